@@ -1,0 +1,3 @@
+#include "trainer/CMorvadoView.h"
+
+bool CMorvadoView::OnHelpInfo(const HELPINFO&) { return true; }

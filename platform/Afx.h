@@ -1,0 +1,78 @@
+// The small vocabulary that the trainer and the window layer share: points,
+// rectangles, input messages as the application's pre-translation sees them,
+// help requests, and the numbers of messages and notifications. Plain data,
+// no window toolkit behind it.
+#pragma once
+
+#include <cstdint>
+
+struct POINT {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const POINT&, const POINT&) = default;
+};
+
+struct SIZE {
+    std::int32_t cx = 0;
+    std::int32_t cy = 0;
+    friend bool operator==(const SIZE&, const SIZE&) = default;
+};
+
+struct RECT {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+    std::int32_t Width() const { return right - left; }
+    std::int32_t Height() const { return bottom - top; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    friend bool operator==(const RECT&, const RECT&) = default;
+};
+
+// Input messages, numbered as the pre-translation filters know them.
+enum : std::uint32_t {
+    WM_KEYDOWN = 0x0100,
+    WM_KEYUP = 0x0101,
+    WM_SYSKEYDOWN = 0x0104,
+    WM_SYSKEYUP = 0x0105,
+    WM_MOUSEMOVE = 0x0200,
+    WM_LBUTTONDOWN = 0x0201,
+    WM_LBUTTONUP = 0x0202,
+    WM_LBUTTONDBLCLK = 0x0203,
+    WM_RBUTTONDOWN = 0x0204,
+    WM_RBUTTONUP = 0x0205,
+    WM_MBUTTONDOWN = 0x0207,
+    WM_MBUTTONUP = 0x0208,
+    WM_MOUSEWHEEL = 0x020A,
+    WM_NCMOUSEMOVE = 0x00A0,
+    WM_NCLBUTTONDOWN = 0x00A1,
+    WM_NCRBUTTONDOWN = 0x00A4,
+    WM_NCMBUTTONDOWN = 0x00A7,
+};
+
+// One input event on its way to a window, before it is delivered.
+struct MSG {
+    const void* hwnd = nullptr;  // identity of the target window; null for none
+    std::int32_t ctrlId = 0;     // the target's control id; 0 when it has none
+    std::uint32_t message = 0;   // WM_...
+    std::uint32_t wParam = 0;    // key code for key messages
+    POINT pt;                    // cursor position in screen coordinates
+};
+
+// Control notifications that reach the form view's message map.
+enum : std::int32_t {
+    BN_CLICKED = 0,
+    EN_KILLFOCUS = 0x0200,
+};
+
+// A help request (F1) for a control of the form.
+struct HELPINFO {
+    enum : std::int32_t { HELPINFO_WINDOW = 1, HELPINFO_MENUITEM = 2 };
+    std::int32_t iContextType = HELPINFO_WINDOW;
+    std::int32_t iCtrlId = 0;
+    bool hasItemHandle = false;  // the request names a window
+    RECT itemRect;               // that window's rectangle, screen coordinates
+    POINT MousePos;              // the cursor when the request was made
+};
+
+enum : std::int32_t { IDOK = 1 };

@@ -1,0 +1,62 @@
+// Resource and control numbers of the program.
+#pragma once
+
+enum ResourceId : int {
+    IDR_MAINFRAME = 128,  // document template string, frame caption, icon, accelerators
+    IDD_MORVADO_FORM = 101,
+
+    IDB_SPLASH = 102,       // title picture, 598 x 450
+    IDB_CHECK = 133,        // green check, 40 x 30
+    IDB_CROSS = 134,        // red cross, 40 x 30
+    IDB_BANNER = 135,       // title banner, 1196 x 44
+    IDB_EXIT_SPLASH = 136,  // maker's logo picture, 386 x 191
+
+    IDI_INFORMATION = 32516,  // the desktop's information icon
+};
+
+enum ControlId : int {
+    IDC_INFINITIVE = 1000,
+    IDC_ANSWER = 1001,
+    IDC_ADD_VERB = 1002,
+    IDC_NEW_TASK = 1003,
+    IDC_SHOW_SOLUTION = 1004,
+    IDC_PERFECT = 1005,
+    IDC_PARTICIPLE = 1006,
+    IDC_PROMPT = 1007,
+    IDC_CONJ_E = 1008,
+    IDC_CONJ_K = 1009,
+    IDC_CONJ_KI = 1010,
+    IDC_SOLUTION = 1011,
+    IDC_RESULT = 1012,
+    IDC_GRADE = 1013,
+    IDC_RANDOM_VERB = 1017,
+    IDC_PREVIOUS_VERB = 1018,
+    IDC_NEXT_VERB = 1019,
+    IDC_DELETE_VERB = 1020,
+};
+
+enum StringId : int {
+    IDS_APP_TITLE = 57344,           // "Morvado"
+    IDS_IDLE_MESSAGE = 57345,        // the status bar's idle prompt
+    IDS_FAILED_TO_CREATE_DOC = 61700,
+    ID_INDICATOR_CAPS = 59137,       // "UF"
+    ID_INDICATOR_NUM = 59138,        // "NUM"
+    ID_INDICATOR_SCRL = 59139,       // "RF"
+};
+
+enum CommandId : int {
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_UNDO = 57643,
+    ID_NEXT_PANE = 57680,
+    ID_PREV_PANE = 57681,
+};
+
+constexpr bool IsBitmapResource(int id)
+{
+    return id == IDB_SPLASH || id == IDB_CHECK || id == IDB_CROSS || id == IDB_BANNER || id == IDB_EXIT_SPLASH;
+}

@@ -1,0 +1,89 @@
+// Texts inside the trainer are Windows-1252 byte strings, as the verb list file
+// stores them. This unit converts them where they meet the outside world (a
+// terminal, the screen) and lets source code spell German texts in UTF-8:
+//
+//     constexpr std::string_view add = "hinzufügen"_ansi;   // 10 bytes, 0xFC for ü
+//
+// The literal is converted at compile time; a character that Windows-1252
+// cannot hold stops the build.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace ansi {
+
+// The Unicode code point of one Windows-1252 byte. The five bytes that code
+// page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control
+// of the same value, so every byte survives a round trip.
+char32_t ToUnicode(unsigned char byte);
+
+// The Windows-1252 byte of a code point, or '?' when the code page has none.
+char FromUnicode(char32_t codePoint);
+
+std::string ToUtf8(std::string_view ansiText);
+
+// Invalid UTF-8 sequences and characters outside the code page become '?'.
+std::string FromUtf8(std::string_view utf8Text);
+
+namespace detail {
+
+consteval char FromUnicodeConst(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<char>(cp);
+    constexpr char32_t high[32] = {
+        0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+        0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    for (int i = 0; i < 32; ++i)
+        if (high[i] == cp)
+            return static_cast<char>(0x80 + i);
+    throw "character not in Windows-1252";
+}
+
+template <std::size_t N>
+struct Literal {
+    char text[N]{};
+    std::size_t size = 0;
+
+    consteval Literal(const char (&utf8)[N])
+    {
+        for (std::size_t i = 0; i + 1 < N;) {
+            const auto lead = static_cast<unsigned char>(utf8[i]);
+            char32_t cp = 0;
+            int length = 1;
+            if (lead < 0x80) {
+                cp = lead;
+            } else if ((lead & 0xE0) == 0xC0) {
+                cp = lead & 0x1F;
+                length = 2;
+            } else if ((lead & 0xF0) == 0xE0) {
+                cp = lead & 0x0F;
+                length = 3;
+            } else {
+                throw "character not in Windows-1252";
+            }
+            for (int k = 1; k < length; ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            text[size++] = FromUnicodeConst(cp);
+            i += length;
+        }
+    }
+};
+
+template <Literal L>
+struct Storage {
+    static constexpr auto value = L;
+};
+
+} // namespace detail
+} // namespace ansi
+
+template <ansi::detail::Literal L>
+constexpr std::string_view operator""_ansi()
+{
+    return {ansi::detail::Storage<L>::value.text, ansi::detail::Storage<L>::value.size};
+}

@@ -1,0 +1,3 @@
+#include "trainer/CMorvadoView.h"
+
+void CMorvadoView::BuildSolution(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}

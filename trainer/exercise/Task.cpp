@@ -1,0 +1,5 @@
+#include "trainer/CMorvadoView.h"
+
+void CMorvadoView::OnNewTask() {}
+void CMorvadoView::OnShowSolution() {}
+void CMorvadoView::OnGrade() {}

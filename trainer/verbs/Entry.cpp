@@ -1,0 +1,4 @@
+// Adding a verb ("hinzufügen").
+#include "trainer/CMorvadoView.h"
+
+void CMorvadoView::OnAddVerb() {}
