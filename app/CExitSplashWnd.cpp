@@ -1,0 +1,4 @@
+#include "app/CExitSplashWnd.h"
+
+void CExitSplashWnd::EnableSplash(bool) {}
+void CExitSplashWnd::ShowSplash(QWidget*) {}
