@@ -1,0 +1,189 @@
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run RunTable(const QStringList& arguments, const QString& workingDirectory)
+{
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(MORVADO_TABLE), arguments);
+    Run run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// "person number tense voice" → form, for the TSV lines of one infinitive.
+QHash<QString, QString> FormsOf(const QString& tsv, const QString& infinitive)
+{
+    QHash<QString, QString> forms;
+    for (const QString& line : tsv.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() == 6 && fields[0] == infinitive)
+            forms.insert(fields.mid(1, 4).join(' '), fields[5]);
+    }
+    return forms;
+}
+
+} // namespace
+
+class TestMorvadoTable : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void tableOfOneVerb()
+    {
+        const Run run = RunTable({"amare", "amavi", "amatus"}, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.isEmpty());
+        const QStringList lines = run.out.split('\n');
+        QCOMPARE(lines.value(0), QString("amare, amavi, amatus"));
+
+        // A heading pair, then six rows: label, active form, passive form.
+        const auto headingOf = [&](const QString& tense) {
+            for (int i = 0; i < lines.size(); ++i) {
+                if (lines[i].simplified() == tense + " Aktiv " + tense + " Passiv")
+                    return i;
+            }
+            return -1;
+        };
+        const auto block = [&](const QString& tense) {
+            const int heading = headingOf(tense);
+            return heading < 0 ? QStringList() : lines.mid(heading + 1, 6);
+        };
+        const QStringList present = block(QString::fromUtf8("Präsens"));
+        QCOMPARE(present.size(), 6);
+        QCOMPARE(present[0].simplified(), QString("1. Person Singular amo amor"));
+        QCOMPARE(present[5].simplified(), QString("3. Person Plural amant amantur"));
+        const QStringList future2 = block("Futur2");
+        QCOMPARE(future2.size(), 6);
+        QCOMPARE(future2[3].simplified(), QString("1. Person Plural amaverimus amati erimus"));
+        for (const QString tense : {"Imperfekt", "Futur1", "Perfekt", "Plusquamperfekt"})
+            QCOMPARE(block(tense).size(), 6);
+
+        // Columns line up: the passive form starts where its heading does.
+        const QString heading = lines.value(headingOf("Perfekt"));
+        const QString firstRow = block("Perfekt").value(0);
+        QVERIFY(heading.indexOf("Perfekt Passiv") > 0);
+        QCOMPARE(firstRow.indexOf("amatus sum"), heading.indexOf("Perfekt Passiv"));
+    }
+
+    void tsvOfOneVerb()
+    {
+        const Run run = RunTable({"--tsv", "capere", "cepi", "captus", "l"}, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 72);
+        const QHash<QString, QString> forms = FormsOf(run.out, "capere");
+        QCOMPARE(forms.size(), 72);  // every code combination exactly once
+        QCOMPARE(forms.value("1 1 0 0"), QString("capio"));
+        QCOMPARE(forms.value("2 1 0 1"), QString("caperis"));
+        QCOMPARE(forms.value("3 2 -3 1"), QString("capti erant"));
+        QCOMPARE(forms.value("3 2 2 0"), QString("ceperint"));
+        QCOMPARE(forms.value("2 2 2 1"), QString("capti eritis"));
+    }
+
+    // Umlauts come in as UTF-8 and go out as UTF-8.
+    void argumentsAreUtf8()
+    {
+        const Run run = RunTable({"--tsv", QString::fromUtf8("läudare"), "laudavi", "laudatus"}, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(FormsOf(run.out, QString::fromUtf8("läudare")).value("1 1 0 0"), QString::fromUtf8("läudo"));
+    }
+
+    // Every verb of ./Morvado.txt in list order, each from its own stems: the
+    // "ere" verb without a class gets no present-system forms, not those of
+    // the verb before it, and a perfect not ending in "i" builds no active
+    // perfect forms.
+    void verbsOfTheListFile()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("Morvado.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("amare,amavi,amatus,-1\r\n"
+                   "regere,rexit,rectus,-1\r\n"
+                   "l\xe4udare,laudavi,laudatus,-1\r\n");  // Windows-1252 umlaut
+        file.close();
+
+        const Run tsv = RunTable({"--tsv"}, dir.path());
+        QCOMPARE(tsv.exitCode, 0);
+        const QStringList lines = tsv.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3 * 72);
+        QVERIFY(lines[0].startsWith("amare\t"));
+        QVERIFY(lines[72].startsWith("regere\t"));
+        QVERIFY(lines[144].startsWith(QString::fromUtf8("läudare\t")));
+
+        const QHash<QString, QString> regere = FormsOf(tsv.out, "regere");
+        QCOMPARE(regere.size(), 72);
+        QCOMPARE(regere.value("1 1 0 0"), QString());
+        QCOMPARE(regere.value("3 2 1 1"), QString());
+        QCOMPARE(regere.value("1 1 -2 0"), QString());
+        QCOMPARE(regere.value("1 1 -2 1"), QString("rectus sum"));
+        QCOMPARE(FormsOf(tsv.out, QString::fromUtf8("läudare")).value("2 1 -1 0"), QString::fromUtf8("läudabas"));
+
+        const Run table = RunTable({}, dir.path());
+        QCOMPARE(table.exitCode, 0);
+        const qsizetype amare = table.out.indexOf("amare, amavi, amatus\n");
+        const qsizetype regere2 = table.out.indexOf("regere, rexit, rectus\n");
+        const qsizetype laudare = table.out.indexOf(QString::fromUtf8("läudare, laudavi, laudatus\n"));
+        QVERIFY(amare == 0 && amare < regere2 && regere2 < laudare);
+    }
+
+    void missingListFile()
+    {
+        QTemporaryDir empty;
+        const Run run = RunTable({}, empty.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.err.contains("Morvado.txt"));
+    }
+
+    void help()
+    {
+        const Run run = RunTable({"--help"}, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith("Aufruf: morvado-table"));
+        QVERIFY(run.out.contains("--tsv"));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("one word") << QStringList{"amare"};
+        QTest::newRow("two words") << QStringList{"amare", "amavi"};
+        QTest::newRow("five words") << QStringList{"regere", "rexi", "rectus", "k", "x"};
+        QTest::newRow("unknown option") << QStringList{"--html", "amare", "amavi", "amatus"};
+        QTest::newRow("bad class") << QStringList{"regere", "rexi", "rectus", "x"};
+        QTest::newRow("upper-case class") << QStringList{"regere", "rexi", "rectus", "K"};
+        QTest::newRow("ere without class") << QStringList{"regere", "rexi", "rectus"};
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = RunTable(arguments, m_dir.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.err.contains("Aufruf: morvado-table"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMorvadoTable)
+#include "tst_morvadotable.moc"

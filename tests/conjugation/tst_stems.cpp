@@ -1,0 +1,200 @@
+#include "trainer/CMorvadoView.h"
+#include "trainer/conjugation/Stems.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestStems : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previous;
+
+private slots:
+    // The view reads and writes Morvado.txt in the current directory.
+    void init()
+    {
+        m_previous = QDir::currentPath();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(m_previous);
+        m_dir.reset();
+    }
+
+    void presentStem_data()
+    {
+        QTest::addColumn<QByteArray>("infinitive");
+        QTest::addColumn<int>("conjugation");
+        QTest::addColumn<bool>("applies");
+        QTest::addColumn<QByteArray>("stem");
+        QTest::addColumn<char>("classLetter");
+
+        // The radio choice counts for "ere" only.
+        QTest::newRow("amare -1") << QByteArray("amare") << -1 << true << QByteArray("ama") << 'a';
+        QTest::newRow("amare 2") << QByteArray("amare") << 2 << true << QByteArray("ama") << 'a';
+        QTest::newRow("audire 1") << QByteArray("audire") << 1 << true << QByteArray("audi") << 'i';
+        QTest::newRow("monere 0") << QByteArray("monere") << 0 << true << QByteArray("mone") << 'e';
+        QTest::newRow("monere 1") << QByteArray("monere") << 1 << true << QByteArray("mon") << 'k';
+        QTest::newRow("monere 2") << QByteArray("monere") << 2 << true << QByteArray("moni") << 'l';
+        QTest::newRow("monere -1") << QByteArray("monere") << -1 << false << QByteArray() << '\0';
+        QTest::newRow("monere 7") << QByteArray("monere") << 7 << false << QByteArray() << '\0';
+        // Only the last three characters count, byte for byte.
+        QTest::newRow("Amare") << QByteArray("Amare") << -1 << true << QByteArray("Ama") << 'a';
+        QTest::newRow("amARE") << QByteArray("amARE") << -1 << false << QByteArray() << '\0';
+        QTest::newRow("AMARE") << QByteArray("AMARE") << -1 << false << QByteArray() << '\0';
+        QTest::newRow("amare blank") << QByteArray("amare ") << -1 << false << QByteArray() << '\0';
+        QTest::newRow("esse") << QByteArray("esse") << -1 << false << QByteArray() << '\0';
+        QTest::newRow("empty") << QByteArray() << 0 << false << QByteArray() << '\0';
+        QTest::newRow("re") << QByteArray("re") << 1 << false << QByteArray() << '\0';
+        // The ending alone.
+        QTest::newRow("are") << QByteArray("are") << -1 << true << QByteArray("a") << 'a';
+        QTest::newRow("ire") << QByteArray("ire") << -1 << true << QByteArray("i") << 'i';
+        QTest::newRow("ere 0") << QByteArray("ere") << 0 << true << QByteArray("e") << 'e';
+        QTest::newRow("ere 1") << QByteArray("ere") << 1 << true << QByteArray("") << 'k';
+        QTest::newRow("ere 2") << QByteArray("ere") << 2 << true << QByteArray("i") << 'l';
+    }
+
+    void presentStem()
+    {
+        QFETCH(QByteArray, infinitive);
+        QFETCH(int, conjugation);
+        QFETCH(bool, applies);
+        QFETCH(QByteArray, stem);
+        QFETCH(char, classLetter);
+
+        const auto derived = DerivePresentStem(infinitive.toStdString(), conjugation);
+        QCOMPARE(derived.has_value(), applies);
+        if (applies) {
+            QCOMPARE(derived->stem, stem.toStdString());
+            QCOMPARE(derived->classLetter, classLetter);
+        }
+
+        // The view keeps its earlier stem and class where nothing applies.
+        CMorvadoView view;
+        view.m_presentStem = "old";
+        view.m_classLetter = 'x';
+        view.m_infinitive = infinitive.toStdString();
+        view.m_conjugation = conjugation;
+        view.UpdatePresentStem();
+        QCOMPARE(view.m_presentStem, applies ? stem.toStdString() : std::string("old"));
+        QCOMPARE(view.m_classLetter, applies ? classLetter : 'x');
+    }
+
+    void perfectStem_data()
+    {
+        QTest::addColumn<QByteArray>("perfect");
+        QTest::addColumn<bool>("applies");
+        QTest::addColumn<QByteArray>("stem");
+
+        QTest::newRow("amavi") << QByteArray("amavi") << true << QByteArray("amav");
+        QTest::newRow("rexi") << QByteArray("rexi") << true << QByteArray("rex");
+        QTest::newRow("i") << QByteArray("i") << true << QByteArray("");
+        QTest::newRow("amavit") << QByteArray("amavit") << false << QByteArray();
+        QTest::newRow("amavI") << QByteArray("amavI") << false << QByteArray();
+        QTest::newRow("empty") << QByteArray() << false << QByteArray();
+    }
+
+    void perfectStem()
+    {
+        QFETCH(QByteArray, perfect);
+        QFETCH(bool, applies);
+        QFETCH(QByteArray, stem);
+
+        const auto derived = DerivePerfectStem(perfect.toStdString());
+        QCOMPARE(derived.has_value(), applies);
+
+        CMorvadoView view;
+        view.m_perfectStem = "old";
+        view.m_perfect = perfect.toStdString();
+        view.UpdatePerfectStem();
+        QCOMPARE(view.m_perfectStem, applies ? stem.toStdString() : std::string("old"));
+    }
+
+    void participleStem_data()
+    {
+        QTest::addColumn<QByteArray>("participle");
+        QTest::addColumn<QByteArray>("stem");
+
+        QTest::newRow("amatus") << QByteArray("amatus") << QByteArray("amat");
+        QTest::newRow("amatum") << QByteArray("amatum") << QByteArray("amat");
+        QTest::newRow("us") << QByteArray("us") << QByteArray("");
+        QTest::newRow("s") << QByteArray("s") << QByteArray("");
+        QTest::newRow("empty") << QByteArray() << QByteArray("");
+    }
+
+    void participleStem()
+    {
+        QFETCH(QByteArray, participle);
+        QFETCH(QByteArray, stem);
+
+        QCOMPARE(DeriveParticipleStem(participle.toStdString()), stem.toStdString());
+
+        // Always written, even when the result is empty.
+        CMorvadoView view;
+        view.m_participleStem = "old";
+        view.m_participle = participle.toStdString();
+        view.UpdateParticipleStem();
+        QCOMPARE(view.m_participleStem, stem.toStdString());
+    }
+
+    // A verb that fits no rule keeps the stems of the verb before it.
+    void unfittingVerbKeepsTheStemsBefore()
+    {
+        CMorvadoView view;
+        view.m_infinitive = "regere";
+        view.m_conjugation = 1;
+        view.m_perfect = "rexi";
+        view.UpdatePerfectStem();
+        view.UpdatePresentStem();
+
+        view.m_infinitive = "monere";
+        view.m_conjugation = -1;
+        view.m_perfect = "monuit";
+        view.UpdatePerfectStem();
+        view.UpdatePresentStem();
+
+        QCOMPARE(view.m_presentStem, std::string("reg"));
+        QCOMPARE(view.m_classLetter, 'k');
+        QCOMPARE(view.m_perfectStem, std::string("rex"));
+    }
+
+    // The solution uses the derived stems, not what the fields show now.
+    void solutionIgnoresFieldsTypedSinceTheLastDerivation()
+    {
+        CMorvadoView view;
+        view.m_infinitive = "amare";
+        view.UpdatePresentStem();
+        view.m_infinitive = "monere";
+        view.m_conjugation = 0;
+        view.BuildSolution(2, 1, 0, 0);
+        QCOMPARE(view.m_solution, std::string("amas"));
+    }
+
+    // Each verb's stems on their own: nothing stands in for a missing one.
+    void stemsOfOneVerbAlone()
+    {
+        const VerbStems regere = DeriveStems({"regere", "rexi", "rectus", 1});
+        QVERIFY(regere.hasPresentStem && regere.hasPerfectStem);
+        QCOMPARE(regere.stems.presentStem, std::string("reg"));
+        QCOMPARE(regere.stems.classLetter, 'k');
+        QCOMPARE(regere.stems.perfectStem, std::string("rex"));
+        QCOMPARE(regere.stems.participleStem, std::string("rect"));
+
+        const VerbStems unfitting = DeriveStems({"monere", "monuit", "m", -1});
+        QVERIFY(!unfitting.hasPresentStem && !unfitting.hasPerfectStem);
+        QCOMPARE(unfitting.stems.presentStem, std::string());
+        QCOMPARE(unfitting.stems.classLetter, kNoClassLetter);
+        QCOMPARE(unfitting.stems.perfectStem, std::string());
+        QCOMPARE(unfitting.stems.participleStem, std::string());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStems)
+#include "tst_stems.moc"
