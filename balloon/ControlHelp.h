@@ -1,8 +1,23 @@
-// Help for the form's controls: the help table, the right-button path and the
-// launch of help balloons.
+// Help for the form's controls: a right-button press on a control, seen before
+// it is delivered, or F1 on the focused control (CMorvadoView::OnHelpInfo)
+// opens a balloon with the control's row of the help table.
+//
+//   right button: tail at the press, no fading, open while the button is held
+//                 (the balloon takes the mouse, so the control sees neither
+//                 press nor release);
+//   F1:           tail at the control's centre, fades where the desktop fades
+//                 tooltips, lingers one second after the mouse moved away.
 #pragma once
 
+#include "balloon/BalloonOptions.h"
 #include "platform/Afx.h"
+
+#include <cstdint>
+
+inline constexpr std::uint32_t kRightButtonHelpOptions =
+    BalloonOptions::NoAnimation | BalloonOptions::CloseOnRButtonUp;
+inline constexpr std::uint32_t kF1HelpOptions = BalloonOptions::DelayClose | BalloonOptions::CloseOnMouseMove;
+inline constexpr std::uint32_t kF1HelpTimeout = 1000;
 
 // True when `message` was a right-button press on a control of the help table:
 // the balloon is then shown and the press is consumed.

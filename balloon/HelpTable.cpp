@@ -1,0 +1,63 @@
+#include "balloon/HelpTable.h"
+
+#include "resources/ResourceIds.h"
+#include "trainer/Windows1252.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The three radio buttons share one text.
+constexpr std::string_view kConjugationTitle = "Konjugation - Hilfe"_ansi;
+constexpr std::string_view kConjugationText =
+    "Diese Radiobuttons brauchen sie, wenn der Infinitiv \n auf ere endet, um angebenzukönnen, zu \n welcher Konjugation das Verb gehört."_ansi;
+
+constexpr std::array kTable{
+    ControlHelpEntry{IDC_INFINITIVE, "Infinitiv - Hilfe"_ansi,
+                     "In diesem Feld erscheint der Infinitiv."_ansi},
+    ControlHelpEntry{IDC_ANSWER, "Ihre Lösung - Hilfe"_ansi,
+                     "In dieses Feld schreiben sie die Lösung der obenstehenden Aufgabe."_ansi},
+    ControlHelpEntry{IDC_ADD_VERB, "Hinzufügen - Hilfe"_ansi,
+                     "Wenn sie das eingegebene Verb in der Liste \n des Computers einfügen möchten, drücken sie \n auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_NEW_TASK, "neue Aufgabe - Hilfe"_ansi,
+                     "Wenn sie eine neue Aufgabe lösen möchten, \n drücken sie auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_SHOW_SOLUTION, "zeige Lösung - Hilfe"_ansi,
+                     "Wenn sie die Aufgabe gelöst haben \n und die richtige Lösung wissen \n möchten, drücken sie auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_PERFECT, "1.Sg. Perfekt - Hilfe"_ansi,
+                     "In diesem Feld erscheint die 1. Person Singular Perfekt Aktiv."_ansi},
+    ControlHelpEntry{IDC_PARTICIPLE, "PPP - Hilfe"_ansi,
+                     "In diesem Feld erscheint das Partizip Perfekt Passiv."_ansi},
+    ControlHelpEntry{IDC_CONJ_E, kConjugationTitle, kConjugationText},
+    ControlHelpEntry{IDC_CONJ_K, kConjugationTitle, kConjugationText},
+    ControlHelpEntry{IDC_CONJ_KI, kConjugationTitle, kConjugationText},
+    ControlHelpEntry{IDC_SOLUTION, "Richtige Lösung - Hilfe"_ansi,
+                     "In dieses Feld schreibt ihr Computer die Lösung \n der obenstehenden Aufgabe, wenn sie auf den \n ZEIGE LÖSUNG Knopf drücken."_ansi},
+    ControlHelpEntry{IDC_GRADE, "Bewertung - Hilfe"_ansi,
+                     "Wenn sie eine Bewertung haben möchten, \n drücken sie auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_RANDOM_VERB, "Zufall - Hilfe"_ansi,
+                     "Wenn sie mit einem zufälligen Verb üben möchten \n sollten sie auf diesen Knopf drücken."_ansi},
+    ControlHelpEntry{IDC_PREVIOUS_VERB, "< - Hilfe"_ansi,
+                     "Wenn sie zum vorherigen Verb in der Liste \n des Computers springen möchten, drücken sie \n auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_NEXT_VERB, "> - Hilfe"_ansi,
+                     "Wenn sie zum nächsten Verb in der Liste \n des Computers springen möchten, drücken sie \n auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_DELETE_VERB, "Löschen - Hilfe"_ansi,
+                     "Wenn sie ein Verb aus der Liste des Computers \n löschen möchten, drücken sie \n auf diesen Knopf."_ansi},
+};
+
+static_assert(std::is_sorted(kTable.begin(), kTable.end(),
+                             [](const auto& a, const auto& b) { return a.id < b.id; }));
+
+} // namespace
+
+std::span<const ControlHelpEntry> ControlHelpTable()
+{
+    return kTable;
+}
+
+const ControlHelpEntry* FindControlHelp(std::int32_t id)
+{
+    const auto it = std::lower_bound(kTable.begin(), kTable.end(), id,
+                                     [](const ControlHelpEntry& e, std::int32_t key) { return e.id < key; });
+    return it != kTable.end() && it->id == id ? &*it : nullptr;
+}
