@@ -55,6 +55,9 @@ public:
     void OnNextVerb();
     void OnRandomVerb();
     void OnDeleteVerb();
+    // Saves the list right after a change; a failure is told to the learner at
+    // once, and the changes stay in memory for the next save.
+    void SaveChangedList();
 
     // Conjugation engine
     void UpdatePresentStem();

@@ -1,0 +1,79 @@
+#include "tests/exercise/TrainerFixture.h"
+#include "trainer/exercise/Grade.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestGrade : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each lower bound belongs to the higher mark; comparisons are exact.
+    void marks_data()
+    {
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<QString>("mark");
+
+        const auto row = [](int c, int t, const QString& mark) {
+            QTest::addRow("%d of %d", c, t) << c << t << mark;
+        };
+        row(0, 0, u"sehr gut"_s);   // no task posed yet
+        row(0, 1, u"ungenügend"_s);
+        row(1, 7, u"ungenügend"_s);
+        row(1, 6, u"mangelhaft"_s);
+        row(2, 7, u"mangelhaft"_s);
+        row(2, 6, u"ausreichend"_s);
+        row(1, 3, u"ausreichend"_s);
+        row(3, 6, u"befriedigend"_s);
+        row(1, 2, u"befriedigend"_s);
+        row(4, 6, u"gut"_s);
+        row(2, 3, u"gut"_s);
+        row(4, 5, u"gut"_s);
+        row(5, 6, u"sehr gut"_s);
+        row(6, 6, u"sehr gut"_s);
+        // 6c and k*t beyond 32 bits.
+        row(2147483647, 2147483647, u"sehr gut"_s);
+        row(357913941, 2147483647, u"ungenügend"_s);
+        row(357913942, 2147483647, u"mangelhaft"_s);
+        // Not reachable from the trainer any more, but the text stays defined.
+        row(2, 0, u"sehr gut"_s);
+        row(3, 2, u"keine (mehr richtige Antworten als Aufgaben)"_s);
+    }
+
+    void marks()
+    {
+        QFETCH(int, correct);
+        QFETCH(int, tasks);
+        QFETCH(QString, mark);
+        QCOMPARE(U(GradeText(correct, tasks)),
+                 u"%1 von %2 Aufgaben richtig\nNote: %3"_s.arg(correct).arg(tasks).arg(mark));
+    }
+
+    // The box shows the counters with the caption "Bewertung" and changes
+    // nothing, however often it is pressed.
+    void gradeBoxLeavesTheStateAlone()
+    {
+        TrainerFixture t("amare,amavi,amatus,-1\r\n");
+        CMorvadoView& view = *t.view;
+        view.m_taskCount = 6;
+        view.m_correctCount = 4;
+        t.Type(IDC_ANSWER, u"typed"_s);
+
+        view.OnGrade();
+        view.OnGrade();
+        QCOMPARE(t.site.boxes.size(), std::size_t(2));
+        for (const FakeFormSite::Box& box : t.site.boxes) {
+            QCOMPARE(U(box.text), u"4 von 6 Aufgaben richtig\nNote: gut"_s);
+            QCOMPARE(U(box.caption), u"Bewertung"_s);
+        }
+        QCOMPARE(view.m_taskCount, 6);
+        QCOMPARE(view.m_correctCount, 4);
+        QCOMPARE(t.Text(IDC_ANSWER), u"typed"_s);  // the form is neither read nor written
+        QCOMPARE(U(view.m_answer), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGrade)
+#include "tst_grade.moc"

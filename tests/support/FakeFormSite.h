@@ -1,0 +1,127 @@
+// A form site for logic tests: no window, just a record of what the view did
+// to its controls and what it told the learner. Texts are Windows-1252 bytes,
+// as the view hands them over.
+//
+// By default it knows every control of the trainer's form, in the template's
+// starting state: all enabled except the three conjugation radio buttons,
+// nothing checked, the result picture on the green check. A test "types" by
+// writing texts[id] and "clicks a radio button" with CheckRadio before calling
+// a handler, the way the learner would before pressing a button.
+//
+//     FakeFormSite site;
+//     view.AttachSite(&site);
+//     view.OnInitialUpdate();
+//     site.texts[IDC_ANSWER] = "amo";
+//     view.OnShowSolution();
+//     QCOMPARE(site.bitmaps[IDC_RESULT], int(IDB_CHECK));
+#pragma once
+
+#include "platform/CFormSite.h"
+#include "resources/ResourceIds.h"
+
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FakeFormSite : public CFormSite {
+public:
+    struct Box {
+        std::string text;
+        std::string caption;  // empty: the application's title
+    };
+
+    // The trainer's form.
+    FakeFormSite()
+        : FakeFormSite({IDC_INFINITIVE, IDC_ANSWER, IDC_ADD_VERB, IDC_NEW_TASK, IDC_SHOW_SOLUTION,
+                        IDC_PERFECT, IDC_PARTICIPLE, IDC_PROMPT, IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI,
+                        IDC_SOLUTION, IDC_RESULT, IDC_GRADE, IDC_RANDOM_VERB, IDC_PREVIOUS_VERB,
+                        IDC_NEXT_VERB, IDC_DELETE_VERB})
+    {
+        for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
+            enabled[id] = false;
+        radioGroups[IDC_CONJ_E] = 3;
+        bitmaps[IDC_RESULT] = IDB_CHECK;
+    }
+
+    // Any other form: these controls, all enabled, no radio group.
+    explicit FakeFormSite(std::initializer_list<int> controls) : controls(controls)
+    {
+        for (const int id : controls)
+            enabled[id] = true;
+    }
+
+    bool HasControl(int id) const override { return controls.count(id) != 0; }
+
+    std::string GetControlText(int id) const override
+    {
+        const auto it = texts.find(id);
+        return it == texts.end() ? std::string() : it->second;
+    }
+
+    void SetControlText(int id, std::string_view text) override { texts[id] = std::string(text); }
+
+    int GetCheckedRadio(int firstId) const override
+    {
+        const auto it = checkedRadio.find(firstId);
+        return it == checkedRadio.end() ? -1 : it->second;
+    }
+
+    // An index outside the group leaves every button unchecked.
+    void CheckRadio(int firstId, int index) override
+    {
+        const auto size = radioGroups.find(firstId);
+        const bool inGroup = size != radioGroups.end() && index >= 0 && index < size->second;
+        checkedRadio[firstId] = inGroup ? index : -1;
+    }
+
+    void EnableControl(int id, bool enable) override { enabled[id] = enable; }
+
+    bool IsControlEnabled(int id) const override
+    {
+        const auto it = enabled.find(id);
+        return it != enabled.end() && it->second;
+    }
+
+    RECT GetControlScreenRect(int id) const override
+    {
+        const auto it = rects.find(id);
+        return it == rects.end() ? RECT{} : it->second;
+    }
+
+    void SetControlBitmap(int id, int bitmapId) override { bitmaps[id] = bitmapId; }
+
+    int MessageBox(std::string_view text, std::string_view caption) override
+    {
+        boxes.push_back({std::string(text), std::string(caption)});
+        return IDOK;
+    }
+
+    void SetMessageText(std::string_view text) override
+    {
+        statusMessage = std::string(text);
+        statusHistory.push_back(statusMessage);
+    }
+
+    void RecalcParentLayout() override { ++layoutRecalcs; }
+
+    // The radio button checked in the group that starts at firstId (-1: none).
+    int Checked(int firstId = IDC_CONJ_E) const { return GetCheckedRadio(firstId); }
+
+    // The last message box's text, or "" when none was shown.
+    std::string LastBoxText() const { return boxes.empty() ? std::string() : boxes.back().text; }
+
+    std::set<int> controls;
+    std::map<int, std::string> texts;
+    std::map<int, int> radioGroups;   // first button -> number of buttons
+    std::map<int, int> checkedRadio;  // first button -> checked index
+    std::map<int, bool> enabled;
+    std::map<int, RECT> rects;
+    std::map<int, int> bitmaps;       // picture control -> bitmap resource
+    std::vector<Box> boxes;
+    std::string statusMessage;        // "" is the idle prompt
+    std::vector<std::string> statusHistory;
+    int layoutRecalcs = 0;
+};

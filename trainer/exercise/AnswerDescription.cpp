@@ -1,0 +1,60 @@
+#include "trainer/exercise/AnswerDescription.h"
+
+#include "trainer/Windows1252.h"
+#include "trainer/exercise/TaskWords.h"
+
+#include <algorithm>
+#include <vector>
+
+const std::array<TaskCode, 72>& AllTaskCodes()
+{
+    static const std::array<TaskCode, 72> codes = [] {
+        std::array<TaskCode, 72> all{};
+        std::size_t i = 0;
+        for (std::int32_t person = 1; person <= 3; ++person)
+            for (std::int32_t number = 1; number <= 2; ++number)
+                for (std::int32_t tense = -3; tense <= 2; ++tense)
+                    for (std::int32_t voice = 0; voice <= 1; ++voice)
+                        all[i++] = {person, number, tense, voice};
+        return all;
+    }();
+    return codes;
+}
+
+std::string DescribeTask(const TaskCode& code)
+{
+    const std::string_view pieces[] = {
+        task_words::Person(code.person), task_words::Number(code.number),
+        task_words::Tense(code.tense), task_words::VoiceName(code.voice)};
+    std::string text;
+    for (const std::string_view piece : pieces) {
+        if (piece.empty())
+            return {};
+        text += piece;
+    }
+    return text;
+}
+
+std::string DescribeWrongAnswer(std::string_view answer, const FormBuilderFn& build)
+{
+    if (answer.empty())
+        return {};
+    std::vector<std::string> matches;
+    for (const TaskCode& code : AllTaskCodes()) {
+        const std::optional<std::string> form = build(code);
+        if (form && *form == answer)
+            matches.push_back(DescribeTask(code));
+    }
+    if (matches.empty())
+        return {};
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+
+    std::string text = std::string("„"_ansi) + std::string(answer) + std::string("“ ist "_ansi);
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == matches.size() ? " oder " : ", ";
+        text += matches[i];
+    }
+    return text;
+}

@@ -1,0 +1,41 @@
+// "Bewertung": both counters and the mark in a message box.
+#include "trainer/exercise/Grade.h"
+
+#include "trainer/CMorvadoView.h"
+#include "trainer/Windows1252.h"
+
+#include <string_view>
+
+namespace {
+
+// Marks from the lowest sixth to the highest; row k covers k*t <= 6c < (k+1)*t.
+constexpr std::string_view kMarks[] = {
+    "ungenügend"_ansi, "mangelhaft", "ausreichend", "befriedigend", "gut", "sehr gut",
+};
+
+std::string_view Mark(std::int32_t correct, std::int32_t tasks)
+{
+    if (tasks <= 0)
+        return kMarks[5];
+    if (correct > tasks)
+        return "keine (mehr richtige Antworten als Aufgaben)";
+    const std::int64_t six = 6 * static_cast<std::int64_t>(correct);
+    std::size_t k = 0;
+    while (k < 5 && six >= static_cast<std::int64_t>(k + 1) * tasks)
+        ++k;
+    return kMarks[k];
+}
+
+} // namespace
+
+std::string GradeText(std::int32_t correct, std::int32_t tasks)
+{
+    std::string text = std::to_string(correct) + " von " + std::to_string(tasks) + " Aufgaben richtig\nNote: ";
+    text += Mark(correct, tasks);
+    return text;
+}
+
+void CMorvadoView::OnGrade()
+{
+    MessageBox(GradeText(m_correctCount, m_taskCount), "Bewertung");
+}
