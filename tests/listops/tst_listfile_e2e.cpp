@@ -1,0 +1,132 @@
+// The real program under a virtual X server (started through xvfb-run): a
+// verb is deleted and another typed in and added with the keyboard, the
+// window is closed like a window manager closes it, and the bytes of
+// "Morvado.txt" are checked after every step and after the end.
+//
+// Input goes through xdotool; the close request (WM_DELETE_WINDOW) through
+// Xlib, since the X server runs no window manager that could send it.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+QString Xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(XDOTOOL), arguments);
+    if (!process.waitForFinished(10000))
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+// The main frame: the visible window whose title is the program's title.
+QString MainWindow(qint64 pid)
+{
+    const QString found = Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(pid),
+                                   "--name", "^Morvado$"});
+    return found.section('\n', 0, 0);
+}
+
+void Keys(const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        Xdotool({"key", "--delay", "40", key});
+        QTest::qWait(60);
+    }
+}
+
+// Replaces the text of the focused edit field.
+void Retype(const QString& text)
+{
+    Keys({"End", "shift+Home"});
+    Xdotool({"type", "--delay", "30", text});
+}
+
+bool SendClose(unsigned long window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestListFileEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addDeleteAndClose()
+    {
+        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run through xvfb-run");
+        QTemporaryDir dir;
+        const QString list = dir.filePath("Morvado.txt");
+        {
+            QFile file(list);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n");
+        }
+
+        QProcess program;
+        program.setWorkingDirectory(dir.path());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(MORVADO_BINARY), {});
+        QVERIFY(program.waitForStarted());
+        const QString window = MainWindow(program.processId());
+        QVERIFY2(!window.isEmpty(), "no main window");
+        Xdotool({"windowfocus", "--sync", window});
+        // A first key closes the start picture if it still stands (and is
+        // swallowed); on the form a lone Shift does nothing.
+        Keys({"shift"});
+        QTest::qWait(300);
+
+        // The focus starts in the infinitive field; backwards from there the
+        // tab order wraps to "löschen", which deletes the current verb, amare.
+        Keys({"shift+Tab", "space"});
+        QTRY_COMPARE(ReadFile(list), QByteArray("regere,rexi,rectus,1\r\n"));
+
+        // Forward again to the infinitive field; type a verb, leave the
+        // participle field for "hinzufügen" (the radio buttons are disabled
+        // for an "ire" verb and take no focus) and press it.
+        Keys({"Tab"});
+        Retype("audire");
+        Keys({"Tab"});
+        Retype("audivi");
+        Keys({"Tab"});
+        Retype("auditus");
+        Keys({"Tab", "space"});
+        QTRY_COMPARE(ReadFile(list), QByteArray("regere,rexi,rectus,1\r\naudire,audivi,auditus,-1\r\n"));
+
+        QVERIFY(SendClose(window.toULong()));
+        QVERIFY2(program.waitForFinished(20000), "the program did not end after the window was closed");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(ReadFile(list), QByteArray("regere,rexi,rectus,1\r\naudire,audivi,auditus,-1\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Morvado.txt"});  // no temporary file left
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListFileEndToEnd)
+#include "tst_listfile_e2e.moc"
