@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 
@@ -132,9 +133,7 @@ void CBalloonHelpWnd::ShowHelpBalloon(const QString& title, const QString& conte
 {
     auto* balloon = new CBalloonHelpWnd;
     if (iconId != 0) {
-        const int smallIcon = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
-        const QSize caption = CaptionButtonSize();
-        const QPixmap icon = DesktopIcon(iconId, {std::max(smallIcon, caption.width()), std::max(smallIcon, caption.height())});
+        const QPixmap icon = DesktopIcon(iconId, HelpIconSize());
         if (!icon.isNull())
             balloon->m_icon = icon;
     }
@@ -152,6 +151,23 @@ void CBalloonHelpWnd::ShowHelpBalloon(const HelpBalloonRequest& request)
 void CBalloonHelpWnd::InstallHelpPresenter()
 {
     SetHelpBalloonPresenter([](const HelpBalloonRequest& request) { ShowHelpBalloon(request); });
+    // The first balloon of a session would otherwise look up and render the
+    // icon and load the bold font itself, which takes longer than a frame;
+    // this is done once the event loop runs, before the learner asks.
+    QTimer::singleShot(0, qApp, [] {
+        DesktopIcon(IDI_INFORMATION, HelpIconSize());
+        QFont bold = QApplication::font();
+        bold.setWeight(QFont::Bold);
+        QFontMetrics(bold).size(Qt::TextSingleLine, QStringLiteral("Hilfe"));
+        QFontMetrics(QApplication::font()).boundingRect(QRect(0, 0, 200, 200), kContentFlags, QStringLiteral("Hilfe"));
+    });
+}
+
+QSize CBalloonHelpWnd::HelpIconSize()
+{
+    const int smallIcon = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const QSize caption = CaptionButtonSize();
+    return {std::max(smallIcon, caption.width()), std::max(smallIcon, caption.height())};
 }
 
 bool CBalloonHelpWnd::Create(const QString& title, const QString& content, QPoint anchor, quint32 options,

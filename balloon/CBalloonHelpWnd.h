@@ -54,7 +54,8 @@ public:
                                 quint32 timeout = 0);
     // The same for a request of the window-free help code (Windows-1252 texts).
     static void ShowHelpBalloon(const HelpBalloonRequest& request);
-    // Makes the help code's balloons appear through ShowHelpBalloon.
+    // Makes the help code's balloons appear through ShowHelpBalloon, and
+    // prepares the icon and fonts once the event loop runs.
     static void InstallHelpPresenter();
 
     // Stores the values, creates the window, places and shows it. False when
@@ -115,6 +116,8 @@ protected:
 
 private:
     static QSize CaptionButtonSize();
+    // Desktop icons in a balloon: the larger of small icon and caption button.
+    static QSize HelpIconSize();
     static QWidget* MainWindow();
     void UpdateFilter();
     void PostCloseRequest();
