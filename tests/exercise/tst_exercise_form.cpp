@@ -1,0 +1,141 @@
+// "neue Aufgabe", "Zeige Lösung" and "Bewertung" on the real form, offscreen,
+// with the generator's draws fed in.
+#include "tests/exercise/TaskDraws.h"
+#include "tests/support/TrainerHarness.h"
+#include "trainer/Windows1252.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kIdle = u"für Hilfe F1 oder rechte Maustaste drücken"_s;
+
+QString Status(const TrainerHarness& trainer)
+{
+    return trainer.frame()->GetMessageBar()->GetPaneText(0);
+}
+
+QString U(const std::string& ansiText)
+{
+    return QString::fromStdString(ansi::ToUtf8(ansiText));
+}
+
+// One task from question to verdict: the fed task is posed, the answer typed
+// over whatever the field shows, the solution asked for.
+void Answer(TrainerHarness& trainer, QList<int> task, const QString& answer)
+{
+    FeedTask(trainer.view()->Random(), task[0], task[1], task[2], task[3]);
+    trainer.click(IDC_NEW_TASK);
+    trainer.edit(IDC_ANSWER)->clear();
+    trainer.type(IDC_ANSWER, answer);
+    trainer.click(IDC_SHOW_SOLUTION);
+}
+
+} // namespace
+
+class TestExerciseForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeSession()
+    {
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
+        QVERIFY(trainer.started);
+        CMorvadoView& view = *trainer.view();
+
+        // Nothing posed yet: the empty answer is not right.
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CROSS));
+        QCOMPARE(view.m_correctCount, 0);
+
+        FeedTask(view.Random(), 1, 1, 0, 0);
+        trainer.click(IDC_NEW_TASK);
+        QCOMPARE(trainer.text(IDC_PROMPT), u"Wie lautet die 1. Person Singular Präsens Aktiv ?"_s);
+        QVERIFY(trainer.control(IDC_ANSWER)->isEnabled());
+        QCOMPARE(trainer.text(IDC_SOLUTION), QString());
+        QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CROSS));  // the last verdict stays
+
+        trainer.type(IDC_ANSWER, u"amo"_s);
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(trainer.text(IDC_SOLUTION), u"amo"_s);
+        QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CHECK));
+        QVERIFY(!trainer.control(IDC_ANSWER)->isEnabled());
+        QCOMPARE(Status(trainer), kIdle);
+        // Asking again shows the verdict again but counts nothing.
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CHECK));
+        QCOMPARE(view.m_correctCount, 1);
+
+        // Another form of the verb: the cross, and the status bar names it.
+        Answer(trainer, {2, 1, 0, 0}, u"amabam"_s);
+        QCOMPARE(trainer.text(IDC_PROMPT), u"Wie lautet die 2. Person Singular Präsens Aktiv ?"_s);
+        QCOMPARE(trainer.text(IDC_SOLUTION), u"amas"_s);
+        QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CROSS));
+        QCOMPARE(Status(trainer), u"„amabam“ ist 1. Person Singular Imperfekt Aktiv"_s);
+
+        FeedTask(view.Random(), 3, 2, -2, 1);
+        trainer.click(IDC_NEW_TASK);
+        QCOMPARE(Status(trainer), kIdle);
+        // The answer field shows the last answer read until it is typed over.
+        QCOMPARE(trainer.text(IDC_ANSWER), u"amabam"_s);
+        trainer.edit(IDC_ANSWER)->clear();
+        trainer.type(IDC_ANSWER, u"amati sunt"_s);
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CHECK));
+
+        trainer.click(IDC_GRADE);
+        QCOMPARE(trainer.boxes.size(), std::size_t(1));
+        QCOMPARE(U(trainer.boxes[0].text), u"2 von 3 Aufgaben richtig\nNote: gut"_s);
+        QCOMPARE(U(trainer.boxes[0].caption), u"Bewertung"_s);
+        QCOMPARE(view.m_taskCount, 3);
+    }
+
+    // Present-system task without a class (no verb at all): nothing can be
+    // built, so the empty answer is not right.
+    void noClassNoPoint()
+    {
+        TrainerHarness trainer;
+        Answer(trainer, {1, 1, 0, 0}, QString());
+        QCOMPARE(trainer.text(IDC_SOLUTION), QString());
+        QCOMPARE(trainer.view()->m_resultPicture.GetBitmap(), int(IDB_CROSS));
+        trainer.click(IDC_GRADE);
+        QCOMPARE(U(trainer.boxes.at(0).text), u"0 von 1 Aufgaben richtig\nNote: ungenügend"_s);
+    }
+
+    // The marks at their bounds, reached by answering on the form.
+    void gradeBounds_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<QString>("mark");
+        const auto row = [](int c, int t, const QString& mark) { QTest::addRow("%d of %d", c, t) << c << t << mark; };
+        row(0, 0, u"sehr gut"_s);
+        row(0, 1, u"ungenügend"_s);
+        row(1, 7, u"ungenügend"_s);
+        row(1, 6, u"mangelhaft"_s);
+        row(2, 6, u"ausreichend"_s);
+        row(3, 6, u"befriedigend"_s);
+        row(4, 6, u"gut"_s);
+        row(4, 5, u"gut"_s);
+        row(5, 6, u"sehr gut"_s);
+        row(6, 6, u"sehr gut"_s);
+    }
+
+    void gradeBounds()
+    {
+        QFETCH(int, right);
+        QFETCH(int, tasks);
+        QFETCH(QString, mark);
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
+        for (int i = 0; i < tasks; ++i) {
+            Answer(trainer, {1, 1, 0, 0}, i < right ? u"amo"_s : u"amas"_s);
+            trainer.click(IDC_SHOW_SOLUTION);  // a second look never counts
+        }
+        trainer.click(IDC_GRADE);
+        QCOMPARE(trainer.boxes.size(), std::size_t(1));
+        QCOMPARE(U(trainer.boxes[0].text), u"%1 von %2 Aufgaben richtig\nNote: %3"_s.arg(right).arg(tasks).arg(mark));
+    }
+};
+
+MORVADO_WIDGET_TEST_MAIN(TestExerciseForm)
+#include "tst_exercise_form.moc"
