@@ -39,6 +39,9 @@ enum StringId : int {
     IDS_APP_TITLE = 57344,           // "Morvado"
     IDS_IDLE_MESSAGE = 57345,        // the status bar's idle prompt
     IDS_FAILED_TO_CREATE_DOC = 61700,
+    IDS_FAILED_TO_OPEN_DOC = 61701,
+    IDS_FAILED_TO_SAVE_DOC = 61702,
+    IDS_ALL_FILES_FILTER = 61703,
     ID_INDICATOR_CAPS = 59137,       // "UF"
     ID_INDICATOR_NUM = 59138,        // "NUM"
     ID_INDICATOR_SCRL = 59139,       // "RF"
@@ -48,6 +51,9 @@ enum CommandId : int {
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,
+    ID_FILE_MRU_FIRST = 57616,
+    ID_FILE_MRU_LAST = 57631,
+    ID_APP_EXIT = 57665,
     ID_EDIT_COPY = 57634,
     ID_EDIT_CUT = 57635,
     ID_EDIT_PASTE = 57637,

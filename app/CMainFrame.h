@@ -1,0 +1,19 @@
+// The trainer's main window: caption "Morvado", icon 128, a caption with the
+// system menu and the minimise box only (it cannot be resized or maximised),
+// no menu bar, and a status bar with the message pane and the indicators of
+// the three lock keys. Its destruction shows the exit picture and holds the
+// program for three seconds before the window and the form go.
+#pragma once
+
+#include "platform/CFrameWnd.h"
+#include "platform/CStatusBar.h"
+
+class CMainFrame : public CFrameWnd {
+    Q_OBJECT
+public:
+    bool DestroyWindow() override;
+    bool PreCreateWindow(CREATESTRUCT& cs) override;
+    int OnCreate(CREATESTRUCT& cs) override;
+
+    CStatusBar m_statusBar;
+};

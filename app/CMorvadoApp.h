@@ -1,0 +1,14 @@
+// The trainer's application object. Start-up wires the one document type to
+// the main frame and the trainer form and opens the main window; every input
+// message is offered first to the start picture, then to the right-button
+// help, then to the frame's accelerators.
+#pragma once
+
+#include "platform/CWinApp.h"
+
+class CMorvadoApp : public CWinApp {
+public:
+    bool InitInstance() override;
+    bool PreTranslateMessage(MSG* message) override;
+    bool OnCmdMsg(int command) override;
+};

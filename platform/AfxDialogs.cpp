@@ -1,0 +1,89 @@
+#include "platform/AfxDialogs.h"
+
+#include "platform/AfxResources.h"
+#include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+MessageBoxHook& messageBoxHook()
+{
+    static MessageBoxHook hook;
+    return hook;
+}
+
+FileDialogHook& fileDialogHook()
+{
+    static FileDialogHook hook;
+    return hook;
+}
+
+SleepHook& sleepHook()
+{
+    static SleepHook hook;
+    return hook;
+}
+
+QWidget* visibleOwner(QWidget* owner)
+{
+    return owner && owner->window()->isVisible() ? owner : nullptr;
+}
+
+} // namespace
+
+void SetMessageBoxHook(MessageBoxHook hook)
+{
+    messageBoxHook() = std::move(hook);
+}
+
+int AfxMessageBox(QWidget* owner, std::string_view text, std::string_view caption)
+{
+    if (caption.empty())
+        caption = LoadStringResource(IDS_APP_TITLE);
+    if (messageBoxHook())
+        return messageBoxHook()(text, caption);
+
+    QMessageBox box(QMessageBox::NoIcon, AnsiToQString(caption), AnsiToQString(text), QMessageBox::Ok,
+                    visibleOwner(owner));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return IDOK;
+}
+
+void SetFileDialogHook(FileDialogHook hook)
+{
+    fileDialogHook() = std::move(hook);
+}
+
+std::optional<std::string> AfxGetFileName(QWidget* owner, bool open)
+{
+    if (fileDialogHook())
+        return fileDialogHook()(open);
+
+    const QString filter = ResourceString(IDS_ALL_FILES_FILTER);
+    const QString path = open ? QFileDialog::getOpenFileName(visibleOwner(owner), QString(), QString(), filter)
+                              : QFileDialog::getSaveFileName(visibleOwner(owner), QString(), QString(), filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return QFile::encodeName(path).toStdString();
+}
+
+void SetSleepHook(SleepHook hook)
+{
+    sleepHook() = std::move(hook);
+}
+
+void Sleep(int milliseconds)
+{
+    if (sleepHook())
+        return sleepHook()(milliseconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}

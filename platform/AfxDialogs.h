@@ -1,0 +1,44 @@
+// The modal services of the platform: message boxes, file name dialogs and the
+// blocking pause. Each can be intercepted by a hook, so that tests check what
+// the program would show or wait for without blocking:
+//
+//     std::vector<std::string> texts;
+//     SetMessageBoxHook([&](std::string_view text, std::string_view) {
+//         texts.emplace_back(text);
+//         return IDOK;
+//     });
+//     ...
+//     SetMessageBoxHook({});   // real boxes again
+//
+// Texts handed to and from the hooks are Windows-1252 bytes, like every text
+// inside the trainer.
+#pragma once
+
+#include "platform/Afx.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+// `caption` as shown: never empty, the application's title stands for none.
+using MessageBoxHook = std::function<int(std::string_view text, std::string_view caption)>;
+void SetMessageBoxHook(MessageBoxHook hook);
+
+// A modal box with one OK button and no icon, owned by `owner` (a hidden or
+// missing owner gives a box of its own). An empty caption means the
+// application's title. Returns IDOK.
+int AfxMessageBox(QWidget* owner, std::string_view text, std::string_view caption = {});
+
+// Asked for a file name to open (`open`) or to save as; returns the chosen
+// path in the file system's encoding, or nothing when the learner cancelled.
+using FileDialogHook = std::function<std::optional<std::string>(bool open)>;
+void SetFileDialogHook(FileDialogHook hook);
+std::optional<std::string> AfxGetFileName(QWidget* owner, bool open);
+
+// Blocks the thread for `milliseconds`: no input, no painting.
+using SleepHook = std::function<void(int milliseconds)>;
+void SetSleepHook(SleepHook hook);
+void Sleep(int milliseconds);

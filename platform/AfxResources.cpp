@@ -1,0 +1,44 @@
+#include "platform/AfxResources.h"
+
+#include "resources/StringTable.h"
+#include "trainer/Windows1252.h"
+
+#include <QFile>
+
+QString AnsiToQString(std::string_view ansiText)
+{
+    const std::string utf8 = ansi::ToUtf8(ansiText);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string QStringToAnsi(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return ansi::FromUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+QString ResourceString(int id, int field)
+{
+    return AnsiToQString(StringField(LoadStringResource(id), field));
+}
+
+QString ResourceString(int id)
+{
+    return AnsiToQString(LoadStringResource(id));
+}
+
+QPixmap LoadBitmapResource(int id)
+{
+    return QPixmap(QStringLiteral(":/pictures/bitmap%1.png").arg(id));
+}
+
+QIcon LoadIconResource(int id)
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/pictures/icon%1-%2.png").arg(id).arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}

@@ -1,0 +1,35 @@
+// The document of a single-document program: a file name and a modified flag,
+// and the steps that renew, open, save and close it. Window-free; the window
+// layer's document template drives it.
+#pragma once
+
+#include <string>
+
+class CDocument {
+public:
+    CDocument() = default;
+    virtual ~CDocument() = default;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    // Renews the document: contents dropped, no file name, not modified.
+    virtual bool OnNewDocument();
+    // Makes `path` the document's file. The file must open for reading; what
+    // Serialize takes from it is up to the document.
+    virtual bool OnOpenDocument(const std::string& path);
+    // Writes what Serialize stores to `path`, replacing the file.
+    virtual bool OnSaveDocument(const std::string& path);
+    virtual void DeleteContents() {}
+
+    // `bytes` receives the contents when storing and supplies them when loading.
+    virtual void Serialize(std::string& bytes, bool storing) { (void)bytes; (void)storing; }
+
+    const std::string& GetPathName() const { return m_pathName; }
+    void SetPathName(const std::string& path) { m_pathName = path; }
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+private:
+    std::string m_pathName;
+    bool m_modified = false;
+};

@@ -1,0 +1,360 @@
+#include "platform/CFormWnd.h"
+
+#include "platform/AfxDialogs.h"
+#include "platform/AfxInput.h"
+#include "platform/AfxResources.h"
+#include "platform/CFormView.h"
+#include "platform/CFrameWnd.h"
+#include "resources/FormTemplate.h"
+#include "trainer/Windows1252.h"
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Rounds half away from zero, as dialog unit conversion always has.
+int MulDiv(int value, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+
+// Characters that Windows-1252 cannot hold become '?' as they are typed.
+QString KeepCodePage(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const char32_t cp : text.toUcs4()) {
+        if (cp != U'?' && ansi::FromUnicode(cp) == '?')
+            kept += u'?';
+        else
+            kept += QString::fromUcs4(&cp, 1);
+    }
+    return kept;
+}
+
+QLineEdit* AsEdit(QWidget* w)
+{
+    return qobject_cast<QLineEdit*>(w);
+}
+
+} // namespace
+
+QFont CFormWnd::FormFont(const DialogTemplate& dialog)
+{
+    // The template's small bitmap face is not on this system. A free sans
+    // serif stands in at the same pixel height (points at 96 dots per inch),
+    // narrowed to the compact proportions the forms are laid out for.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(MulDiv(dialog.fontPoints, 96, 72));
+    font.setStretch(85);
+    return font;
+}
+
+QSize CFormWnd::DialogBaseUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(width / 26 + 1) / 2, metrics.height()};
+}
+
+QRect CFormWnd::MapDialogRect(QSize base, int x, int y, int width, int height)
+{
+    const int left = MulDiv(x, base.width(), 4);
+    const int top = MulDiv(y, base.height(), 8);
+    const int right = MulDiv(x + width, base.width(), 4);
+    const int bottom = MulDiv(y + height, base.height(), 8);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+CFormWnd::CFormWnd(CFrameWnd* frame, CFormView& view, const DialogTemplate& dialog)
+    : QWidget(frame), m_frame(frame), m_view(&view)
+{
+    Build(dialog);
+}
+
+void CFormWnd::Build(const DialogTemplate& dialog)
+{
+    setFont(FormFont(dialog));
+    const QSize base = DialogBaseUnits(font());
+    setFixedSize(MapDialogRect(base, 0, 0, dialog.width, dialog.height).size());
+
+    QWidget* previousStop = nullptr;
+    int openRadioGroup = 0;
+    for (const DialogItem& item : dialog.items) {
+        const QString caption = AnsiToQString(item.caption);
+        QWidget* control = nullptr;
+        switch (item.kind) {
+        case ControlKind::Edit:
+        case ControlKind::ReadOnlyEdit: {
+            auto* edit = new QLineEdit(this);
+            edit->setReadOnly(item.kind == ControlKind::ReadOnlyEdit);
+            edit->setAcceptDrops(false);
+            connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+                const QString kept = KeepCodePage(text);
+                if (kept != text) {
+                    const int cursor = edit->cursorPosition();
+                    edit->setText(kept);
+                    edit->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
+                }
+            });
+            control = edit;
+            break;
+        }
+        case ControlKind::RadioButton: {
+            auto* radio = new QRadioButton(caption, this);
+            radio->setAutoExclusive(true);
+            connect(radio, &QRadioButton::clicked, this, [this, id = item.id] {
+                if (m_view)
+                    m_view->OnCommand(BN_CLICKED, id);
+            });
+            if (item.group || openRadioGroup == 0)
+                openRadioGroup = item.id;
+            m_radioGroups[openRadioGroup].push_back(radio);
+            control = radio;
+            break;
+        }
+        case ControlKind::PushButton: {
+            auto* button = new QPushButton(caption, this);
+            button->setAutoDefault(false);
+            connect(button, &QPushButton::clicked, this, [this, id = item.id] {
+                if (m_view)
+                    m_view->OnCommand(BN_CLICKED, id);
+            });
+            control = button;
+            break;
+        }
+        case ControlKind::TextLeft:
+        case ControlKind::TextRight: {
+            auto* label = new QLabel(caption, this);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignTop | (item.kind == ControlKind::TextLeft ? Qt::AlignLeft : Qt::AlignRight));
+            control = label;
+            break;
+        }
+        case ControlKind::GroupFrame: {
+            auto* frame = new QGroupBox(caption, this);
+            frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+            control = frame;
+            break;
+        }
+        case ControlKind::Picture:
+        case ControlKind::SunkenPicture: {
+            auto* picture = new QLabel(this);
+            if (item.kind == ControlKind::SunkenPicture)
+                picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            control = picture;
+            break;
+        }
+        }
+        if (item.kind != ControlKind::RadioButton && item.group)
+            openRadioGroup = 0;
+
+        control->setGeometry(MapDialogRect(base, item.x, item.y, item.width, item.height));
+        control->setContextMenuPolicy(Qt::NoContextMenu);
+        SetDlgCtrlID(control, item.id);
+        if (item.id != kNoControlId)
+            m_controls[item.id] = control;
+        if (auto* picture = qobject_cast<QLabel*>(control); picture && item.bitmap != 0)
+            ShowPicture(picture, item.bitmap);
+        if (item.disabled)
+            control->setEnabled(false);
+
+        const bool focusable = item.kind == ControlKind::Edit || item.kind == ControlKind::ReadOnlyEdit ||
+                               item.kind == ControlKind::RadioButton || item.kind == ControlKind::PushButton;
+        if (focusable) {
+            control->setFocusPolicy(item.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+            control->installEventFilter(this);
+            if (previousStop)
+                QWidget::setTabOrder(previousStop, control);
+            previousStop = control;
+        } else {
+            control->setFocusPolicy(Qt::NoFocus);
+        }
+        // The template's first control lies on top, as on the system the
+        // templates come from; group frames thus stay under what they frame.
+        control->lower();
+    }
+}
+
+void CFormWnd::Detach()
+{
+    m_view = nullptr;
+}
+
+QWidget* CFormWnd::GetControl(int id) const
+{
+    const auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+bool CFormWnd::HasControl(int id) const
+{
+    return GetControl(id) != nullptr;
+}
+
+std::string CFormWnd::GetControlText(int id) const
+{
+    QWidget* control = GetControl(id);
+    if (auto* edit = AsEdit(control))
+        return QStringToAnsi(edit->text());
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return QStringToAnsi(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return QStringToAnsi(button->text());
+    if (auto* frame = qobject_cast<QGroupBox*>(control))
+        return QStringToAnsi(frame->title());
+    return {};
+}
+
+void CFormWnd::SetControlText(int id, std::string_view text)
+{
+    QWidget* control = GetControl(id);
+    const QString value = AnsiToQString(text);
+    if (auto* edit = AsEdit(control)) {
+        edit->setText(value);
+        edit->setCursorPosition(0);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(value);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(value);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+        frame->setTitle(value);
+    }
+}
+
+std::vector<QRadioButton*> CFormWnd::RadioGroup(int firstId) const
+{
+    const auto it = m_radioGroups.find(firstId);
+    return it == m_radioGroups.end() ? std::vector<QRadioButton*>{} : it->second;
+}
+
+int CFormWnd::GetCheckedRadio(int firstId) const
+{
+    const auto group = RadioGroup(firstId);
+    for (std::size_t i = 0; i < group.size(); ++i)
+        if (group[i]->isChecked())
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CFormWnd::CheckRadio(int firstId, int index)
+{
+    const auto group = RadioGroup(firstId);
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        QRadioButton* radio = group[i];
+        const bool check = static_cast<int>(i) == index;
+        if (radio->isChecked() == check)
+            continue;
+        // An exclusive button refuses to be unchecked on its own.
+        radio->setAutoExclusive(false);
+        radio->setChecked(check);
+        radio->setAutoExclusive(true);
+    }
+}
+
+void CFormWnd::EnableControl(int id, bool enable)
+{
+    if (QWidget* control = GetControl(id))
+        control->setEnabled(enable);
+}
+
+bool CFormWnd::IsControlEnabled(int id) const
+{
+    QWidget* control = GetControl(id);
+    return control && control->isEnabled();
+}
+
+RECT CFormWnd::GetControlScreenRect(int id) const
+{
+    QWidget* control = GetControl(id);
+    if (!control)
+        return {};
+    const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
+    return {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
+}
+
+void CFormWnd::SetControlBitmap(int id, int bitmapId)
+{
+    if (auto* picture = qobject_cast<QLabel*>(GetControl(id)))
+        ShowPicture(picture, bitmapId);
+}
+
+void CFormWnd::ShowPicture(QLabel* picture, int bitmapId)
+{
+    // A picture control takes the size of its bitmap.
+    const QPixmap pixmap = LoadBitmapResource(bitmapId);
+    picture->setPixmap(pixmap);
+    if (!pixmap.isNull())
+        picture->resize(pixmap.size() + QSize(2, 2) * picture->frameWidth());
+}
+
+int CFormWnd::MessageBox(std::string_view text, std::string_view caption)
+{
+    return AfxMessageBox(this, text, caption);
+}
+
+void CFormWnd::SetMessageText(std::string_view text)
+{
+    m_frame->SetMessageText(AnsiToQString(text));
+}
+
+void CFormWnd::RecalcParentLayout()
+{
+    m_frame->RecalcLayout();
+    m_frame->ResizeParentToFit();
+}
+
+void CFormWnd::ShowHelp(QWidget* control)
+{
+    HELPINFO info;
+    info.iContextType = HELPINFO::HELPINFO_WINDOW;
+    info.iCtrlId = GetDlgCtrlID(control);
+    info.hasItemHandle = true;
+    const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
+    info.itemRect = {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
+    const QPoint cursor = QCursor::pos();
+    info.MousePos = {cursor.x(), cursor.y()};
+    m_view->OnHelpInfo(info);
+}
+
+bool CFormWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        // A pop-up that takes the keyboard for a moment is no change of focus.
+        if (m_view && AsEdit(control) && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            m_view->OnCommand(EN_KILLFOCUS, GetDlgCtrlID(control));
+        break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (m_view && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            ShowHelp(control);
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // The middle button would paste the selection into an edit field.
+        if (AsEdit(control) && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,25 @@
+#include "platform/CQApplication.h"
+
+#include "platform/AfxInput.h"
+#include "platform/CWinApp.h"
+
+#include <QWidget>
+
+CQApplication::CQApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool CQApplication::notify(QObject* receiver, QEvent* event)
+{
+    // Qt hands an event first to the QWindow, which forwards it to a widget
+    // through this function again; the widget delivery is the one offered.
+    if (receiver->isWidgetType()) {
+        MSG message;
+        if (MakeInputMessage(static_cast<QWidget*>(receiver), event, message)) {
+            CWinApp* app = AfxGetApp();
+            if (app && app->PreTranslateMessage(&message)) {
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return QApplication::notify(receiver, event);
+}

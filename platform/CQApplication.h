@@ -1,0 +1,18 @@
+// The Qt application of the program. Every input event passes the application
+// object's PreTranslateMessage before anything else sees it: before Qt's own
+// handling, before the target widget and before any of its parents. A
+// consumed event is never delivered.
+//
+// Each event is offered once, when it reaches its first widget; key presses
+// and releases that Qt lets bubble up to parent widgets are not offered again.
+#pragma once
+
+#include <QApplication>
+
+class CQApplication : public QApplication {
+    Q_OBJECT
+public:
+    CQApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};

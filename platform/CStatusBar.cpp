@@ -1,0 +1,97 @@
+#include "platform/CStatusBar.h"
+
+#include "platform/AfxResources.h"
+#include "platform/CFrameWnd.h"
+#include "platform/KeyboardIndicators.h"
+#include "resources/ResourceIds.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int kIndicatorPollMs = 250;
+
+QLabel* MakePane(QStatusBar* bar)
+{
+    auto* label = new QLabel(bar);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setContentsMargins(2, 0, 2, 0);
+    return label;
+}
+
+} // namespace
+
+bool CStatusBar::Create(CFrameWnd* parent, std::uint32_t, int id)
+{
+    if (!parent)
+        return false;
+    m_bar = new QStatusBar(parent);
+    m_bar->setSizeGripEnabled(false);
+    m_bar->setObjectName(QStringLiteral("statusBar%1").arg(id));
+    parent->setStatusBar(m_bar);
+    parent->SetMessageBar(this);
+    return true;
+}
+
+bool CStatusBar::SetIndicators(const int* ids, int count)
+{
+    if (!m_bar)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        QLabel* label = MakePane(m_bar);
+        if (ids[i] == ID_SEPARATOR) {
+            m_bar->addWidget(label, 1);
+        } else {
+            // As wide as its text, also while it shows nothing.
+            const QString text = ResourceString(ids[i]);
+            const QMargins m = label->contentsMargins();
+            label->setFixedWidth(label->fontMetrics().horizontalAdvance(text) + m.left() + m.right() +
+                                 2 * label->frameWidth() + 4);
+            label->setAlignment(Qt::AlignCenter);
+            m_bar->addPermanentWidget(label);
+        }
+        m_panes.push_back({ids[i], label});
+    }
+    if (!m_idleTimer) {
+        m_idleTimer = new QTimer(m_bar);
+        QObject::connect(m_idleTimer, &QTimer::timeout, m_bar, [this] { UpdateIndicators(); });
+        m_idleTimer->start(kIndicatorPollMs);
+    }
+    UpdateIndicators();
+    return true;
+}
+
+void CStatusBar::SetMessageText(const QString& text)
+{
+    for (const Pane& pane : m_panes)
+        if (pane.id == ID_SEPARATOR) {
+            pane.label->setText(text);
+            return;
+        }
+}
+
+QString CStatusBar::GetPaneText(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        return {};
+    return m_panes[static_cast<std::size_t>(index)].label->text();
+}
+
+void CStatusBar::UpdateIndicators()
+{
+    const KeyboardIndicators keys = ReadKeyboardIndicators();
+    for (const Pane& pane : m_panes) {
+        bool on = false;
+        switch (pane.id) {
+        case ID_INDICATOR_CAPS: on = keys.capsLock; break;
+        case ID_INDICATOR_NUM: on = keys.numLock; break;
+        case ID_INDICATOR_SCRL: on = keys.scrollLock; break;
+        default: continue;
+        }
+        const QString text = on ? ResourceString(pane.id) : QString();
+        if (pane.label->text() != text)
+            pane.label->setText(text);
+    }
+}

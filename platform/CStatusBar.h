@@ -1,0 +1,51 @@
+// A status bar at the bottom of a frame: a message pane that takes the width
+// the others leave, and indicator panes as wide as their texts, each showing
+// its text while its lock key is on and nothing otherwise. The indicators
+// follow the keyboard while the program is idle.
+#pragma once
+
+#include <QPointer>
+#include <QStatusBar>
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class CFrameWnd;
+class QLabel;
+
+class QTimer;
+
+// Indicator ids (string numbers) of the lock keys; 0 is the message pane.
+inline constexpr int ID_SEPARATOR = 0;
+
+enum : std::uint32_t {
+    CBRS_BOTTOM = 0x2000,
+};
+
+class CStatusBar {
+public:
+    // Creates the bar in `parent` with child id `id`; false when it could not.
+    bool Create(CFrameWnd* parent, std::uint32_t style, int id);
+    // One pane per entry: ID_SEPARATOR for the message pane, or the number of
+    // the string that an indicator shows.
+    bool SetIndicators(const int* ids, int count);
+
+    void SetMessageText(const QString& text);
+    QString GetPaneText(int index) const;
+    int GetCount() const { return static_cast<int>(m_panes.size()); }
+    // Reads the lock keys now (the idle timer does so several times a second).
+    void UpdateIndicators();
+
+    QStatusBar* GetWidget() const { return m_bar; }
+
+private:
+    struct Pane {
+        int id;
+        QLabel* label;
+    };
+    QPointer<QStatusBar> m_bar;
+    std::vector<Pane> m_panes;
+    QTimer* m_idleTimer = nullptr;
+};

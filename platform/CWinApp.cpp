@@ -1,0 +1,178 @@
+#include "platform/CWinApp.h"
+
+#include "platform/AfxDialogs.h"
+#include "platform/CFrameWnd.h"
+#include "platform/CQApplication.h"
+#include "platform/CRecentFileList.h"
+#include "platform/CSingleDocTemplate.h"
+#include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+CWinApp* s_app = nullptr;
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+void CCommandLineInfo::ParseParam(std::string_view param, bool flag, bool)
+{
+    if (flag) {
+        if (EqualsNoCase(param, "Embedding")) {
+            m_bShowSplash = false;
+            m_bRunEmbedded = true;
+        } else if (EqualsNoCase(param, "Automation")) {
+            m_bShowSplash = false;
+            m_bRunAutomated = true;
+        }
+        return;  // the printing and registration switches are not supported
+    }
+    if (m_strFileName.empty()) {
+        m_strFileName = param;
+        m_nShellCommand = FileOpen;
+    }
+}
+
+CWinApp::CWinApp(const char* appName)
+    : m_appName(appName ? std::string(appName) : std::string(StringField(LoadStringResource(IDS_APP_TITLE), 0)))
+{
+    s_app = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (s_app == this)
+        s_app = nullptr;
+}
+
+CWinApp* AfxGetApp()
+{
+    return s_app;
+}
+
+CFrameWnd* AfxGetMainWnd()
+{
+    return s_app ? s_app->m_pMainWnd : nullptr;
+}
+
+bool CWinApp::PreTranslateMessage(MSG* message)
+{
+    return m_pMainWnd && m_pMainWnd->PreTranslateMessage(message);
+}
+
+int CWinApp::ExitInstance()
+{
+    if (m_recentFiles)
+        m_recentFiles->WriteList();
+    return 0;
+}
+
+bool CWinApp::OnCmdMsg(int command)
+{
+    if (command == ID_APP_EXIT) {
+        if (m_pMainWnd)
+            m_pMainWnd->close();
+        return true;
+    }
+    if (command >= ID_FILE_MRU_FIRST && command <= ID_FILE_MRU_LAST) {
+        const int index = command - ID_FILE_MRU_FIRST;
+        if (m_recentFiles && index < m_recentFiles->Count())
+            OpenDocumentFile(m_recentFiles->At(index));
+        return true;
+    }
+    return false;
+}
+
+int CWinApp::Run()
+{
+    QApplication::exec();
+    return ExitInstance();
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
+{
+    for (qsizetype i = 0; i < m_arguments.size(); ++i) {
+        const QString& argument = m_arguments[i];
+        const bool flag = argument.startsWith(u'/') || argument.startsWith(u'-');
+        const std::string param = (flag ? argument.mid(1).toUtf8() : QFile::encodeName(argument)).toStdString();
+        info.ParseParam(param, flag, i + 1 == m_arguments.size());
+    }
+}
+
+void CWinApp::SetRegistryKey(std::string_view company)
+{
+    m_registryKey = company;
+}
+
+void CWinApp::LoadStdProfileSettings(int maxRecentFiles)
+{
+    m_recentFiles = std::make_unique<CRecentFileList>(m_registryKey, m_appName, "Recent File List", "File%d",
+                                                      maxRecentFiles);
+    m_recentFiles->ReadList();
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate)
+{
+    m_docTemplate.reset(docTemplate);
+}
+
+bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
+    if (!m_docTemplate)
+        return false;
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen)
+        return OpenDocumentFile(info.m_strFileName) != nullptr;
+    return m_docTemplate->OpenDocumentFile(nullptr) != nullptr;
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_docTemplate)
+        m_docTemplate->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    const auto path = AfxGetFileName(m_pMainWnd, true);
+    if (path)
+        OpenDocumentFile(*path);
+}
+
+CDocument* CWinApp::OpenDocumentFile(const std::string& path)
+{
+    if (!m_docTemplate)
+        return nullptr;
+    CDocument* document = m_docTemplate->OpenDocumentFile(&path);
+    if (document)
+        AddToRecentFileList(path);
+    return document;
+}
+
+void CWinApp::AddToRecentFileList(const std::string& path)
+{
+    if (m_recentFiles)
+        m_recentFiles->Add(path);
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    CQApplication qtApp(argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    app->SetCommandLine(QCoreApplication::arguments().mid(1));
+    if (!app->InitInstance())
+        return app->ExitInstance();
+    return app->Run();
+}

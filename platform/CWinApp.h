@@ -1,0 +1,100 @@
+// The application object: start-up services, the command table, the input
+// pre-translation and the message loop. A program derives its one application
+// object from CWinApp, overrides InitInstance and, where it wants a first look
+// at input, PreTranslateMessage, and calls AfxWinMain from main:
+//
+//     CMyApp theApp;
+//     int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+//
+// AfxWinMain makes the Qt application, runs InitInstance and, when that
+// succeeds, the message loop; ExitInstance runs at the end either way.
+// Tests may make a CQApplication and an application object of their own and
+// call InitInstance directly.
+#pragma once
+
+#include "platform/Afx.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CDocument;
+class CFrameWnd;
+class CRecentFileList;
+class CSingleDocTemplate;
+
+// What the command line asks for: a new document or a file to open, and
+// whether the splash pictures may be shown.
+class CCommandLineInfo {
+public:
+    enum ShellCommand { FileNew, FileOpen };
+
+    virtual ~CCommandLineInfo() = default;
+    // One argument: `flag` when it began with '/' or '-' (`param` without it).
+    virtual void ParseParam(std::string_view param, bool flag, bool last);
+
+    ShellCommand m_nShellCommand = FileNew;
+    std::string m_strFileName;
+    bool m_bShowSplash = true;
+    bool m_bRunEmbedded = false;
+    bool m_bRunAutomated = false;
+};
+
+class CWinApp {
+public:
+    // Without a name the application takes its title from the string table.
+    explicit CWinApp(const char* appName = nullptr);
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual bool InitInstance() { return true; }
+    // True consumes the message. The base applies the main frame's
+    // accelerators.
+    virtual bool PreTranslateMessage(MSG* message);
+    // Writes the recent-file list back. Returns the exit code.
+    virtual int ExitInstance();
+    // Runs `command`; false when nothing handles it. The base knows the exit
+    // command and the recent-file entries.
+    virtual bool OnCmdMsg(int command);
+
+    // The message loop, then ExitInstance.
+    int Run();
+
+    // The arguments after the program's name; AfxWinMain sets them.
+    void SetCommandLine(QStringList arguments) { m_arguments = std::move(arguments); }
+    void ParseCommandLine(CCommandLineInfo& info) const;
+
+    void SetRegistryKey(std::string_view company);
+    void LoadStdProfileSettings(int maxRecentFiles = 4);
+    void AddDocTemplate(CSingleDocTemplate* docTemplate);  // takes ownership
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+
+    void OnFileNew();
+    void OnFileOpen();
+    // Opens `path` as the document; null when it could not be opened (the
+    // learner has been told).
+    CDocument* OpenDocumentFile(const std::string& path);
+    void AddToRecentFileList(const std::string& path);
+    const CRecentFileList* GetRecentFileList() const { return m_recentFiles.get(); }
+
+    const std::string& GetAppName() const { return m_appName; }
+    const std::string& GetRegistryKey() const { return m_registryKey; }
+
+    CFrameWnd* m_pMainWnd = nullptr;
+
+private:
+    std::string m_appName;
+    std::string m_registryKey;
+    QStringList m_arguments;
+    std::unique_ptr<CSingleDocTemplate> m_docTemplate;
+    std::unique_ptr<CRecentFileList> m_recentFiles;
+};
+
+// The one application object, or null.
+CWinApp* AfxGetApp();
+CFrameWnd* AfxGetMainWnd();
+
+int AfxWinMain(int argc, char** argv);

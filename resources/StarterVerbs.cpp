@@ -1,0 +1,48 @@
+#include "resources/StarterVerbs.h"
+
+#include <array>
+
+namespace {
+
+// Infinitives in "ere" name their class: 0 e-conjugation, 1 consonantal,
+// 2 consonantal with i; the others need none (-1).
+const std::array<VerbEntry, 31> kStarterVerbs = {{
+    {"amare", "amavi", "amatus", -1},
+    {"laudare", "laudavi", "laudatus", -1},
+    {"vocare", "vocavi", "vocatus", -1},
+    {"portare", "portavi", "portatus", -1},
+    {"pugnare", "pugnavi", "pugnatus", -1},
+    {"laborare", "laboravi", "laboratus", -1},
+    {"narrare", "narravi", "narratus", -1},
+    {"monere", "monui", "monitus", 0},
+    {"habere", "habui", "habitus", 0},
+    {"terrere", "terrui", "territus", 0},
+    {"videre", "vidi", "visus", 0},
+    {"delere", "delevi", "deletus", 0},
+    {"docere", "docui", "doctus", 0},
+    {"tenere", "tenui", "tentus", 0},
+    {"audire", "audivi", "auditus", -1},
+    {"finire", "finivi", "finitus", -1},
+    {"munire", "munivi", "munitus", -1},
+    {"punire", "punivi", "punitus", -1},
+    {"scire", "scivi", "scitus", -1},
+    {"aperire", "aperui", "apertus", -1},
+    {"regere", "rexi", "rectus", 1},
+    {"ducere", "duxi", "ductus", 1},
+    {"mittere", "misi", "missus", 1},
+    {"scribere", "scripsi", "scriptus", 1},
+    {"legere", "legi", "lectus", 1},
+    {"dicere", "dixi", "dictus", 1},
+    {"capere", "cepi", "captus", 2},
+    {"facere", "feci", "factus", 2},
+    {"iacere", "ieci", "iactus", 2},
+    {"rapere", "rapui", "raptus", 2},
+    {"accipere", "accepi", "acceptus", 2},
+}};
+
+} // namespace
+
+std::span<const VerbEntry> StarterVerbs()
+{
+    return kStarterVerbs;
+}

@@ -1,0 +1,164 @@
+// The application shell, headless: the main window, the command line, the
+// keyboard commands for the document, and the order of shutdown.
+#include "tests/support/TrainerHarness.h"
+
+#include "platform/AfxInput.h"
+#include "platform/CRecentFileList.h"
+#include "platform/CStatusBar.h"
+
+#include <QStatusBar>
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mainWindow()
+    {
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
+        CMainFrame* frame = trainer.frame();
+        QCOMPARE(frame->windowTitle(), QString("Morvado"));
+        QCOMPARE(frame->GetStyle(), 0x00CA0000u);
+        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(frame->menuWidget() == nullptr);
+        QVERIFY(!frame->windowIcon().isNull());
+        // Fixed at exactly the form above the status bar.
+        QCOMPARE(frame->minimumSize(), frame->maximumSize());
+        const QWidget* form = frame->GetFormWnd();
+        QCOMPARE(frame->width(), form->width());
+        QCOMPARE(frame->height(), form->height() + frame->m_statusBar.GetWidget()->height());
+        QCOMPARE(form->size(), QSize(476, 393));  // 317 x 242 units at 6 x 13 pixels
+
+        // The message pane and three indicator panes; offscreen no lock key
+        // can be read, so the indicators stay empty.
+        QCOMPARE(frame->m_statusBar.GetCount(), 4);
+        QCOMPARE(frame->m_statusBar.GetPaneText(0), QString::fromUtf8("für Hilfe F1 oder rechte Maustaste drücken"));
+        for (int pane = 1; pane < 4; ++pane)
+            QCOMPARE(frame->m_statusBar.GetPaneText(pane), QString());
+    }
+
+    void formFollowsTemplateTabOrder()
+    {
+        TrainerHarness trainer;
+        const int order[] = {IDC_INFINITIVE, IDC_PERFECT, IDC_PARTICIPLE, IDC_ADD_VERB, IDC_NEW_TASK,
+                             IDC_SHOW_SOLUTION, IDC_SOLUTION, IDC_GRADE, IDC_RANDOM_VERB, IDC_PREVIOUS_VERB, IDC_NEXT_VERB, IDC_DELETE_VERB};
+        // The answer field and the radio buttons start disabled and are skipped.
+        trainer.focus(IDC_INFINITIVE);
+        for (const int id : order) {
+            QCOMPARE(GetDlgCtrlID(QApplication::focusWidget()), id);
+            trainer.key(Qt::Key_Tab);
+        }
+        QCOMPARE(GetDlgCtrlID(QApplication::focusWidget()), int(IDC_INFINITIVE));
+    }
+
+    void splashSwitch_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("showSplash");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("none") << QStringList{} << true << QString();
+        QTest::newRow("/Embedding") << QStringList{"/Embedding"} << false << QString();
+        QTest::newRow("-automation") << QStringList{"-automation"} << false << QString();
+        QTest::newRow("/EMBEDDING and a file") << QStringList{"/EMBEDDING", "liste.mvd"} << false << "liste.mvd";
+        QTest::newRow("Embedding without switch sign") << QStringList{"Embedding"} << true << "Embedding";
+        QTest::newRow("other switch") << QStringList{"/dde"} << true << QString();
+        QTest::newRow("-Embed") << QStringList{"-Embed"} << true << QString();
+    }
+
+    void splashSwitch()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, showSplash);
+        QFETCH(QString, file);
+        CWinApp app;
+        app.SetCommandLine(arguments);
+        CCommandLineInfo info;
+        app.ParseCommandLine(info);
+        QCOMPARE(info.m_bShowSplash, showSplash);
+        QCOMPARE(QString::fromStdString(info.m_strFileName), file);
+        QCOMPARE(info.m_nShellCommand, file.isEmpty() ? CCommandLineInfo::FileNew : CCommandLineInfo::FileOpen);
+    }
+
+    // Closing: the window goes, the program pauses three seconds, then the
+    // view is destroyed, which writes the list only when it changed.
+    void closingPausesAndKeepsUnchangedList()
+    {
+        const QByteArray list("regere,rexi,rectus,1\n");  // not as the writer writes it
+        TrainerHarness trainer(list);
+        QPointer<CMainFrame> frame = trainer.frame();
+        trainer.close();
+        QVERIFY(frame.isNull());
+        QCOMPARE(trainer.pauses, std::vector<int>{3000});
+        QCOMPARE(trainer.listFile(), std::optional<QByteArray>(list));
+    }
+
+    void closingWritesChangedList()
+    {
+        TrainerHarness trainer;
+        trainer.type(IDC_INFINITIVE, "amare");
+        trainer.type(IDC_PERFECT, "amavi");
+        trainer.type(IDC_PARTICIPLE, "amatus");
+        trainer.click(IDC_ADD_VERB);
+        trainer.close();
+        QCOMPARE(trainer.listFile(), std::optional<QByteArray>("amare,amavi,amatus,-1\r\n"));
+    }
+
+    // A file named on the command line that cannot be opened: the platform's
+    // message, the frame's pause, and no program.
+    void unopenableFileEndsStart()
+    {
+        TrainerHarness trainer(std::nullopt, {"/Embedding", "fehlt.mvd"});
+        QVERIFY(!trainer.started);
+        QCOMPARE(trainer.frame(), nullptr);
+        QCOMPARE(trainer.boxes.size(), 1u);
+        QCOMPARE(trainer.boxes[0].caption, std::string("Morvado"));
+        QCOMPARE(trainer.pauses, std::vector<int>{3000});
+    }
+
+    void openableFileStartsAsNew()
+    {
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n", {"Morvado.txt"});
+        QVERIFY(trainer.started);
+        QCOMPARE(trainer.text(IDC_INFINITIVE), QString("amare"));
+        QCOMPARE(trainer.frame()->windowTitle(), QString("Morvado"));
+        QCOMPARE(trainer.app().GetRecentFileList()->Count(), 1);
+    }
+
+    // Ctrl+S on the new document asks for a name and writes an empty file.
+    // Ctrl+O: a chosen file becomes the document's, enters the recent list and
+    // renews the form; cancelling changes nothing. The caption never changes,
+    // and the recent list is stored at the end.
+    void saveAndOpenKeepCaptionAndFillRecentList()
+    {
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
+        const QString saved = trainer.path("gesichert.mvd");
+        trainer.chosenFiles = {QFile::encodeName(saved).toStdString()};
+        trainer.key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(saved));
+        QCOMPARE(QFileInfo(saved).size(), 0);
+
+        QFile other(trainer.path("andere.mvd"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("ignored");
+        other.close();
+        trainer.key(Qt::Key_O, Qt::ControlModifier);  // cancelled
+        trainer.edit(IDC_INFINITIVE)->setText("getippt");
+        trainer.chosenFiles = {QFile::encodeName(other.fileName()).toStdString()};
+        trainer.key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(trainer.text(IDC_INFINITIVE), QString("amare"));
+
+        QCOMPARE(trainer.fileDialogs, (std::vector<bool>{false, true, true}));
+        QCOMPARE(trainer.frame()->windowTitle(), QString("Morvado"));
+        QVERIFY(trainer.boxes.empty());
+
+        trainer.close();
+        QSettings settings("Halvorn", "Morvado");
+        settings.beginGroup("Recent File List");
+        QCOMPARE(settings.value("File1").toString(), other.fileName());
+        QCOMPARE(settings.value("File2").toString(), saved);
+        QVERIFY(!settings.contains("File3"));
+    }
+};
+
+MORVADO_WIDGET_TEST_MAIN(TestShell)
+#include "tst_shell.moc"

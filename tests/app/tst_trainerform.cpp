@@ -1,0 +1,186 @@
+// The real trainer form, headless: what start-up shows for different lists,
+// leaving the infinitive field, Ctrl+N, and the edit keys in the answer field.
+#include "tests/support/TrainerHarness.h"
+
+#include <QClipboard>
+#include <QRadioButton>
+
+class TestTrainerForm : public QObject {
+    Q_OBJECT
+
+private:
+    static QList<bool> radioStates(const TrainerHarness& trainer, bool (QWidget::*query)() const)
+    {
+        QList<bool> states;
+        for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
+            states << (trainer.control(id)->*query)();
+        return states;
+    }
+    static QList<bool> checked(const TrainerHarness& trainer)
+    {
+        QList<bool> states;
+        for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
+            states << trainer.button(id)->isChecked();
+        return states;
+    }
+
+private slots:
+    void startUp_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("fields");  // infinitive, perfect, participle
+        QTest::addColumn<QList<bool>>("checked");
+        QTest::addColumn<bool>("radiosEnabled");
+        QTest::addColumn<QString>("stems");       // present, perfect, class
+
+        const QList<bool> none{false, false, false};
+        QTest::newRow("empty list") << QByteArray() << QStringList{"", "", ""} << none << false << QString("||");
+        QTest::newRow("regere first") << QByteArray("regere,rexi,rectus,1\r\namare,amavi,amatus,-1\r\n")
+                                      << QStringList{"regere", "rexi", "rectus"} << QList<bool>{false, true, false}
+                                      << true << QString("reg|rex|k");
+        QTest::newRow("amare first") << QByteArray("amare,amavi,amatus,-1\r\n")
+                                     << QStringList{"amare", "amavi", "amatus"} << none << false
+                                     << QString("ama|amav|a");
+        // A hand-made entry with none of the three endings keeps the template's
+        // disabled buttons, with its number checked all the same.
+        QTest::newRow("hand-made ferre") << QByteArray("ferre,tuli,latus,2\r\n")
+                                         << QStringList{"ferre", "tuli", "latus"} << QList<bool>{false, false, true}
+                                         << false << QString();
+    }
+
+    void startUp()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, fields);
+        QFETCH(QList<bool>, checked);
+        QFETCH(bool, radiosEnabled);
+        QFETCH(QString, stems);
+
+        TrainerHarness trainer(file);
+        QVERIFY(trainer.started);
+        QCOMPARE(trainer.text(IDC_INFINITIVE), fields[0]);
+        QCOMPARE(trainer.text(IDC_PERFECT), fields[1]);
+        QCOMPARE(trainer.text(IDC_PARTICIPLE), fields[2]);
+        QCOMPARE(TestTrainerForm::checked(trainer), checked);
+        QCOMPARE(radioStates(trainer, &QWidget::isEnabled), (QList<bool>{radiosEnabled, radiosEnabled, radiosEnabled}));
+        // The template's placeholder question is replaced at once.
+        QCOMPARE(trainer.text(IDC_PROMPT), QString());
+        QVERIFY(!trainer.control(IDC_ANSWER)->isEnabled());
+        QCOMPARE(trainer.view()->m_resultPicture.GetBitmap(), 0);  // the template's check, untouched
+        QVERIFY(!qobject_cast<QLabel*>(trainer.control(IDC_RESULT))->pixmap().isNull());
+        if (!stems.isNull()) {
+            const CMorvadoView& view = *trainer.view();
+            const QString derived = QString::fromStdString(view.m_presentStem) + '|' +
+                                    QString::fromStdString(view.m_perfectStem) + '|' +
+                                    (view.m_classLetter ? QString(QChar(view.m_classLetter)) : QString());
+            QCOMPARE(derived, stems);
+        }
+    }
+
+    void leavingInfinitive_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("conjugation");
+        QTest::newRow("monere") << "monere" << true << 0;
+        QTest::newRow("amare") << "amare" << false << -1;
+        QTest::newRow("empty") << "" << false << -1;
+    }
+
+    // Tab away from the infinitive field: "ere" enables the buttons and checks
+    // "e-Konj.", anything else disables them with none checked.
+    void leavingInfinitive()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enabled);
+        QFETCH(int, conjugation);
+
+        TrainerHarness trainer("regere,rexi,rectus,1\r\n");
+        trainer.edit(IDC_INFINITIVE)->clear();
+        trainer.type(IDC_INFINITIVE, typed);
+        trainer.key(Qt::Key_Tab);
+        QCOMPARE(trainer.view()->m_conjugation, conjugation);
+        QCOMPARE(radioStates(trainer, &QWidget::isEnabled), (QList<bool>{enabled, enabled, enabled}));
+        QCOMPARE(checked(trainer), (QList<bool>{conjugation == 0, false, false}));
+        QCOMPARE(QApplication::focusWidget(), trainer.control(IDC_PERFECT));
+    }
+
+    // Clicking a button moves the focus before the button acts: the field's
+    // handler runs first, and the stems stay those of the loaded verb.
+    void clickAfterInfinitiveReadsAllFields()
+    {
+        TrainerHarness trainer("regere,rexi,rectus,1\r\n");
+        trainer.focus(IDC_INFINITIVE);
+        trainer.edit(IDC_PERFECT)->setText("rexi!");
+        trainer.click(IDC_GRADE);
+        QCOMPARE(trainer.view()->m_conjugation, 0);
+        QVERIFY(trainer.button(IDC_CONJ_E)->isChecked());
+        QCOMPARE(trainer.view()->m_perfect, std::string("rexi!"));
+        QCOMPARE(trainer.view()->m_classLetter, 'k');
+    }
+
+    // Ctrl+N renews the form from the members: typed text is replaced, the
+    // answer field is disabled again, the list and cursor stay.
+    void ctrlNRenewsForm()
+    {
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n");
+        trainer.focus(IDC_PARTICIPLE);
+        trainer.control(IDC_ANSWER)->setEnabled(true);
+        trainer.view()->m_prompt = "Frage";
+        trainer.edit(IDC_PARTICIPLE)->setText("getippt");
+        trainer.key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(trainer.text(IDC_PARTICIPLE), QString("amatus"));
+        QCOMPARE(trainer.text(IDC_PROMPT), QString("Frage"));
+        QVERIFY(!trainer.control(IDC_ANSWER)->isEnabled());
+        QCOMPARE(trainer.view()->m_verbs.Count(), 2u);
+        QCOMPARE(trainer.view()->m_infinitive, std::string("amare"));
+        QVERIFY(trainer.boxes.empty());
+    }
+
+    void editKeysSwallowed_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+        QTest::newRow("Alt+Backspace") << int(Qt::Key_Backspace) << int(Qt::AltModifier);
+    }
+
+    // The edit keys belong to the accelerator table and never reach the
+    // answer field: nothing is copied, cut, pasted or undone.
+    void editKeysSwallowed()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText("vorher");
+        QLineEdit* answer = trainer.edit(IDC_ANSWER);
+        answer->setEnabled(true);
+        trainer.type(IDC_ANSWER, "amo");
+        answer->selectAll();
+        trainer.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(answer->text(), QString("amo"));
+        QCOMPARE(clipboard->text(), QString("vorher"));
+    }
+
+    // A character that Windows-1252 cannot hold becomes '?' as it is typed;
+    // the umlauts and the euro sign stay.
+    void typedTextKeepsCodePage()
+    {
+        TrainerHarness trainer;
+        trainer.type(IDC_INFINITIVE, QString::fromUtf8("ä€ωx"));
+        QCOMPARE(trainer.text(IDC_INFINITIVE), QString::fromUtf8("ä€?x"));
+        trainer.key(Qt::Key_Tab);
+        QCOMPARE(trainer.view()->m_infinitive, std::string("\xE4\x80?x"));
+    }
+};
+
+MORVADO_WIDGET_TEST_MAIN(TestTrainerForm)
+#include "tst_trainerform.moc"
