@@ -79,7 +79,7 @@ void CExitSplashWnd::OnCreate()
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    m_timer.start(kShowMilliseconds, this);
+    m_timer.start(kShowMilliseconds, Qt::PreciseTimer, this);
 }
 
 void CExitSplashWnd::PaintNow()

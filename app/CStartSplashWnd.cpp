@@ -1,6 +1,7 @@
 #include "app/CStartSplashWnd.h"
 
 #include "platform/AfxResources.h"
+#include "resources/Accelerators.h"
 #include "resources/ResourceIds.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,17 @@ constexpr std::uint32_t kClosingMessages[] = {
     WM_KEYDOWN,       WM_SYSKEYDOWN,    WM_LBUTTONDOWN,   WM_RBUTTONDOWN,
     WM_MBUTTONDOWN,   WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN,
 };
+
+// A modifier pressed alone is the first half of a chord such as Ctrl+N: the
+// chord's own key press is the one that closes the picture and is swallowed,
+// so the chord does nothing else.
+constexpr std::uint32_t kModifierKeys[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+
+bool IsModifierKey(const MSG& message)
+{
+    return (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
+           std::find(std::begin(kModifierKeys), std::end(kModifierKeys), message.wParam) != std::end(kModifierKeys);
+}
 
 constexpr Qt::WindowFlags kWindowFlags =
     Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
@@ -75,6 +87,8 @@ bool CStartSplashWnd::FilterSplashInput(const MSG* message)
     if (std::find(std::begin(kClosingMessages), std::end(kClosingMessages), message->message) ==
         std::end(kClosingMessages))
         return false;
+    if (IsModifierKey(*message))
+        return false;
     s_current->CloseSplash();
     return true;
 }
@@ -104,7 +118,7 @@ void CStartSplashWnd::OnCreate()
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    m_timer.start(kShowMilliseconds, this);
+    m_timer.start(kShowMilliseconds, Qt::PreciseTimer, this);
 }
 
 void CStartSplashWnd::PaintNow()
