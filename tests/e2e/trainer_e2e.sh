@@ -1,0 +1,75 @@
+#!/bin/sh
+# The real trainer on an X display (run under xvfb-run):
+#   1. started with a list: the main window is called "Morvado" and has a
+#      fixed size; closing it takes about three seconds and leaves the
+#      unchanged list file as it was, byte for byte;
+#   2. started again without the splash pictures: a click on "hinzufügen"
+#      adds the verb the form shows, which is the list's first, and closing
+#      writes the list in the program's own format.
+# Usage: trainer_e2e.sh <morvado> <send-close>
+set -eu
+program=$1
+send_close=$2
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+now_ms() {
+    echo $(($(date +%s%N) / 1000000))
+}
+main_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name '^Morvado$' | head -n 1
+}
+
+cd "$work"
+# Line feeds only: a list the program rewrote would end its lines in CR LF.
+printf 'regere,rexi,rectus,1\namare,amavi,amatus,-1\n' > Morvado.txt
+cp Morvado.txt before.txt
+
+# 1. Caption, fixed size, closing.
+"$program" &
+pid=$!
+window=$(main_window)
+[ -n "$window" ] || fail "no main window"
+name=$(xdotool getwindowname "$window")
+[ "$name" = "Morvado" ] || fail "caption is '$name'"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+minimum=$(echo "$hints" | sed -n 's/.*minimum size: *\([0-9]* by [0-9]*\).*/\1/p')
+maximum=$(echo "$hints" | sed -n 's/.*maximum size: *\([0-9]* by [0-9]*\).*/\1/p')
+[ -n "$minimum" ] && [ "$minimum" = "$maximum" ] || fail "size not fixed: min '$minimum', max '$maximum'"
+echo "fixed size $minimum"
+
+started=$(now_ms)
+"$send_close" "$window" || fail "could not ask the window to close"
+wait "$pid" || fail "program ended with an error"
+pid=""
+took=$(($(now_ms) - started))
+echo "closing took $took ms"
+[ "$took" -ge 2900 ] || fail "closed too soon ($took ms)"
+[ "$took" -le 8000 ] || fail "closed too late ($took ms)"
+cmp -s before.txt Morvado.txt || fail "the unchanged list was rewritten"
+
+# 2. The first verb is shown: "hinzufügen" appends it. Leaving the infinitive
+# field for the button checks "e-Konj." for an infinitive in "ere".
+"$program" /Embedding &
+pid=$!
+window=$(main_window)
+[ -n "$window" ] || fail "no main window on the second start"
+sleep 0.5
+# The middle of "hinzufügen": 240,114 + 51x15 dialog units at 6x13 pixels.
+xdotool mousemove --window "$window" 398 197 click 1
+sleep 0.5
+"$send_close" "$window"
+wait "$pid" || fail "program ended with an error"
+pid=""
+printf 'regere,rexi,rectus,1\r\namare,amavi,amatus,-1\r\nregere,rexi,rectus,0\r\n' > expected.txt
+cmp -s expected.txt Morvado.txt || { od -c Morvado.txt | head; fail "list after adding is not as expected"; }
+echo "PASS"
