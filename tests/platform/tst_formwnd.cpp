@@ -1,0 +1,258 @@
+// The window layer with a view of the test's own on the trainer's template:
+// dialog units, what the pre-translation sees and when, the accelerators, and
+// what the form reports to its view.
+#include "platform/AfxInput.h"
+#include "platform/CFormWnd.h"
+#include "platform/CFrameWnd.h"
+#include "platform/CQApplication.h"
+#include "platform/CSingleDocTemplate.h"
+#include "platform/CWinApp.h"
+#include "resources/FormTemplate.h"
+#include "resources/ResourceIds.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+struct Notification {
+    int code;
+    int id;
+    friend bool operator==(const Notification&, const Notification&) = default;
+};
+
+class RecordingView : public CFormView {
+public:
+    RecordingView() : CFormView(IDD_MORVADO_FORM) { s_last = this; }
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Text(dx, IDC_INFINITIVE, m_text);
+        DDX_Radio(dx, IDC_CONJ_E, m_radio);
+    }
+    void OnInitialUpdate() override
+    {
+        ++m_initialUpdates;
+        CFormView::OnInitialUpdate();
+    }
+    bool OnCommand(int code, int id) override
+    {
+        m_notifications.push_back({code, id});
+        return true;
+    }
+    bool OnHelpInfo(const HELPINFO& info) override
+    {
+        m_help.push_back(info);
+        return true;
+    }
+
+    static inline RecordingView* s_last = nullptr;
+    std::string m_text;
+    std::int32_t m_radio = -1;
+    int m_initialUpdates = 0;
+    std::vector<Notification> m_notifications;
+    std::vector<HELPINFO> m_help;
+};
+
+// Records every pre-translated message and consumes those it is told to.
+class RecordingApp : public CWinApp {
+public:
+    bool PreTranslateMessage(MSG* message) override
+    {
+        m_messages.push_back(*message);
+        if (m_consume && m_consume(*message))
+            return true;
+        return CWinApp::PreTranslateMessage(message);
+    }
+    bool OnCmdMsg(int command) override
+    {
+        m_commands.push_back(command);
+        return CWinApp::OnCmdMsg(command);
+    }
+
+    std::vector<MSG> m_messages;
+    std::vector<int> m_commands;
+    std::function<bool(const MSG&)> m_consume;
+};
+
+} // namespace
+
+class TestFormWnd : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingApp> m_app;
+    RecordingView* m_view = nullptr;
+    CFormWnd* m_form = nullptr;
+
+    QWidget* control(int id) const { return m_form->GetControl(id); }
+
+private slots:
+    void init()
+    {
+        m_app = std::make_unique<RecordingApp>();
+        m_app->AddDocTemplate(CSingleDocTemplate::Make<CDocument, CFrameWnd, RecordingView>(IDR_MAINFRAME));
+        CCommandLineInfo info;
+        QVERIFY(m_app->ProcessShellCommand(info));
+        m_view = RecordingView::s_last;
+        m_form = m_app->m_pMainWnd->GetFormWnd();
+        QApplication::setActiveWindow(m_app->m_pMainWnd);
+        control(IDC_INFINITIVE)->setFocus();
+        QCoreApplication::processEvents();
+        m_app->m_messages.clear();
+        m_view->m_notifications.clear();
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void dialogUnits_data()
+    {
+        QTest::addColumn<QRect>("units");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("the form") << QRect(0, 0, 317, 242) << QRect(0, 0, 476, 393);
+        QTest::newRow("infinitive field") << QRect(99, 51, 114, 12) << QRect(149, 83, 171, 19);
+        QTest::newRow("button hinzufuegen") << QRect(240, 114, 51, 15) << QRect(360, 185, 77, 25);
+        QTest::newRow("half units round up") << QRect(1, 1, 1, 1) << QRect(2, 2, 1, 1);
+    }
+
+    // A quarter of the average character width and an eighth of the height,
+    // with the stand-in font at 6 x 13 pixels.
+    void dialogUnits()
+    {
+        QFETCH(QRect, units);
+        QFETCH(QRect, pixels);
+        const QSize base = CFormWnd::DialogBaseUnits(CFormWnd::FormFont(*FindDialogTemplate(IDD_MORVADO_FORM)));
+        QCOMPARE(base, QSize(6, 13));
+        QCOMPARE(CFormWnd::MapDialogRect(base, units.x(), units.y(), units.width(), units.height()), pixels);
+        if (units.topLeft() == QPoint(99, 51))
+            QCOMPARE(control(IDC_INFINITIVE)->geometry(), pixels);
+    }
+
+    // The pre-translation has the key before the field: a consumed key never
+    // arrives, the others do, each offered once.
+    void keysPassPreTranslationFirst()
+    {
+        m_app->m_consume = [](const MSG& m) { return m.message == WM_KEYDOWN && m.wParam == 'X'; };
+        QTest::keyClicks(control(IDC_INFINITIVE), "axb");
+        QCOMPARE(qobject_cast<QLineEdit*>(control(IDC_INFINITIVE))->text(), QString("ab"));
+        int keyDowns = 0;
+        for (const MSG& m : m_app->m_messages)
+            if (m.message == WM_KEYDOWN) {
+                ++keyDowns;
+                QCOMPARE(m.ctrlId, int(IDC_INFINITIVE));
+            }
+        QCOMPARE(keyDowns, 3);
+    }
+
+    // A consumed Ctrl+N is no accelerator any more; otherwise the table's
+    // keys send their commands and never reach the field.
+    void acceleratorsAfterFilters()
+    {
+        auto* field = qobject_cast<QLineEdit*>(control(IDC_INFINITIVE));
+        field->setText("abc");
+        field->selectAll();
+        m_app->m_consume = [](const MSG& m) { return m.wParam == 'N'; };
+        QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(m_app->m_commands.empty());
+
+        m_app->m_consume = {};
+        QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(field, Qt::Key_Backspace, Qt::AltModifier);
+        QTest::keyClick(field, Qt::Key_F6, Qt::ShiftModifier);
+        QTest::keyClick(field, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(m_app->m_commands, (std::vector<int>{ID_FILE_NEW, ID_EDIT_PASTE, ID_EDIT_UNDO, ID_PREV_PANE, ID_EDIT_CUT}));
+        QCOMPARE(field->text(), QString("abc"));
+        // Not in the table: reaches the field.
+        QTest::keyClick(field, Qt::Key_Delete);
+        QCOMPARE(field->text(), QString());
+    }
+
+    // Mouse messages carry the target's id and the screen position; a
+    // disabled control passes them to the form, which has no id.
+    void mouseMessages()
+    {
+        QWidget* field = control(IDC_PERFECT);
+        QTest::mousePress(field, Qt::RightButton, {}, QPoint(5, 6));
+        QWidget* radio = control(IDC_CONJ_K);
+        QVERIFY(!radio->isEnabled());
+        QTest::mousePress(radio, Qt::RightButton, {}, QPoint(3, 3));
+        std::vector<MSG> presses;
+        for (const MSG& m : m_app->m_messages)
+            if (m.message == WM_RBUTTONDOWN)
+                presses.push_back(m);
+        QCOMPARE(presses.size(), 2u);
+        QCOMPARE(presses[0].ctrlId, int(IDC_PERFECT));
+        const QPoint global = field->mapToGlobal(QPoint(5, 6));
+        QCOMPARE(QPoint(presses[0].pt.x, presses[0].pt.y), global);
+        QCOMPARE(presses[1].ctrlId, 0);
+        QCOMPARE(WidgetFromMessage(presses[1]), static_cast<QWidget*>(m_form));
+    }
+
+    // Radio transfers: the position of the checked button counts disabled
+    // buttons too; -1 and values outside the group uncheck all three.
+    void radioTransfer_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("readBack");
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("2") << 2 << 2;
+        QTest::newRow("-1") << -1 << -1;
+        QTest::newRow("3") << 3 << -1;
+    }
+
+    void radioTransfer()
+    {
+        QFETCH(int, value);
+        QFETCH(int, readBack);
+        m_view->m_radio = 1;
+        m_view->UpdateData(false);
+        m_view->m_radio = value;
+        m_view->UpdateData(false);
+        m_view->m_radio = 42;
+        m_view->UpdateData(true);
+        QCOMPARE(m_view->m_radio, readBack);
+    }
+
+    // Texts cross as Windows-1252 both ways.
+    void textTransfer()
+    {
+        m_view->m_text = "h\xFC" "bsch \x80";
+        m_view->UpdateData(false);
+        QCOMPARE(qobject_cast<QLineEdit*>(control(IDC_INFINITIVE))->text(), QString::fromUtf8("hübsch €"));
+        qobject_cast<QLineEdit*>(control(IDC_INFINITIVE))->setText(QString::fromUtf8("Ärger ω"));
+        m_view->UpdateData(true);
+        QCOMPARE(m_view->m_text, std::string("\xC4rger ?"));
+    }
+
+    // What the form reports: clicks, leaving an edit field, F1 with the
+    // focused control's id and screen rectangle.
+    void notifications()
+    {
+        QTest::keyClick(control(IDC_INFINITIVE), Qt::Key_Tab);
+        QTest::mouseClick(control(IDC_NEW_TASK), Qt::LeftButton);
+        QCOMPARE(m_view->m_notifications,
+                 (std::vector<Notification>{{EN_KILLFOCUS, IDC_INFINITIVE}, {EN_KILLFOCUS, IDC_PERFECT},
+                                            {BN_CLICKED, IDC_NEW_TASK}}));
+
+        QTest::keyClick(control(IDC_NEW_TASK), Qt::Key_F1);
+        QCOMPARE(m_view->m_help.size(), 1u);
+        const HELPINFO& help = m_view->m_help[0];
+        QCOMPARE(help.iCtrlId, int(IDC_NEW_TASK));
+        QVERIFY(help.hasItemHandle);
+        const QRect expected(control(IDC_NEW_TASK)->mapToGlobal(QPoint(0, 0)), control(IDC_NEW_TASK)->size());
+        QCOMPARE(QRect(help.itemRect.left, help.itemRect.top, help.itemRect.Width(), help.itemRect.Height()), expected);
+    }
+};
+
+
+int main(int argc, char** argv)
+{
+    CQApplication app(argc, argv);
+    TestFormWnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_formwnd.moc"
