@@ -6,10 +6,13 @@
 #   2. started again without the splash pictures: a click on "hinzufügen"
 #      adds the verb the form shows, which is the list's first, and closing
 #      writes the list in the program's own format.
-# Usage: trainer_e2e.sh <morvado> <send-close>
+#   3. started by the launcher with a fresh data home: the data folder is made
+#      and seeded with the starter list, and the trainer runs inside it.
+# Usage: trainer_e2e.sh <morvado> <send-close> <morvado-launch>
 set -eu
 program=$1
 send_close=$2
+launcher=$3
 
 work=$(mktemp -d)
 pid=""
@@ -72,4 +75,16 @@ wait "$pid" || fail "program ended with an error"
 pid=""
 printf 'regere,rexi,rectus,1\r\namare,amavi,amatus,-1\r\nregere,rexi,rectus,0\r\n' > expected.txt
 cmp -s expected.txt Morvado.txt || { od -c Morvado.txt | head; fail "list after adding is not as expected"; }
+
+# 3. The launcher.
+XDG_DATA_HOME="$work/data" "$launcher" /Embedding &
+pid=$!
+window=$(main_window)
+[ -n "$window" ] || fail "no main window from the launcher"
+[ "$(readlink "/proc/$pid/cwd")" = "$work/data/Morvado" ] || fail "not started in the data folder"
+lines=$(grep -c "$(printf '\r')\$" "$work/data/Morvado/Morvado.txt")
+[ "$lines" -ge 25 ] || fail "starter list has $lines lines"
+"$send_close" "$window"
+wait "$pid" || fail "program ended with an error"
+pid=""
 echo "PASS"
