@@ -8,21 +8,48 @@
 // A Position stays valid while other entries are appended or removed; only
 // removing its own entry (or Clear) invalidates it. Nothing ever reorders the
 // list, and equal entries may stand in it any number of times.
+//
+// Storage: the links and the entries live apart, in large aligned blocks,
+// each block holding the links of its slots side by side and the entries
+// after them. A walk along the list then reads small links one after the
+// other in memory instead of chasing scattered nodes, so a step costs about
+// the same for a list of a thousand verbs as for one of a million, and a long
+// list is built without one allocation per verb. A removed entry's slot is
+// reused by the next append; blocks are given back by Clear and the
+// destructor only.
 #pragma once
 
 #include "trainer/verbs/VerbEntry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <new>
 
 class VerbList {
     struct Node {
         Node* previous;
         Node* next;
     };
-    struct EntryNode : Node {
-        VerbEntry entry;
+    struct Block;
+    static constexpr std::size_t kBlockBytes = std::size_t(1) << 21;
+    static constexpr std::size_t kBlockSlots =
+        (kBlockBytes - 2 * sizeof(void*)) / (sizeof(Node) + sizeof(VerbEntry));
+    struct Block {
+        Node links[kBlockSlots];
+        alignas(VerbEntry) unsigned char entries[kBlockSlots * sizeof(VerbEntry)];
+        Block* older;
     };
+    static_assert(sizeof(Block) <= kBlockBytes);
+
+    // The entry of a link: its block is found by rounding the link's address
+    // down to the block alignment. Never called with the end marker.
+    static VerbEntry* EntryOf(const Node* node)
+    {
+        auto* block = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(node) & ~(kBlockBytes - 1));
+        const std::size_t slot = static_cast<std::size_t>(node - block->links);
+        return std::launder(reinterpret_cast<VerbEntry*>(block->entries + slot * sizeof(VerbEntry)));
+    }
 
 public:
     // A place in the list: an entry, the end marker, or (default-constructed)
@@ -56,7 +83,7 @@ public:
     bool IsEntry(Position p) const { return p.m_node != nullptr && p.m_node != &m_end; }
 
     // Requires an entry position.
-    const VerbEntry& At(Position p) const { return static_cast<const EntryNode*>(p.m_node)->entry; }
+    const VerbEntry& At(Position p) const { return *EntryOf(p.m_node); }
 
     // The new entry becomes the last one; returns its position.
     Position Append(VerbEntry entry);
@@ -77,7 +104,7 @@ public:
         using reference = const VerbEntry&;
 
         const_iterator() = default;
-        reference operator*() const { return static_cast<const EntryNode*>(m_node)->entry; }
+        reference operator*() const { return *EntryOf(m_node); }
         pointer operator->() const { return &**this; }
         const_iterator& operator++() { m_node = m_node->next; return *this; }
         const_iterator operator++(int) { auto old = *this; ++*this; return old; }
@@ -95,6 +122,11 @@ public:
     const_iterator end() const { return const_iterator(&m_end); }
 
 private:
+    Node* NewSlot();
+
     Node m_end;
     std::uint32_t m_count = 0;
+    Block* m_newest = nullptr;       // blocks are chained from the newest
+    std::size_t m_newestUsed = 0;    // slots of the newest block handed out
+    Node* m_freeSlots = nullptr;     // removed slots, chained through `next`
 };

@@ -2,9 +2,11 @@
 
 #include "trainer/Windows1252.h"
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -40,21 +42,28 @@ std::int32_t ParseNumber(std::string_view field)
     return value > INT_MAX ? INT_MAX : static_cast<std::int32_t>(value);
 }
 
-void ParseLine(std::string_view line, VerbList& list)
+// The first ',' or '\n' at or after `from`, or `size`. Eight bytes at a time:
+// a byte equal to the one sought becomes zero after the exclusive or, and the
+// lowest zero byte of a word sets the lowest flagged bit (higher flags may be
+// false ones, lower ones never are).
+std::size_t FindCommaOrFeed(const char* bytes, std::size_t from, std::size_t size)
 {
-    std::string_view fields[4];
-    int count = 0;
-    std::size_t start = 0;
-    while (count < 4) {
-        const std::size_t comma = line.find(',', start);
-        fields[count++] = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101u;
+        constexpr std::uint64_t highs = 0x8080808080808080u;
+        for (; from + 8 <= size; from += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + from, 8);
+            const std::uint64_t comma = word ^ (ones * ',');
+            const std::uint64_t feed = word ^ (ones * '\n');
+            const std::uint64_t found = (((comma - ones) & ~comma) | ((feed - ones) & ~feed)) & highs;
+            if (found)
+                return from + static_cast<std::size_t>(std::countr_zero(found) / 8);
+        }
     }
-    VerbEntry entry{std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
-                    count >= 4 ? ParseNumber(fields[3]) : -1};
-    list.Append(std::move(entry));
+    while (from < size && bytes[from] != ',' && bytes[from] != '\n')
+        ++from;
+    return from;
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size)
@@ -72,6 +81,35 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
+void AppendLine(std::string& out, const VerbEntry& entry)
+{
+    char number[16];
+    const auto result = std::to_chars(number, number + sizeof number, entry.conjugation);
+    out.append(entry.infinitive).append(1, ',');
+    out.append(entry.perfect).append(1, ',');
+    out.append(entry.participle).append(1, ',');
+    out.append(number, result.ptr).append("\r\n");
+}
+
+// The file contents go out in pieces of about this size, so that saving a
+// long list needs no second copy of it in memory.
+constexpr std::size_t kWritePiece = std::size_t(1) << 18;
+
+bool WriteList(int fd, const VerbList& list)
+{
+    std::string piece;
+    piece.reserve(kWritePiece + 256);
+    for (const VerbEntry& entry : list) {
+        AppendLine(piece, entry);
+        if (piece.size() >= kWritePiece) {
+            if (!WriteAll(fd, piece.data(), piece.size()))
+                return false;
+            piece.clear();
+        }
+    }
+    return WriteAll(fd, piece.data(), piece.size());
+}
+
 std::string FolderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -84,30 +122,51 @@ std::string FolderOf(const std::string& path)
 
 void ParseVerbList(std::string_view bytes, VerbList& list)
 {
+    const char* data = bytes.data();
+    const std::size_t size = bytes.size();
     std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t feed = bytes.find('\n', start);
-        std::size_t stop = feed == std::string_view::npos ? bytes.size() : feed;
-        const std::size_t next = feed == std::string_view::npos ? bytes.size() : feed + 1;
-        if (feed != std::string_view::npos && stop > start && bytes[stop - 1] == '\r')
+    while (start < size) {
+        // One pass over the line: the commas that end the first four fields,
+        // then the line feed.
+        std::size_t commas[4];
+        int count = 0;
+        std::size_t at = start;
+        for (;;) {
+            at = FindCommaOrFeed(data, at, size);
+            if (at == size || data[at] == '\n')
+                break;
+            commas[count++] = at++;
+            if (count == 4) {
+                const void* feed = std::memchr(data + at, '\n', size - at);
+                at = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) : size;
+                break;
+            }
+        }
+        std::size_t stop = at;
+        if (at < size && stop > start && data[stop - 1] == '\r')
             --stop;
-        if (stop > start)
-            ParseLine(bytes.substr(start, stop - start), list);
-        start = next;
+        if (stop > start) {
+            // Field k runs from the comma before it (or the line start) to its
+            // own comma (or the line end); the fields after the last comma are "".
+            const auto field = [&](int k) -> std::string_view {
+                if (k > count)
+                    return {};
+                const std::size_t from = k == 0 ? start : commas[k - 1] + 1;
+                const std::size_t to = k < count ? commas[k] : stop;
+                return std::string_view(data + from, to - from);
+            };
+            list.Append({std::string(field(0)), std::string(field(1)), std::string(field(2)),
+                         count >= 3 ? ParseNumber(field(3)) : -1});
+        }
+        start = at < size ? at + 1 : size;
     }
 }
 
 std::string FormatVerbList(const VerbList& list)
 {
     std::string out;
-    char number[16];
-    for (const VerbEntry& entry : list) {
-        out.append(entry.infinitive).append(1, ',');
-        out.append(entry.perfect).append(1, ',');
-        out.append(entry.participle).append(1, ',');
-        const auto result = std::to_chars(number, number + sizeof number, entry.conjugation);
-        out.append(number, result.ptr).append("\r\n");
-    }
+    for (const VerbEntry& entry : list)
+        AppendLine(out, entry);
     return out;
 }
 
@@ -116,37 +175,46 @@ bool ReadVerbListFile(const std::string& path, VerbList& list)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    std::string bytes;
+    // The file is read in pieces; the complete lines of each piece become
+    // records at once, and a line cut by the end of the piece waits at the
+    // front of the buffer for its rest. The buffer grows only for a line
+    // longer than itself.
+    std::size_t size = std::size_t(1) << 18;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
-    bool failed = false;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) < size)
+        size = static_cast<std::size_t>(info.st_size) + 1;  // one more, to see the end at once
+    std::string buffer(size, '\0');
+    std::size_t held = 0;  // bytes of an unfinished line at the front
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (held == buffer.size())
+            buffer.resize(buffer.size() * 2);
+        const ssize_t got = ::read(fd, buffer.data() + held, buffer.size() - held);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            failed = true;
+            // A torn last line is not a record: the complete lines are kept.
+            held = 0;
             break;
         }
         if (got == 0)
             break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        const std::string_view bytes(buffer.data(), held + static_cast<std::size_t>(got));
+        const std::size_t lastFeed = bytes.rfind('\n');
+        if (lastFeed == std::string_view::npos) {
+            held = bytes.size();
+            continue;
+        }
+        ParseVerbList(bytes.substr(0, lastFeed + 1), list);
+        held = bytes.size() - (lastFeed + 1);
+        std::memmove(buffer.data(), buffer.data() + lastFeed + 1, held);
     }
     ::close(fd);
-    if (failed) {
-        // Keep the complete lines only; a torn last line is not a record.
-        const std::size_t lastFeed = bytes.rfind('\n');
-        bytes.resize(lastFeed == std::string::npos ? 0 : lastFeed + 1);
-    }
-    ParseVerbList(bytes, list);
+    ParseVerbList(std::string_view(buffer.data(), held), list);
     return true;
 }
 
 SaveResult WriteVerbListFile(const std::string& path, const VerbList& list)
 {
-    const std::string contents = FormatVerbList(list);
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
@@ -166,7 +234,7 @@ SaveResult WriteVerbListFile(const std::string& path, const VerbList& list)
     ::fchmod(fd, mode);
 
     int error = 0;
-    if (!WriteAll(fd, contents.data(), contents.size()) || ::fsync(fd) != 0)
+    if (!WriteList(fd, list) || ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;

@@ -16,6 +16,14 @@
 // Writing replaces the file atomically: the list goes to a temporary file in
 // the same folder, is flushed to the disk, and the temporary file is renamed
 // over the old one. An interrupted or failed save leaves the old file whole.
+// A save killed before its rename also leaves its temporary file behind (the
+// file's name, a dot and six random characters); nothing ever reads such a
+// file, and each save makes a new one, so it is only clutter. It is not
+// swept away, since it could as well be the live temporary file of another
+// trainer saving into the same folder at that moment.
+//
+// The list is written in pieces and read in pieces, so neither needs a copy
+// of the whole file in memory.
 #pragma once
 
 #include "trainer/verbs/VerbList.h"
