@@ -92,14 +92,12 @@ private slots:
         QProcess program;
         program.setWorkingDirectory(dir.path());
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(MORVADO_BINARY), {});
+        // Without the start picture, which would take the first key for itself.
+    program.start(QStringLiteral(MORVADO_BINARY), {QStringLiteral("/Embedding")});
         QVERIFY(program.waitForStarted());
         const QString window = MainWindow(program.processId());
         QVERIFY2(!window.isEmpty(), "no main window");
         Xdotool({"windowfocus", "--sync", window});
-        // A first key closes the start picture if it still stands (and is
-        // swallowed); on the form a lone Shift does nothing.
-        Keys({"shift"});
         QTest::qWait(300);
 
         // The focus starts in the infinitive field; backwards from there the
