@@ -1,6 +1,7 @@
 #include "trainer/verbs/VerbList.h"
 
 #include <sys/mman.h>
+#include <string>
 #include <utility>
 
 VerbList::VerbList()
@@ -59,16 +60,29 @@ VerbList::Node* VerbList::NewSlot()
     return &m_newest->links[m_newestUsed++];
 }
 
-VerbList::Position VerbList::Append(VerbEntry entry)
+VerbList::Position VerbList::Link(Node* node)
 {
-    Node* node = NewSlot();
-    ::new (EntryOf(node)) VerbEntry(std::move(entry));
     node->previous = m_end.previous;
     node->next = &m_end;
     m_end.previous->next = node;
     m_end.previous = node;
     ++m_count;
     return Position(node);
+}
+
+VerbList::Position VerbList::Append(VerbEntry entry)
+{
+    Node* node = NewSlot();
+    ::new (EntryOf(node)) VerbEntry(std::move(entry));
+    return Link(node);
+}
+
+VerbList::Position VerbList::AppendFields(std::string_view infinitive, std::string_view perfect,
+                                          std::string_view participle, std::int32_t conjugation)
+{
+    Node* node = NewSlot();
+    ::new (EntryOf(node)) VerbEntry{std::string(infinitive), std::string(perfect), std::string(participle), conjugation};
+    return Link(node);
 }
 
 VerbList::Position VerbList::Remove(Position p)

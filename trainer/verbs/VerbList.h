@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <iterator>
 #include <new>
+#include <string_view>
 
 class VerbList {
     struct Node {
@@ -122,7 +123,12 @@ public:
     const_iterator end() const { return const_iterator(&m_end); }
 
 private:
+    // The reader makes each entry in its place, straight from the file's text.
+    friend void ParseVerbList(std::string_view bytes, VerbList& list);
+    Position AppendFields(std::string_view infinitive, std::string_view perfect, std::string_view participle,
+                          std::int32_t conjugation);
     Node* NewSlot();
+    Position Link(Node* node);
 
     Node m_end;
     std::uint32_t m_count = 0;

@@ -3,10 +3,12 @@
 #include "trainer/Windows1252.h"
 
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -40,30 +42,6 @@ std::int32_t ParseNumber(std::string_view field)
     if (negative)
         return static_cast<std::int32_t>(-value);
     return value > INT_MAX ? INT_MAX : static_cast<std::int32_t>(value);
-}
-
-// The first ',' or '\n' at or after `from`, or `size`. Eight bytes at a time:
-// a byte equal to the one sought becomes zero after the exclusive or, and the
-// lowest zero byte of a word sets the lowest flagged bit (higher flags may be
-// false ones, lower ones never are).
-std::size_t FindCommaOrFeed(const char* bytes, std::size_t from, std::size_t size)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t ones = 0x0101010101010101u;
-        constexpr std::uint64_t highs = 0x8080808080808080u;
-        for (; from + 8 <= size; from += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + from, 8);
-            const std::uint64_t comma = word ^ (ones * ',');
-            const std::uint64_t feed = word ^ (ones * '\n');
-            const std::uint64_t found = (((comma - ones) & ~comma) | ((feed - ones) & ~feed)) & highs;
-            if (found)
-                return from + static_cast<std::size_t>(std::countr_zero(found) / 8);
-        }
-    }
-    while (from < size && bytes[from] != ',' && bytes[from] != '\n')
-        ++from;
-    return from;
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size)
@@ -124,26 +102,15 @@ void ParseVerbList(std::string_view bytes, VerbList& list)
 {
     const char* data = bytes.data();
     const std::size_t size = bytes.size();
+
+    // The line being read starts at `start`; `commas` holds where its first
+    // four commas stand (later ones do not matter).
     std::size_t start = 0;
-    while (start < size) {
-        // One pass over the line: the commas that end the first four fields,
-        // then the line feed.
-        std::size_t commas[4];
-        int count = 0;
-        std::size_t at = start;
-        for (;;) {
-            at = FindCommaOrFeed(data, at, size);
-            if (at == size || data[at] == '\n')
-                break;
-            commas[count++] = at++;
-            if (count == 4) {
-                const void* feed = std::memchr(data + at, '\n', size - at);
-                at = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) : size;
-                break;
-            }
-        }
-        std::size_t stop = at;
-        if (at < size && stop > start && data[stop - 1] == '\r')
+    std::size_t commas[4];
+    int count = 0;
+    const auto endLine = [&](std::size_t end, bool fed) {
+        std::size_t stop = end;
+        if (fed && stop > start && data[stop - 1] == '\r')
             --stop;
         if (stop > start) {
             // Field k runs from the comma before it (or the line start) to its
@@ -155,11 +122,38 @@ void ParseVerbList(std::string_view bytes, VerbList& list)
                 const std::size_t to = k < count ? commas[k] : stop;
                 return std::string_view(data + from, to - from);
             };
-            list.Append({std::string(field(0)), std::string(field(1)), std::string(field(2)),
-                         count >= 3 ? ParseNumber(field(3)) : -1});
+            list.AppendFields(field(0), field(1), field(2), count >= 3 ? ParseNumber(field(3)) : -1);
         }
-        start = at < size ? at + 1 : size;
+        start = end + 1;
+        count = 0;
+    };
+    const auto separator = [&](std::size_t at) {
+        if (data[at] == '\n')
+            endLine(at, true);
+        else if (count < 4)
+            commas[count++] = at;
+    };
+
+    // One pass over the bytes, visiting each comma and line feed in order;
+    // where the processor can, sixteen bytes are compared at once.
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i feed = _mm_set1_epi8('\n');
+    for (; at + 16 <= size; at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        auto found = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, comma), _mm_cmpeq_epi8(chunk, feed))));
+        for (; found != 0; found &= found - 1)
+            separator(at + static_cast<std::size_t>(std::countr_zero(found)));
     }
+#endif
+    for (; at < size; ++at) {
+        if (data[at] == ',' || data[at] == '\n')
+            separator(at);
+    }
+    if (start < size)
+        endLine(size, false);
 }
 
 std::string FormatVerbList(const VerbList& list)
