@@ -148,13 +148,18 @@ void CBalloonHelpWnd::ShowHelpBalloon(const HelpBalloonRequest& request)
                     request.iconId, request.options, nullptr, text(request.url), request.timeout);
 }
 
+namespace {
+constexpr int kPrepareDelayMs = 300;
+} // namespace
+
 void CBalloonHelpWnd::InstallHelpPresenter()
 {
     SetHelpBalloonPresenter([](const HelpBalloonRequest& request) { ShowHelpBalloon(request); });
     // The first balloon of a session would otherwise look up and render the
-    // icon and load the bold font itself, which takes longer than a frame;
-    // this is done once the event loop runs, before the learner asks.
-    QTimer::singleShot(0, qApp, [] {
+    // icon and load the bold font itself, which takes longer than a frame.
+    // Done a little after start-up, once the main window stands painted, so
+    // that it costs the start nothing and is ready before the learner asks.
+    QTimer::singleShot(kPrepareDelayMs, qApp, [] {
         DesktopIcon(IDI_INFORMATION, HelpIconSize());
         QFont bold = QApplication::font();
         bold.setWeight(QFont::Bold);

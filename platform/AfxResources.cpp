@@ -35,7 +35,9 @@ QPixmap LoadBitmapResource(int id)
 QIcon LoadIconResource(int id)
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    // The window needs the small sizes only; the large ones are for the
+    // desktop's icon theme, and decoding them would slow every start.
+    for (const int size : {16, 32, 48}) {
         const QString file = QStringLiteral(":/pictures/icon%1-%2.png").arg(id).arg(size);
         if (QFile::exists(file))
             icon.addFile(file, QSize(size, size));
