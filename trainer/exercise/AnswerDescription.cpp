@@ -50,7 +50,10 @@ std::string DescribeWrongAnswer(std::string_view answer, const FormBuilderFn& bu
     std::stable_sort(matches.begin(), matches.end(),
                      [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
 
-    std::string text = std::string("„"_ansi) + std::string(answer) + std::string("“ ist "_ansi);
+    constexpr std::string_view open = "„"_ansi;
+    constexpr std::string_view close = "“ ist "_ansi;
+    std::string text;
+    text.append(open).append(answer).append(close);
     for (std::size_t i = 0; i < matches.size(); ++i) {
         if (i > 0)
             text += i + 1 == matches.size() ? " oder " : ", ";
