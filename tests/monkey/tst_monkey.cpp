@@ -1,5 +1,5 @@
 // Random input on the real form, offscreen: typing Windows-1252 text (commas
-// and line breaks included, typed and pasted) into every field, clicking every
+// and line breaks included; typed, pasted or dropped) into every field, clicking every
 // button, Tab, F1, right presses and releases, mouse moves and Ctrl+N. After
 // every action the trainer must still hold together:
 //   - the cursor stands on an entry of the list whenever the list has one;
@@ -21,12 +21,15 @@
 // run of a few thousand actions is made.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "balloon/CBalloonHelpWnd.h"
+#include "tests/monkey/QuietOffscreen.h"
 #include "tests/support/TrainerHarness.h"
 #include "trainer/Windows1252.h"
 #include "trainer/conjugation/FormBuilder.h"
 #include "trainer/verbs/VerbListFile.h"
 
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
@@ -96,7 +99,7 @@ public:
         case 6: return ClearField();
         case 7: case 8: case 9: case 10: return ClickButton();
         case 11: return AddVerb();
-        case 12: return Key(Pick(4) ? Qt::Key_Tab : Qt::Key_Backtab, Pick(4) ? u"Tab"_s : u"Shift+Tab"_s);
+        case 12: return Pick(4) ? Key(Qt::Key_Tab, u"Tab"_s) : Key(Qt::Key_Backtab, u"Shift+Tab"_s, Qt::ShiftModifier);
         case 13: return Key(Qt::Key_F1, u"F1"_s);
         case 14: return RightButton();
         case 15: return MoveMouse();
@@ -113,8 +116,9 @@ public:
     {
         if (m_rightHeld)
             RightButton();
-        MoveMouse();
-        MoveMouse();
+        // Wherever the mouse was, one of the two points is far from it.
+        QTest::mouseMove(Window(), QPoint(5, 5));
+        QTest::mouseMove(Window(), QPoint(300, 200));
     }
 
     int Pick(int n) { return int(m_random() % std::uint32_t(n)); }
@@ -173,7 +177,7 @@ private:
         const int id = RandomEdit();
         const std::string text = NoiseBytes(12);
         m_trainer.type(id, U(text));
-        return u"type %1 into %2"_s.arg(Quoted(text)).arg(id);
+        return u"type %1 into %2"_s.arg(Quoted(text), QString::number(id));
     }
 
     QString TypeVerbPart()
@@ -182,21 +186,30 @@ private:
         const int id = std::array{IDC_INFINITIVE, IDC_PERFECT, IDC_PARTICIPLE}[part];
         const std::string text = VerbWord(part);
         ReplaceText(id, text);
-        return u"type %1 over %2"_s.arg(Quoted(text)).arg(id);
+        return u"type %1 over %2"_s.arg(Quoted(text), QString::number(id));
     }
 
-    // The learner selects the field's text and pastes over it; pasting is the
-    // one way a line break gets into a field.
+    // Ctrl+V and Shift+Insert are accelerators of the frame, not the field's
+    // own keys; dragging text onto a field is tried as well.
     QString Paste()
     {
+        if (Pick(3) == 0) {
+            const int id = RandomEdit();
+            const std::string text = NoiseBytes(10) + '\n';
+            Drop(id, text);
+            return u"drop %1 onto %2"_s.arg(Quoted(text), QString::number(id));
+        }
         const int id = RandomEdit();
         const std::string text = Pick(2) ? NoiseBytes(10) : VerbWord(Pick(3));
         QGuiApplication::clipboard()->setText(U(text));
         m_trainer.focus(id);
         if (Pick(2))
             QTest::keyClick(m_trainer.control(id), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(m_trainer.control(id), Qt::Key_V, Qt::ControlModifier);
-        return u"paste %1 into %2"_s.arg(Quoted(text)).arg(id);
+        if (Pick(2))
+            QTest::keyClick(m_trainer.control(id), Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(m_trainer.control(id), Qt::Key_Insert, Qt::ShiftModifier);
+        return u"paste %1 into %2"_s.arg(Quoted(text), QString::number(id));
     }
 
     QString ClearField()
@@ -209,19 +222,31 @@ private:
         return u"clear %1"_s.arg(id);
     }
 
-    // Typing drops a line break, so a text that has one is pasted.
+    // Typing drops a line break, Ctrl+V belongs to the accelerators, and the
+    // fields refuse drops: a text with a line break is dragged in all the same,
+    // in case one of those doors ever opens.
     void ReplaceText(int id, const std::string& text)
     {
         m_trainer.focus(id);
         QTest::keyClick(m_trainer.control(id), Qt::Key_End);
         QTest::keyClick(m_trainer.control(id), Qt::Key_Home, Qt::ShiftModifier);
-        if (text.find('\n') != std::string::npos) {
-            QGuiApplication::clipboard()->setText(U(text));
-            QTest::keyClick(m_trainer.control(id), Qt::Key_V, Qt::ControlModifier);
-            return;
-        }
         QTest::keyClick(m_trainer.control(id), Qt::Key_Backspace);
-        m_trainer.type(id, U(text));
+        if (text.find('\n') != std::string::npos)
+            Drop(id, text);
+        else
+            m_trainer.type(id, U(text));
+    }
+
+    void Drop(int id, const std::string& text)
+    {
+        QWidget* field = m_trainer.control(id);
+        QMimeData data;
+        data.setText(U(text));
+        const QPointF at = field->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
     }
 
     QString ClickButton()
@@ -251,8 +276,8 @@ private:
         if (radio < 3)
             QTest::mouseClick(Window(), Qt::LeftButton, {}, WindowPos(IDC_CONJ_E + radio));
         QTest::mouseClick(Window(), Qt::LeftButton, {}, WindowPos(IDC_ADD_VERB));
-        return u"add %1, %2, %3 with radio %4"_s.arg(Quoted(parts[0]), Quoted(parts[1]), Quoted(parts[2]))
-            .arg(radio < 3 ? radio : -1);
+        return u"add %1, %2, %3 with radio %4"_s.arg(Quoted(parts[0]), Quoted(parts[1]), Quoted(parts[2]),
+                                                      QString::number(radio < 3 ? radio : -1));
     }
 
     // The form the task asks for, as the stems stand, typed over the answer
@@ -375,6 +400,7 @@ private slots:
     {
         // Fading only takes time: 400 ms of waiting per F1 balloon.
         QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+        quiet_offscreen::Install();
     }
 
     void randomActions_data()
@@ -400,6 +426,7 @@ private slots:
             TrainerHarness trainer{QByteArray(kStartList)};
             QVERIFY(trainer.started);
             trainer.view()->Random().Seed(seed);
+            const qsizetype widgetsAtStart = QApplication::allWidgets().size();
             Monkey monkey(trainer, seed);
 
             std::deque<QString> trail;
@@ -423,6 +450,8 @@ private slots:
 
             monkey.LetGo();
             QTRY_VERIFY_WITH_TIMEOUT(LiveBalloons().isEmpty(), 5000);
+            // Nothing the actions made may pile up under the frame either.
+            QCOMPARE(QApplication::allWidgets().size(), widgetsAtStart);
             finalList = Entries(trainer.view()->m_verbs);
             qInfo("seed %u: %d actions in %lld ms, %u verbs at the end, %d tasks, %d right", seed, actions,
                   clock.elapsed(), unsigned(finalList.size()), trainer.view()->m_taskCount,

@@ -6,6 +6,7 @@
 // run also shows that nothing leaks.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "balloon/CBalloonHelpWnd.h"
+#include "tests/monkey/QuietOffscreen.h"
 #include "tests/support/TrainerHarness.h"
 
 #include <QSet>
@@ -64,7 +65,11 @@ class TestBalloonStress : public QObject {
     }
 
 private slots:
-    void initTestCase() { QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false); }
+    void initTestCase()
+    {
+        QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+        quiet_offscreen::Install();
+    }
 
     void init()
     {
