@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace {
 
@@ -167,7 +169,12 @@ void CWinApp::AddToRecentFileList(const std::string& path)
 
 int AfxWinMain(int argc, char** argv)
 {
+    // Reading the desktop's font configuration is the largest single cost of
+    // the first text on the screen. It is thread-safe and independent of the
+    // display, so it runs on another core while Qt connects to the display.
+    std::thread fontWarmup([] { FcInit(); });
     CQApplication qtApp(argc, argv);
+    fontWarmup.join();
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;

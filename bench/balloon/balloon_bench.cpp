@@ -10,6 +10,8 @@
 // Output, one item a line:
 //   time|<name>|1|<median ms>|0|<sample ms> <sample ms> ...
 //   ratio|balloon-launch/label-show|<ratio>
+// Names: balloon-first-launch (the session's first), balloon-launch (right
+// button), balloon-f1-launch (F1, fading off), label-show (the floor).
 #include "balloon/CBalloonHelpWnd.h"
 #include "balloon/ControlHelp.h"
 #include "balloon/HelpBalloon.h"
@@ -17,7 +19,9 @@
 #include "resources/ResourceIds.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -81,7 +85,11 @@ int main(int argc, char** argv)
     owner.show();
     QCoreApplication::processEvents();
     CBalloonHelpWnd::InstallHelpPresenter();   // as the program does at start-up
-    QCoreApplication::processEvents();
+    // The program prepares the help icon and fonts a little after its window
+    // stands; a learner's first request comes later than that.
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
 
     const ControlHelpEntry* entry = FindControlHelp(IDC_ADD_VERB);
     HelpBalloonRequest request;
@@ -101,6 +109,14 @@ int main(int argc, char** argv)
 
     const double balloon = Report("balloon-launch", Sample(repeats, [&] {
         PresentHelpBalloon(request);
+        QCoreApplication::processEvents();
+    }, CloseBalloons));
+
+    // F1 balloons fade where the desktop fades tooltips; measured without.
+    HelpBalloonRequest f1 = request;
+    f1.options = kF1HelpOptions | BalloonOptions::NoAnimation;
+    Report("balloon-f1-launch", Sample(repeats, [&] {
+        PresentHelpBalloon(f1);
         QCoreApplication::processEvents();
     }, CloseBalloons));
 
