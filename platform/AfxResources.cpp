@@ -3,7 +3,7 @@
 #include "resources/StringTable.h"
 #include "trainer/Windows1252.h"
 
-#include <QFile>
+#include <QImageReader>
 
 QString AnsiToQString(std::string_view ansiText)
 {
@@ -27,9 +27,24 @@ QString ResourceString(int id)
     return AnsiToQString(LoadStringResource(id));
 }
 
+namespace {
+
+// The pictures are PNG files compiled into the program. Naming the format and
+// switching detection off keeps the reader from loading every image plugin of
+// the system just to ask whether one of them would rather read PNG, which
+// would cost each start several milliseconds.
+QPixmap ReadPicture(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
 QPixmap LoadBitmapResource(int id)
 {
-    return QPixmap(QStringLiteral(":/pictures/bitmap%1.png").arg(id));
+    return ReadPicture(QStringLiteral(":/pictures/bitmap%1.png").arg(id));
 }
 
 QIcon LoadIconResource(int id)
@@ -38,9 +53,9 @@ QIcon LoadIconResource(int id)
     // The window needs the small sizes only; the large ones are for the
     // desktop's icon theme, and decoding them would slow every start.
     for (const int size : {16, 32, 48}) {
-        const QString file = QStringLiteral(":/pictures/icon%1-%2.png").arg(id).arg(size);
-        if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
+        const QPixmap picture = ReadPicture(QStringLiteral(":/pictures/icon%1-%2.png").arg(id).arg(size));
+        if (!picture.isNull())
+            icon.addPixmap(picture);
     }
     return icon;
 }

@@ -1,5 +1,7 @@
 #include "platform/CFormWnd.h"
 
+#include "platform/CGroupFrame.h"
+
 #include "platform/AfxDialogs.h"
 #include "platform/AfxInput.h"
 #include "platform/AfxResources.h"
@@ -10,7 +12,6 @@
 
 #include <QCursor>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,9 +145,7 @@ void CFormWnd::Build(const DialogTemplate& dialog)
             break;
         }
         case ControlKind::GroupFrame: {
-            auto* frame = new QGroupBox(caption, this);
-            frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-            control = frame;
+            control = new CGroupFrame(caption, this);
             break;
         }
         case ControlKind::Picture:
@@ -213,7 +212,7 @@ std::string CFormWnd::GetControlText(int id) const
         return QStringToAnsi(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         return QStringToAnsi(button->text());
-    if (auto* frame = qobject_cast<QGroupBox*>(control))
+    if (auto* frame = dynamic_cast<CGroupFrame*>(control))
         return QStringToAnsi(frame->title());
     return {};
 }
@@ -229,7 +228,7 @@ void CFormWnd::SetControlText(int id, std::string_view text)
         label->setText(value);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(value);
-    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+    } else if (auto* frame = dynamic_cast<CGroupFrame*>(control)) {
         frame->setTitle(value);
     }
 }
