@@ -86,7 +86,12 @@ CFormWnd::CFormWnd(CFrameWnd* frame, CFormView& view, const DialogTemplate& dial
 
 void CFormWnd::Build(const DialogTemplate& dialog)
 {
-    setFont(FormFont(dialog));
+    // The frame around the form, its status bar included, speaks in the
+    // form's font: one face for the whole window, loaded once.
+    const QFont formFont = FormFont(dialog);
+    if (m_frame)
+        m_frame->setFont(formFont);
+    setFont(formFont);
     const QSize base = DialogBaseUnits(font());
     setFixedSize(MapDialogRect(base, 0, 0, dialog.width, dialog.height).size());
 
