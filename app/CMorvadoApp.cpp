@@ -5,14 +5,10 @@
 #include "app/CStartSplashWnd.h"
 #include "balloon/CBalloonHelpWnd.h"
 #include "balloon/ControlHelp.h"
+#include "bench/startup/FirstPaintProbe.h"
 #include "platform/CSingleDocTemplate.h"
 #include "trainer/CMorvadoDoc.h"
 #include "trainer/CMorvadoView.h"
-
-#if __has_include("bench/startup/FirstPaintProbe.h")
-#include "bench/startup/FirstPaintProbe.h"
-#define MORVADO_HAS_PAINT_PROBE 1
-#endif
 
 namespace {
 
@@ -47,9 +43,7 @@ bool CMorvadoApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo))
         return false;
 
-#ifdef MORVADO_HAS_PAINT_PROBE
     CFirstPaintProbe::Install(m_pMainWnd);
-#endif
     m_pMainWnd->show();
     m_pMainWnd->update();
     return true;
