@@ -1,32 +1,26 @@
+#include "tests/support/ScratchFolder.h"
 #include "trainer/CMorvadoView.h"
 #include "trainer/conjugation/Stems.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <optional>
+
 
 class TestStems : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previous;
+    std::optional<ScratchFolder> m_folder;
 
 private slots:
     // The view reads and writes Morvado.txt in the current directory.
     void init()
     {
-        m_previous = QDir::currentPath();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(m_dir->path()));
+        m_folder.emplace();
+        QVERIFY(m_folder->IsValid());
     }
 
-    void cleanup()
-    {
-        QDir::setCurrent(m_previous);
-        m_dir.reset();
-    }
+    void cleanup() { m_folder.reset(); }
 
     void presentStem_data()
     {

@@ -1,12 +1,12 @@
+#include "tests/support/ScratchFolder.h"
 #include "trainer/CMorvadoView.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <optional>
+
 
 namespace {
 
@@ -23,10 +23,9 @@ QByteArray ReadBytes(const QString& path)
 class TestTrainerState : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previous;
+    std::optional<ScratchFolder> m_folder;
 
-    QString ListPath() const { return m_dir->filePath("Morvado.txt"); }
+    QString ListPath() const { return m_folder->FilePath("Morvado.txt"); }
     void WriteList(const QByteArray& bytes)
     {
         QFile file(ListPath());
@@ -37,16 +36,11 @@ class TestTrainerState : public QObject {
 private slots:
     void init()
     {
-        m_previous = QDir::currentPath();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(m_dir->path()));
+        m_folder.emplace();
+        QVERIFY(m_folder->IsValid());
     }
 
-    void cleanup()
-    {
-        QDir::setCurrent(m_previous);
-        m_dir.reset();
-    }
+    void cleanup() { m_folder.reset(); }
 
     void noFileGivesAnEmptyStateAndNoFile()
     {
