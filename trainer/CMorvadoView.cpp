@@ -68,12 +68,6 @@ constexpr MessageMapEntry kMessageMap[] = {
     {BN_CLICKED, IDC_DELETE_VERB, &CMorvadoView::OnDeleteVerb},
 };
 
-void EnableRadios(CMorvadoView& view, bool enable)
-{
-    for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
-        view.GetDlgItem(id)->EnableWindow(enable);
-}
-
 } // namespace
 
 bool CMorvadoView::OnCommand(int code, int id)
@@ -87,12 +81,18 @@ bool CMorvadoView::OnCommand(int code, int id)
     return false;
 }
 
+void CMorvadoView::EnableConjugationRadios(bool enable)
+{
+    for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
+        GetDlgItem(id)->EnableWindow(enable);
+}
+
 void CMorvadoView::UpdateConjugationRadios()
 {
     if (EndsIn(m_infinitive, "are") || EndsIn(m_infinitive, "ire"))
-        EnableRadios(*this, false);
+        EnableConjugationRadios(false);
     else if (EndsIn(m_infinitive, "ere"))
-        EnableRadios(*this, true);
+        EnableConjugationRadios(true);
 }
 
 void CMorvadoView::OnInfinitiveKillFocus()
@@ -100,6 +100,6 @@ void CMorvadoView::OnInfinitiveKillFocus()
     UpdateData(true);
     const bool ere = EndsIn(m_infinitive, "ere");
     m_conjugation = ere ? 0 : -1;
-    EnableRadios(*this, ere);
+    EnableConjugationRadios(ere);
     UpdateData(false);
 }

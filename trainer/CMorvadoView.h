@@ -48,6 +48,8 @@ public:
     bool OnCommand(int code, int id) override;
     void UpdateConjugationRadios();
     void OnInfinitiveKillFocus();
+    // Enables or disables the three radio buttons 1008, 1009 and 1010.
+    void EnableConjugationRadios(bool enable);
 
     // Verb entry, browsing and deleting
     void OnAddVerb();

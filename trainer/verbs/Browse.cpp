@@ -61,8 +61,7 @@ void CMorvadoView::OnDeleteVerb()
         m_perfect.clear();
         m_participle.clear();
         m_conjugation = -1;
-        for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
-            GetDlgItem(id)->EnableWindow(false);
+        EnableConjugationRadios(false);
         UpdateData(false);
     }
     SaveChangedList();

@@ -8,12 +8,6 @@
 
 namespace {
 
-void EnableRadios(CMorvadoView& view, bool enable)
-{
-    for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
-        view.GetDlgItem(id)->EnableWindow(enable);
-}
-
 // The list file has no quoting: a comma would split a principal part into two
 // fields, a line break would split the verb into two lines. Returns the
 // learner's message for the first such character, or nothing.
@@ -36,9 +30,9 @@ void CMorvadoView::OnAddVerb()
     UpdateData(true);
 
     if (EndsIn(m_infinitive, "are") || EndsIn(m_infinitive, "ire")) {
-        EnableRadios(*this, false);
+        EnableConjugationRadios(false);
     } else if (EndsIn(m_infinitive, "ere")) {
-        EnableRadios(*this, true);
+        EnableConjugationRadios(true);
     } else {
         MessageBox("Infinitiv muss mit 'are', 'ere' oder 'ire' enden");
         return;
