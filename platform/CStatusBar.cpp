@@ -5,13 +5,50 @@
 #include "platform/KeyboardIndicators.h"
 #include "resources/ResourceIds.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 
 namespace {
 
-constexpr int kIndicatorPollMs = 250;
+// The lock keys change with a key press, in this program or, while it is in
+// the background, in another one. So the indicators are read again once the
+// program is idle after a key event or after it comes to the foreground,
+// instead of by polling the display all the time.
+class CIndicatorWatch : public QObject {
+public:
+    CIndicatorWatch(CStatusBar* bar, QObject* parent) : QObject(parent), m_bar(bar)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ApplicationActivate:
+            if (!m_pending) {
+                m_pending = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_pending = false;
+                    m_bar->UpdateIndicators();
+                });
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CStatusBar* m_bar;
+    bool m_pending = false;  // an update is already on its way
+};
 
 QLabel* MakePane(QStatusBar* bar)
 {
@@ -54,11 +91,8 @@ bool CStatusBar::SetIndicators(const int* ids, int count)
         }
         m_panes.push_back({ids[i], label});
     }
-    if (!m_idleTimer) {
-        m_idleTimer = new QTimer(m_bar);
-        QObject::connect(m_idleTimer, &QTimer::timeout, m_bar, [this] { UpdateIndicators(); });
-        m_idleTimer->start(kIndicatorPollMs);
-    }
+    if (!m_watch)
+        m_watch = new CIndicatorWatch(this, m_bar);
     UpdateIndicators();
     return true;
 }

@@ -1,7 +1,8 @@
 // A status bar at the bottom of a frame: a message pane that takes the width
 // the others leave, and indicator panes as wide as their texts, each showing
-// its text while its lock key is on and nothing otherwise. The indicators
-// follow the keyboard while the program is idle.
+// its text while its lock key is on and nothing otherwise. The indicators are
+// read again whenever the program is idle after a key event or after it came
+// to the foreground.
 #pragma once
 
 #include <QPointer>
@@ -15,7 +16,7 @@
 class CFrameWnd;
 class QLabel;
 
-class QTimer;
+class QObject;
 
 // Indicator ids (string numbers) of the lock keys; 0 is the message pane.
 inline constexpr int ID_SEPARATOR = 0;
@@ -35,7 +36,7 @@ public:
     void SetMessageText(const QString& text);
     QString GetPaneText(int index) const;
     int GetCount() const { return static_cast<int>(m_panes.size()); }
-    // Reads the lock keys now (the idle timer does so several times a second).
+    // Reads the lock keys now.
     void UpdateIndicators();
 
     QStatusBar* GetWidget() const { return m_bar; }
@@ -47,5 +48,5 @@ private:
     };
     QPointer<QStatusBar> m_bar;
     std::vector<Pane> m_panes;
-    QTimer* m_idleTimer = nullptr;
+    QObject* m_watch = nullptr;  // re-reads the lock keys after key events
 };
