@@ -4,15 +4,13 @@
 // "Morvado.txt" are checked after every step and after the end.
 //
 // Input goes through xdotool; the close request (WM_DELETE_WINDOW) through
-// Xlib, since the X server runs no window manager that could send it.
+// the send-close tool of the end-to-end tests, since the X server runs no
+// window manager that could send it.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 namespace {
 
@@ -48,22 +46,9 @@ void Retype(const QString& text)
     Xdotool({"type", "--delay", "30", text});
 }
 
-bool SendClose(unsigned long window)
+bool SendClose(const QString& window)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-    XCloseDisplay(display);
-    return sent != 0;
+    return QProcess::execute(QStringLiteral(SEND_CLOSE), {window}) == 0;
 }
 
 QByteArray ReadFile(const QString& path)
@@ -117,7 +102,7 @@ private slots:
         Keys({"Tab", "space"});
         QTRY_COMPARE(ReadFile(list), QByteArray("regere,rexi,rectus,1\r\naudire,audivi,auditus,-1\r\n"));
 
-        QVERIFY(SendClose(window.toULong()));
+        QVERIFY(SendClose(window));
         QVERIFY2(program.waitForFinished(20000), "the program did not end after the window was closed");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
