@@ -8,16 +8,19 @@
 #include "platform/CFormView.h"
 #include "platform/CFrameWnd.h"
 #include "resources/FormTemplate.h"
+#include "resources/StringTable.h"
 #include "trainer/Windows1252.h"
 
 #include <QCursor>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace {
 
@@ -53,11 +56,16 @@ QLineEdit* AsEdit(QWidget* w)
 QFont CFormWnd::FormFont(const DialogTemplate& dialog)
 {
     // The template's small bitmap face is not on this system. A free sans
-    // serif stands in at the same pixel height (points at 96 dots per inch),
-    // narrowed to the compact proportions the forms are laid out for.
+    // serif stands in at the same pixel height (points at the screen's
+    // logical dots per inch, 96 unless the desktop asks for larger fonts),
+    // narrowed to the compact proportions the forms are laid out for. Dialog
+    // units follow the font, so a larger font setting enlarges the whole form
+    // while the pictures keep their pixels.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(MulDiv(dialog.fontPoints, 96, 72));
+    font.setPixelSize(MulDiv(dialog.fontPoints, dpi, 72));
     font.setStretch(85);
     return font;
 }
@@ -97,6 +105,7 @@ void CFormWnd::Build(const DialogTemplate& dialog)
 
     QWidget* previousStop = nullptr;
     int openRadioGroup = 0;
+    std::vector<std::pair<QLabel*, int>> labels;  // static texts and the ids they label
     for (const DialogItem& item : dialog.items) {
         const QString caption = AnsiToQString(item.caption);
         QWidget* control = nullptr;
@@ -174,6 +183,10 @@ void CFormWnd::Build(const DialogTemplate& dialog)
             ShowPicture(picture, item.bitmap);
         if (item.disabled)
             control->setEnabled(false);
+        if (!item.accessibleName.empty())
+            control->setAccessibleName(AnsiToQString(item.accessibleName));
+        if (auto* label = qobject_cast<QLabel*>(control); label && item.labelFor != 0)
+            labels.emplace_back(label, item.labelFor);
 
         const bool focusable = item.kind == ControlKind::Edit || item.kind == ControlKind::ReadOnlyEdit ||
                                item.kind == ControlKind::RadioButton || item.kind == ControlKind::PushButton;
@@ -190,6 +203,10 @@ void CFormWnd::Build(const DialogTemplate& dialog)
         // templates come from; group frames thus stay under what they frame.
         control->lower();
     }
+    // A label names its control for screen readers; the control may come
+    // before or after it in the template.
+    for (const auto& [label, id] : labels)
+        label->setBuddy(GetControl(id));
 }
 
 void CFormWnd::Detach()
@@ -291,8 +308,14 @@ RECT CFormWnd::GetControlScreenRect(int id) const
 
 void CFormWnd::SetControlBitmap(int id, int bitmapId)
 {
-    if (auto* picture = qobject_cast<QLabel*>(GetControl(id)))
+    // A picture set by the program tells something (the check or the cross),
+    // so a screen reader hears what it shows. The template's own pictures
+    // only decorate and stay nameless, the result picture too until the
+    // first answer.
+    if (auto* picture = qobject_cast<QLabel*>(GetControl(id))) {
         ShowPicture(picture, bitmapId);
+        picture->setAccessibleName(AnsiToQString(LoadPictureName(bitmapId)));
+    }
 }
 
 void CFormWnd::ShowPicture(QLabel* picture, int bitmapId)

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -50,9 +52,47 @@ private:
     bool m_pending = false;  // an update is already on its way
 };
 
-QLabel* MakePane(QStatusBar* bar)
+// The message pane: a text too long for the pane is cut with "…" and shown
+// whole as the pane's tooltip. It asks the bar for no width of its own, so no
+// text can widen the frame, whose size is fixed. text() stays the whole text,
+// which is also what the accessibility bus reads.
+class CMessagePane : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void SetMessage(const QString& text)
+    {
+        setText(text);
+        UpdateToolTip();
+    }
+
+    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        style()->drawItemText(&painter, TextArea(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), Shown(), foregroundRole());
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        UpdateToolTip();
+    }
+
+private:
+    QRect TextArea() const { return contentsRect().adjusted(margin(), margin(), -margin(), -margin()); }
+    QString Shown() const { return fontMetrics().elidedText(text(), Qt::ElideRight, TextArea().width()); }
+    void UpdateToolTip() { setToolTip(Shown() == text() ? QString() : text()); }
+};
+
+QLabel* MakePane(QStatusBar* bar, bool message)
 {
-    auto* label = new QLabel(bar);
+    QLabel* label = message ? new CMessagePane(bar) : new QLabel(bar);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setContentsMargins(2, 0, 2, 0);
     return label;
@@ -77,7 +117,7 @@ bool CStatusBar::SetIndicators(const int* ids, int count)
     if (!m_bar)
         return false;
     for (int i = 0; i < count; ++i) {
-        QLabel* label = MakePane(m_bar);
+        QLabel* label = MakePane(m_bar, ids[i] == ID_SEPARATOR);
         if (ids[i] == ID_SEPARATOR) {
             m_bar->addWidget(label, 1);
         } else {
@@ -101,7 +141,7 @@ void CStatusBar::SetMessageText(const QString& text)
 {
     for (const Pane& pane : m_panes)
         if (pane.id == ID_SEPARATOR) {
-            pane.label->setText(text);
+            static_cast<CMessagePane*>(pane.label)->SetMessage(text);
             return;
         }
 }

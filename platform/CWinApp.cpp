@@ -173,6 +173,13 @@ int AfxWinMain(int argc, char** argv)
     // the first text on the screen. It is thread-safe and independent of the
     // display, so it runs on another core while Qt connects to the display.
     std::thread fontWarmup([] { FcInit(); });
+    // The window keeps one device pixel per pixel, whatever font setting the
+    // desktop has: a larger setting enlarges the form through its font
+    // instead (CFormWnd). Scaled windows would report unscaled positions to
+    // the accessibility bus, and screen readers would point beside the
+    // controls. An explicit QT_ENABLE_HIGHDPI_SCALING still decides.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     CQApplication qtApp(argc, argv);
     fontWarmup.join();
     CWinApp* app = AfxGetApp();

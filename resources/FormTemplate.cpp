@@ -9,7 +9,7 @@ using K = ControlKind;
 constexpr bool G = true, T = true, D = true, _ = false;
 
 constexpr DialogItem kTrainerForm[] = {
-    // kind             id                 caption                               bitmap      x    y    w    h  group tab disabled
+    // kind             id                 caption                               bitmap      x    y    w    h  group tab disabled  labels / name
     {K::Edit,           IDC_INFINITIVE,    "",                                   0,          99,  51, 114, 12, _, T, _},
     {K::Edit,           IDC_PERFECT,       "",                                   0,          99,  71, 114, 12, _, T, _},
     {K::Edit,           IDC_PARTICIPLE,    "",                                   0,          99,  93, 114, 12, _, T, _},
@@ -23,11 +23,11 @@ constexpr DialogItem kTrainerForm[] = {
     {K::TextLeft,       IDC_PROMPT,        "Gib ... ein!",                       0,          93, 161, 195,  9, G, _, _},
     {K::GroupFrame,     kNoControlId,      "Verb",                               0,          12,  36, 294, 99, _, _, _},
     {K::GroupFrame,     kNoControlId,      "Aufgabe",                            0,          12, 144, 294, 87, _, _, _},
-    {K::TextRight,      kNoControlId,      "Grundform",                          0,          60,  53,  36,  9, G, _, _},
-    {K::TextRight,      kNoControlId,      "1. Sg. Perfekt",                     0,          51,  73,  45,  9, G, _, _},
-    {K::TextRight,      kNoControlId,      "Partizip Perfekt Passiv",            0,          21,  95,  75,  9, G, _, _},
-    {K::ReadOnlyEdit,   IDC_SOLUTION,      "",                                   0,          92, 206,  94, 12, _, T, _},
-    {K::TextLeft,       kNoControlId,      "meine Lösung"_ansi,                  0,          24, 184,  51,  9, G, _, _},
+    {K::TextRight,      kNoControlId,      "Grundform",                          0,          60,  53,  36,  9, G, _, _, IDC_INFINITIVE},
+    {K::TextRight,      kNoControlId,      "1. Sg. Perfekt",                     0,          51,  73,  45,  9, G, _, _, IDC_PERFECT},
+    {K::TextRight,      kNoControlId,      "Partizip Perfekt Passiv",            0,          21,  95,  75,  9, G, _, _, IDC_PARTICIPLE},
+    {K::ReadOnlyEdit,   IDC_SOLUTION,      "",                                   0,          92, 206,  94, 12, _, T, _, 0, "richtige Lösung"_ansi},
+    {K::TextLeft,       kNoControlId,      "meine Lösung"_ansi,                  0,          24, 184,  51,  9, G, _, _, IDC_ANSWER},
     {K::SunkenPicture,  IDC_RESULT,        "",                                   IDB_CHECK, 234, 177,  28, 20, _, _, _},
     {K::Picture,        kNoControlId,      "",                                   IDB_BANNER,  0,   0, 797, 27, _, _, _},
     {K::PushButton,     IDC_GRADE,         "Bewertung",                          0,         213, 204,  51, 15, _, T, _},

@@ -1,6 +1,7 @@
 // Dialog templates as data: each control of a form with its kind, id, caption
-// or picture, rectangle in dialog units and its tab and group flags. The
-// window layer builds the form from this table and nothing else.
+// or picture, rectangle in dialog units, its tab and group flags and its name
+// for screen readers. The window layer builds the form from this table and
+// nothing else.
 //
 // Dialog units: a horizontal unit is a quarter of the form font's average
 // character width, a vertical unit an eighth of its height. Captions are
@@ -33,6 +34,11 @@ struct DialogItem {
     bool group;                // starts a new group
     bool tabStop;
     bool disabled;             // starts disabled
+    // What a screen reader calls a control. A static text names the control
+    // it labels (`labelFor`, that control's id); a control without a label
+    // of its own is given its name here.
+    int labelFor = 0;
+    std::string_view accessibleName = {};
 };
 
 struct DialogTemplate {

@@ -25,7 +25,20 @@ constexpr StringEntry kStrings[] = {
     {IDS_ALL_FILES_FILTER, "Alle Dateien (*)"},
 };
 
+constexpr StringEntry kPictureNames[] = {
+    {IDB_CHECK, "richtig"},
+    {IDB_CROSS, "falsch"},
+};
+
 } // namespace
+
+std::string_view LoadPictureName(int bitmapId)
+{
+    for (const StringEntry& entry : kPictureNames)
+        if (entry.id == bitmapId)
+            return entry.text;
+    return {};
+}
 
 std::string_view LoadStringResource(int id)
 {
