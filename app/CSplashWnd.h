@@ -115,8 +115,12 @@ protected:
     }
 
 private:
+    // Above its owner also under a window manager: a manager raises the main
+    // window as it maps and focuses it, after the picture, and would bury the
+    // picture for its whole life; kept above, the picture stands over the
+    // main window (and any other) for its three seconds.
     static constexpr Qt::WindowFlags kWindowFlags =
-        Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+        Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint;
 
     void OnCreate()
     {

@@ -3,9 +3,18 @@
 #include "platform/AfxInput.h"
 #include "platform/CWinApp.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
 
-CQApplication::CQApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+CQApplication::CQApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+    else
+        delete translator;
+}
 
 bool CQApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -5,6 +5,12 @@
 //
 // Each event is offered once, when it reaches its first widget; key presses
 // and releases that Qt lets bubble up to parent widgets are not offered again.
+//
+// Qt's own texts (file dialogs, message box buttons) are German like the rest
+// of the program: Qt's German translation is loaded at once, from the folder
+// Qt's translations are installed in. Loading maps one file and costs well
+// under a millisecond. Without the file (qt6-translations-l10n) they stay
+// English.
 #pragma once
 
 #include <QApplication>

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -86,6 +88,17 @@ public:
             .copy();
     }
 
+    // Whether a window manager runs on the display: a compliant one names its
+    // check window on the root.
+    bool HasWindowManager()
+    {
+        auto property = Own(xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, m_screen->root, Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+            nullptr));
+        return property && xcb_get_property_value_length(property.get()) == 4;
+    }
+
     // Asks `window` to close, as a window manager's close button does.
     void Close(xcb_window_t window)
     {
@@ -139,6 +152,7 @@ private slots:
     void exitPictureStandsDuringPause();
     void switchTurnsBothPicturesOff_data();
     void switchTurnsBothPicturesOff();
+    void startPictureAboveMainWindowUnderWindowManager();
 
 private:
     void Start(const QStringList& arguments = {});
@@ -325,6 +339,37 @@ void TestSplashOnScreen::switchTurnsBothPicturesOff()
     QCOMPARE(m_program->state(), QProcess::NotRunning);
     // The pause at the end stays.
     QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
+}
+
+// A window manager raises the main window as it maps and focuses it, which
+// happens after the picture has been shown; the picture must still be the
+// one on the screen. (The other cases run without a manager, where top-level
+// windows are the root's children and easy to find.)
+void TestSplashOnScreen::startPictureAboveMainWindowUnderWindowManager()
+{
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    QVERIFY2(!openbox.isEmpty(), "needs openbox (tools/install-deps installs it)");
+    QProcess manager;
+    manager.setProcessChannelMode(QProcess::ForwardedChannels);
+    manager.start(openbox, {});
+    QVERIFY(manager.waitForStarted(5000));
+    const auto stopManager = qScopeGuard([&manager] {
+        manager.terminate();
+        if (!manager.waitForFinished(3000))
+            manager.kill();
+        manager.waitForFinished(3000);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(m_display->HasWindowManager(), 10000);
+
+    QElapsedTimer clock;
+    clock.start();
+    Start();
+    // The main window is up well before this (start-up takes a small part
+    // of a second); the picture stays three seconds.
+    QThread::msleep(1000 - std::min<qint64>(clock.elapsed(), 1000));
+    const QRect where = Centred(m_display->ScreenRect(), kStartSize);
+    QCOMPARE(m_display->Grab(where), Picture(102));
+    QVERIFY2(clock.elapsed() < 2500, "too late to tell");
 }
 
 QTEST_GUILESS_MAIN(TestSplashOnScreen)
