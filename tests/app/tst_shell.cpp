@@ -6,6 +6,7 @@
 #include "platform/CRecentFileList.h"
 #include "platform/CStatusBar.h"
 
+#include <QLayout>
 #include <QStatusBar>
 
 class TestShell : public QObject {
@@ -35,6 +36,33 @@ private slots:
         QCOMPARE(frame->m_statusBar.GetPaneText(0), QString::fromUtf8("für Hilfe F1 oder rechte Maustaste drücken"));
         for (int pane = 1; pane < 4; ++pane)
             QCOMPARE(frame->m_statusBar.GetPaneText(pane), QString());
+    }
+
+    // The frame's size is fixed: a message too long for its pane is cut with
+    // "…" and shown whole as the pane's tooltip; one that fits has none.
+    void longMessageCutNotWidened()
+    {
+        TrainerHarness trainer("regere,rexi,rectus,1\r\n");
+        CMainFrame* frame = trainer.frame();
+        const QSize size = frame->size();
+        auto* pane = frame->m_statusBar.GetWidget()->findChildren<QLabel*>().value(0);
+        QVERIFY(pane);
+        QCOMPARE(pane->text(), frame->m_statusBar.GetPaneText(0));
+
+        const QString message = QString::fromUtf8(
+            "„regeris“ ist 2. Person Singular Futur1 Passiv oder 2. Person Singular Präsens Passiv");
+        frame->SetMessageText(message);
+        QCoreApplication::processEvents();
+        frame->layout()->activate();
+        QCOMPARE(frame->size(), size);
+        QCOMPARE(frame->m_statusBar.GetPaneText(0), message);
+        QCOMPARE(pane->toolTip(), message);
+        QVERIFY(pane->width() < pane->fontMetrics().horizontalAdvance(message));
+
+        frame->SetMessageText(QStringLiteral("kurz"));
+        QCoreApplication::processEvents();
+        QCOMPARE(frame->size(), size);
+        QCOMPARE(pane->toolTip(), QString());
     }
 
     void formFollowsTemplateTabOrder()

@@ -10,6 +10,7 @@
 #include "resources/FormTemplate.h"
 #include "resources/ResourceIds.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -226,6 +227,50 @@ private slots:
         qobject_cast<QLineEdit*>(control(IDC_INFINITIVE))->setText(QString::fromUtf8("Ärger ω"));
         m_view->UpdateData(true);
         QCOMPARE(m_view->m_text, std::string("\xC4rger ?"));
+    }
+
+    // A screen reader names each field by its label; the solution field,
+    // which has none, by the template's name for it.
+    void fieldNames_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Grundform") << int(IDC_INFINITIVE) << QStringLiteral("Grundform");
+        QTest::newRow("1. Sg. Perfekt") << int(IDC_PERFECT) << QStringLiteral("1. Sg. Perfekt");
+        QTest::newRow("Partizip Perfekt Passiv") << int(IDC_PARTICIPLE) << QStringLiteral("Partizip Perfekt Passiv");
+        QTest::newRow("meine Lösung") << int(IDC_ANSWER) << QString::fromUtf8("meine Lösung");
+        QTest::newRow("richtige Lösung") << int(IDC_SOLUTION) << QString::fromUtf8("richtige Lösung");
+    }
+
+    void fieldNames()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(control(id));
+        QVERIFY(field);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->text(QAccessible::Name), name);
+    }
+
+    // The result picture says what it shows once the program has set it, and
+    // nothing before: the template's check is no answer yet.
+    void resultPictureName()
+    {
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(control(IDC_RESULT));
+        QVERIFY(picture);
+        QCOMPARE(picture->text(QAccessible::Name), QString());
+        m_form->SetControlBitmap(IDC_RESULT, IDB_CROSS);
+        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("falsch"));
+        m_form->SetControlBitmap(IDC_RESULT, IDB_CHECK);
+        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("richtig"));
+    }
+
+    // Qt's own dialogs speak German: the program's application loads Qt's
+    // German texts.
+    void toolkitTextsGerman()
+    {
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     }
 
     // What the form reports: clicks, leaving an edit field, F1 with the

@@ -95,16 +95,16 @@ QColor Icon16Colour(char key)
     case 'W': return QColor(0xF4, 0xF4, 0xF4);
     case 'G': return QColor(0xB4, 0xB4, 0xBA);
     case 'g': return QColor(0x6A, 0x6A, 0x70);
-    default: return Qt::black;
+    default: return Qt::transparent;  // '.', outside the shield
     }
 }
 
 QImage PixelIcon16()
 {
-    QImage image(16, 16, QImage::Format_RGB32);
+    QImage image(16, 16, QImage::Format_ARGB32);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 8; ++x) {
-            const QRgb c = Icon16Colour(kIcon16[y][x]).rgb();
+            const QRgb c = Icon16Colour(kIcon16[y][x]).rgba();
             image.setPixel(x, y, c);
             image.setPixel(15 - x, y, c);
         }
@@ -166,8 +166,10 @@ QImage Icon(int size)
 {
     if (size == 16)
         return PixelIcon16();
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    // Transparent outside the shield: the desktop shows the icon on grounds
+    // of its own (docks, menus, file managers).
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     const double s = size;
     // The shield's edges fall on whole pixels at the small sizes, so its

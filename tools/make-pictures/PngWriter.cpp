@@ -88,15 +88,18 @@ namespace png {
 bool Write(const QImage& source, const QString& fileName)
 {
     const bool indexed = source.format() == QImage::Format_Indexed8;
-    const QImage image = indexed ? source : source.convertToFormat(QImage::Format_RGB888);
-    const int bytesPerPixel = indexed ? 1 : 3;
+    const bool alpha = !indexed && source.hasAlphaChannel();
+    // PNG keeps colours not premultiplied by their alpha.
+    const QImage image = indexed ? source
+                                 : source.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const int bytesPerPixel = indexed ? 1 : (alpha ? 4 : 3);
     const int lineBytes = image.width() * bytesPerPixel;
 
     QByteArray header;
     AppendBigEndian(header, std::uint32_t(image.width()));
     AppendBigEndian(header, std::uint32_t(image.height()));
     header.append(char(8));                 // bits per sample
-    header.append(char(indexed ? 3 : 2));   // palette or truecolour
+    header.append(char(indexed ? 3 : (alpha ? 6 : 2)));  // palette, truecolour with alpha, truecolour
     header.append(char(0)).append(char(0)).append(char(0));
 
     QByteArray raw;
