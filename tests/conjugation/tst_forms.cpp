@@ -13,6 +13,7 @@
 namespace {
 
 using hand::kPersonNumber;
+using hand::Paradigm;
 using hand::kWorkedVerbs;
 
 void LoadVerb(CMorvadoView& view, const VerbEntry& verb)

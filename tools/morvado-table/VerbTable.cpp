@@ -1,6 +1,5 @@
 #include "VerbTable.h"
 
-#include "trainer/Endings.h"
 #include "trainer/conjugation/Conjugation.h"
 #include "trainer/exercise/TaskWords.h"
 
@@ -81,7 +80,8 @@ std::string FormatVerbTable(const VerbEntry& verb)
     std::string title = verb.infinitive + ", " + verb.perfect;
     if (!verb.participle.empty())
         title += ", " + verb.participle;
-    if (EndsIn(verb.infinitive, "ere") && verb.conjugation >= 0 && verb.conjugation <= 2)
+    if (ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kRegularEre && verb.conjugation >= 0 &&
+        verb.conjugation <= 2)
         title += " (" + std::string(kConjugationNames[verb.conjugation]) + ")";
 
     // One column width for the whole verb, so that the blocks line up.
