@@ -277,6 +277,7 @@ private slots:
         QTest::newRow("endings alone a") << Verb("are", "i", "um");
         QTest::newRow("endings alone ire") << Verb("ire", "i", "");
         QTest::newRow("blanks") << Verb("   ", " ", " ");
+        QTest::newRow("blanks before endings") << Verb("  are", " i", "  us");
     }
 
     void noBareEndings()

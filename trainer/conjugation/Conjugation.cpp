@@ -5,7 +5,9 @@
 #include "trainer/conjugation/FormBuilder.h"
 #include "trainer/conjugation/Stems.h"
 
-#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -23,6 +25,13 @@ FormOutcome Form(std::optional<std::string> form)
     return {std::move(form), {}};
 }
 
+// A stem to build on: at least one character that is not a blank, so that
+// no form is a bare ending (" o" from " are" is no better than "o").
+bool HasStem(std::string_view stem)
+{
+    return stem.find_first_not_of(' ') != std::string_view::npos;
+}
+
 // Why a verb has no passive, or nothing when it has one. A participle needs a
 // stem before its two last letters (amat-us), or the forms built from it
 // would be bare endings.
@@ -32,7 +41,7 @@ std::optional<std::string> WhyNoPassive(const VerbEntry& verb, const endings::Ta
         return no_form::VerbWithoutPassive(verb.infinitive);
     if (verb.participle.empty())
         return std::string(no_form::kNoParticiple);
-    if (DeriveParticipleStem(verb.participle).empty())
+    if (!HasStem(DeriveParticipleStem(verb.participle)))
         return std::string(no_form::kParticipleStemMissing);
     return std::nullopt;
 }
@@ -48,7 +57,8 @@ FormOutcome PresentSystemForm(const VerbEntry& verb, const endings::TableVerb* t
     const std::optional<PresentStem> present = DerivePresentStem(verb.infinitive, verb.conjugation);
     if (!present)
         return NoForm(EndsIn(verb.infinitive, "ere") ? no_form::kClassNotChosen : no_form::kInfinitiveEnding);
-    if (verb.infinitive.size() <= 3)  // "are" alone: the ending, no stem before it
+    // "are" alone: the ending, and no stem before it.
+    if (!HasStem(std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 3)))
         return NoForm(no_form::kInfinitiveStemMissing);
     const StemSet stems{present->stem, present->classLetter, {}, {}};
     return Form(BuildForm(stems, task.person, task.number, task.tense, task.voice));
@@ -59,7 +69,7 @@ FormOutcome PerfectActiveForm(const VerbEntry& verb, const endings::TableVerb* t
     const std::optional<std::string> perfectStem = DerivePerfectStem(verb.perfect);
     if (!perfectStem)
         return NoForm(no_form::kPerfectEnding);
-    if (perfectStem->empty())
+    if (!HasStem(*perfectStem))
         return NoForm(no_form::kPerfectStemMissing);
     if (table != nullptr) {
         if (auto form = BuildContractedPerfect(*table, *perfectStem, task))
