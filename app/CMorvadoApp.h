@@ -4,6 +4,10 @@
 // help, then to the frame's accelerators.
 #pragma once
 
+#include "trainer/Trainer.h"
+#include "trainer/verbs/ListKeeper.h"
+#include "trainer/verbs/VerbListFile.h"
+
 #include "platform/CWinApp.h"
 
 class CMorvadoApp : public CWinApp {
@@ -11,4 +15,11 @@ public:
     bool InitInstance() override;
     bool PreTranslateMessage(MSG* message) override;
     bool OnCmdMsg(int command) override;
+    // Saves a changed list before the main window goes; when that fails the
+    // learner chooses between staying (false) and quitting without it.
+    bool SaveAllModified() override;
+
+private:
+    Trainer m_trainer;
+    FileListKeeper m_keeper{kVerbListFileName};
 };
