@@ -151,7 +151,11 @@ def main():
             labels = [r.getTarget(0).name for r in relations if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
             check(labels == [name], "%s is labelled by its label %s" % (name, labels))
 
-        pictures = [a for a in by_role(frame, pyatspi.ROLE_IMAGE) if extents(a)[2] < 100]
+        # The result picture's control is as large as the check or the cross
+        # with its sunken edge; before an answer it shows nothing (and is no
+        # image then).
+        pictures = [a for a in walk(frame) if a.getRole() in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_LABEL)
+                    and extents(a)[2:] == (42, 32)]
         if not check(len(pictures) == 1, "one result picture"):
             return
         result = pictures[0]
@@ -195,6 +199,7 @@ def main():
             if shown != "regeris":
                 break
         check(name == "falsch", "after a wrong answer the picture is called %r" % name)
+        check(fresh(result).getRole() == pyatspi.ROLE_IMAGE, "the result is an image")
         message = fresh(pane).name
         check(message.startswith("„regeris“ ist ") and " oder " in message, "the status text %r" % message)
         check(window_geometry(window) == size, "the window keeps its size %s with that text" % (size,))
