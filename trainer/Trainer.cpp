@@ -223,7 +223,7 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     }
     verdict.built = true;
     verdict.solution = std::move(*outcome.form);
-    verdict.right = IsAcceptedAnswer(shown, task, answer);
+    verdict.right = IsAcceptedAnswer(shown, task, verdict.solution, answer);
     if (verdict.right) {
         if (pending)
             ++m_correctCount;
