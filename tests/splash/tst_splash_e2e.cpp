@@ -263,7 +263,10 @@ void TestSplashOnScreen::startPictureStandsThreeSeconds()
     QElapsedTimer seen;
     seen.start();
     QCOMPARE(*rect, Centred(m_display->ScreenRect(), kStartSize));
-    QCOMPARE(m_display->Grab(*rect), Picture(102));
+    // The window is mapped a moment before it is painted and, with no window
+    // manager, the main window mapped after it covers a corner of it until
+    // the picture raises itself; a loaded machine stretches both moments.
+    QTRY_COMPARE_WITH_TIMEOUT(m_display->Grab(*rect), Picture(102), 1000);
 
     QVERIFY(WaitUntilGone(kStartSize, 6000));
     // Three seconds from its creation, which lies a moment before it was seen.
