@@ -2,6 +2,7 @@
 
 #include "app/CExitSplashWnd.h"
 #include "app/CStartSplashWnd.h"
+#include "app/VerbListCommands.h"
 #include "platform/AfxDialogs.h"
 #include "resources/ResourceIds.h"
 
@@ -42,4 +43,13 @@ bool CMainFrame::DestroyWindow()
     CExitSplashWnd::ShowSplash(this);
     Sleep(kClosingPauseMs);
     return CFrameWnd::DestroyWindow();
+}
+
+bool CMainFrame::OnCmdMsg(int command)
+{
+    if (command == ID_FILE_SAVE) {
+        SaveVerbListAs(this);
+        return true;
+    }
+    return CFrameWnd::OnCmdMsg(command);
 }

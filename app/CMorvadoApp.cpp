@@ -3,26 +3,43 @@
 #include "app/CExitSplashWnd.h"
 #include "app/CMainFrame.h"
 #include "app/CStartSplashWnd.h"
+#include "app/TrainerBeacon.h"
+#include "app/VerbListCommands.h"
 #include "balloon/CBalloonHelpWnd.h"
 #include "balloon/ControlHelp.h"
 #include "bench/startup/FirstPaintProbe.h"
+#include "platform/AfxDialogs.h"
+#include "platform/CFrameWnd.h"
 #include "platform/CSingleDocTemplate.h"
 #include "trainer/CMorvadoDoc.h"
 #include "trainer/CMorvadoView.h"
+#include "trainer/Windows1252.h"
+
+#include <string>
 
 namespace {
 
 struct CommandEntry {
     int command;
-    void (CWinApp::*handler)();
+    void (CMorvadoApp::*handler)();
 };
 
 constexpr CommandEntry kCommands[] = {
     {ID_FILE_NEW, &CWinApp::OnFileNew},
-    {ID_FILE_OPEN, &CWinApp::OnFileOpen},
+    {ID_FILE_OPEN, &CMorvadoApp::OnOpenVerbList},
 };
 
+const std::string kListName = std::string("„Morvado.txt“"_ansi);
+
 } // namespace
+
+CMorvadoApp::CMorvadoApp() = default;
+
+CMorvadoApp::~CMorvadoApp()
+{
+    if (VerbListStore::Attached() == &m_listStore)
+        VerbListStore::Attach(nullptr);
+}
 
 bool CMorvadoApp::InitInstance()
 {
@@ -36,6 +53,11 @@ bool CMorvadoApp::InitInstance()
     SetRegistryKey("Halvorn");
     LoadStdProfileSettings(4);
 
+    // Before the form reads the list: this trainer either owns the list or
+    // knows that it must not write it.
+    if (!ClaimVerbList())
+        return false;
+
     AddDocTemplate(CSingleDocTemplate::Make<CMorvadoDoc, CMainFrame, CMorvadoView>(IDR_MAINFRAME));
 
     CCommandLineInfo cmdInfo;
@@ -46,7 +68,65 @@ bool CMorvadoApp::InitInstance()
     CFirstPaintProbe::Install(m_pMainWnd);
     m_pMainWnd->show();
     m_pMainWnd->update();
+    TellListProblems();
     return true;
+}
+
+bool CMorvadoApp::ClaimVerbList()
+{
+    VerbListStore::Attach(&m_listStore);
+    switch (m_listStore.Lock()) {
+    case VerbListStore::Owner:
+        // No other trainer can be in the middle of a save here.
+        m_listStore.RemoveLeftoverTemporaries();
+        m_beacon = std::make_unique<CTrainerBeacon>();
+        m_beacon->Listen(m_listStore.LockedFolder());
+        return true;
+    case VerbListStore::InUse:
+        return !CTrainerBeacon::CallRunningTrainer(m_listStore.LockedFolder());
+    default:
+        return true;
+    }
+}
+
+void CMorvadoApp::TellListProblems()
+{
+    std::string text;
+    if (m_listStore.GetOwnership() == VerbListStore::InUse) {
+        text = std::string("Die Verbliste "_ansi) + kListName +
+               std::string(" in diesem Ordner ist schon in einem anderen Morvado-Fenster geöffnet.\n"
+                           "Dieses Fenster speichert keine Änderungen an der Verbliste."_ansi);
+    } else if (const auto& loaded = m_listStore.LastLoad(); loaded && !loaded->ok() &&
+                                                             loaded->status != LoadStatus::Missing) {
+        text = std::string("Die Verbliste "_ansi) + kListName + " konnte nicht gelesen werden.\n" +
+               DescribeLoadResult(*loaded) +
+               std::string("\nDer Trainer beginnt mit einer leeren Liste und überschreibt die Datei nicht: "
+                           "Änderungen an der Liste werden in dieser Sitzung nicht gespeichert."_ansi);
+    } else if (loaded && loaded->refusedLines > 0) {
+        text = std::string("In der Verbliste "_ansi) + kListName + ": " + DescribeRefusedLines(*loaded) +
+               std::string("\nDamit diese Zeilen nicht verloren gehen, wird die Verbliste in dieser Sitzung "
+                           "nicht gespeichert."_ansi);
+    }
+    if (text.empty())
+        return;
+    // The message takes the first click, which the start picture would
+    // otherwise swallow.
+    if (CStartSplashWnd::s_current)
+        CStartSplashWnd::s_current->CloseSplash();
+    AfxMessageBox(m_pMainWnd, text);
+}
+
+int CMorvadoApp::ExitInstance()
+{
+    const int code = CWinApp::ExitInstance();
+    m_beacon.reset();
+    m_listStore.Unlock();
+    return code;
+}
+
+void CMorvadoApp::OnOpenVerbList()
+{
+    OpenVerbList(m_pMainWnd);
 }
 
 bool CMorvadoApp::PreTranslateMessage(MSG* message)

@@ -1,14 +1,41 @@
-// The trainer's application object. Start-up wires the one document type to
-// the main frame and the trainer form and opens the main window; every input
-// message is offered first to the start picture, then to the right-button
-// help, then to the frame's accelerators.
+// The trainer's application object. Start-up claims the learner's verb list
+// (one trainer per list: a second trainer on the same folder brings the
+// first one's window to the front and ends), wires the one document type to
+// the main frame and the trainer form, opens the main window and tells the
+// learner when the list cannot be read or saved; every input message is
+// offered first to the start picture, then to the right-button help, then to
+// the frame's accelerators.
 #pragma once
 
 #include "platform/CWinApp.h"
+#include "trainer/verbs/VerbListStore.h"
+
+#include <memory>
+
+class CTrainerBeacon;
 
 class CMorvadoApp : public CWinApp {
 public:
+    CMorvadoApp();
+    ~CMorvadoApp() override;
+
     bool InitInstance() override;
     bool PreTranslateMessage(MSG* message) override;
+    int ExitInstance() override;
     bool OnCmdMsg(int command) override;
+
+    // Ctrl+O: adds the verbs of a chosen list file to the learner's list.
+    void OnOpenVerbList();
+
+    VerbListStore& ListStore() { return m_listStore; }
+
+private:
+    // Takes the list's lock. False when another trainer has the list and
+    // came to the front: this one ends.
+    bool ClaimVerbList();
+    // Tells what the start found wrong with the list, once the window shows.
+    void TellListProblems();
+
+    VerbListStore m_listStore;
+    std::unique_ptr<CTrainerBeacon> m_beacon;
 };

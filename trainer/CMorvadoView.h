@@ -18,8 +18,10 @@
 #include "trainer/CRandom.h"
 #include "trainer/verbs/VerbList.h"
 #include "trainer/verbs/VerbListFile.h"
+#include "trainer/verbs/VerbListStore.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CMorvadoView : public CFormView {
@@ -41,6 +43,9 @@ public:
     void LoadCurrentVerb();
     void LoadVerbList();
     SaveResult SaveVerbList();
+    // The application's list store, or one of the view's own (no lock) when
+    // the view runs without the application.
+    VerbListStore& ListStore();
 
     // Trainer form
     void DoDataExchange(CDataExchange* dx) override;
@@ -110,4 +115,5 @@ public:
 
 private:
     CRandom m_random;
+    std::unique_ptr<VerbListStore> m_ownStore;
 };

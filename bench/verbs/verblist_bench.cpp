@@ -172,10 +172,14 @@ void MeasureSize(const std::string& folder, int repeats, std::uint32_t verbs)
     }
 
     // Loading: the reader into a fresh list, against `wc -l`. The list from
-    // the previous run is destroyed outside the clock.
+    // the previous run is destroyed outside the clock. The trainer refuses a
+    // list file over its size limit (about 200,000 verbs); the reader itself
+    // is measured here without that limit, to show its cost per verb stays
+    // flat far beyond it.
+    constexpr std::size_t kNoLimit = ~std::size_t(0);
     VerbList* loaded = nullptr;
     Report("load", verbs,
-           Sample(repeats, [&] { ReadVerbListFile(path, *loaded); },
+           Sample(repeats, [&] { ReadVerbListFile(path, *loaded, kNoLimit); },
                   [&] { delete loaded; loaded = new VerbList; }),
            verbs);
     if (loaded->Count() != verbs) {
@@ -192,6 +196,13 @@ void MeasureSize(const std::string& folder, int repeats, std::uint32_t verbs)
         std::exit(1);
     }
     CMorvadoView view;
+    if (view.m_verbs.Count() != verbs) {
+        // Over the trainer's size limit: the list is read past it.
+        view.m_verbs.Clear();
+        ReadVerbListFile(kVerbListFileName, view.m_verbs, kNoLimit);
+        view.m_current = view.m_verbs.First();
+        view.LoadCurrentVerb();
+    }
     std::unordered_map<const VerbEntry*, std::uint32_t> indexOf;
     std::uint32_t index = 0;
     for (const VerbEntry& entry : view.m_verbs)

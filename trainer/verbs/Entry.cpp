@@ -56,7 +56,9 @@ void CMorvadoView::OnAddVerb()
 void CMorvadoView::SaveChangedList()
 {
     const SaveResult result = SaveVerbList();
-    if (!result.ok)
+    if (result.refusal == SaveResult::ListInUse || result.refusal == SaveResult::ListUnreadable)
+        SetMessageText(ListStore().NotSavingReason());  // told at the start already
+    else if (!result.ok)
         MessageBox(std::string("Die Verbliste „Morvado.txt“ konnte nicht gespeichert werden.\n"_ansi) +
-                   DescribeSaveError(result.error));
+                   DescribeSaveError(result));
 }

@@ -11,14 +11,23 @@ void CMorvadoView::LoadCurrentVerb()
     m_conjugation = entry.conjugation;
 }
 
+VerbListStore& CMorvadoView::ListStore()
+{
+    if (VerbListStore* shared = VerbListStore::Attached())
+        return *shared;
+    if (!m_ownStore)
+        m_ownStore = std::make_unique<VerbListStore>(kVerbListFileName);
+    return *m_ownStore;
+}
+
 void CMorvadoView::LoadVerbList()
 {
-    ReadVerbListFile(kVerbListFileName, m_verbs);
+    ListStore().Load(m_verbs);
 }
 
 SaveResult CMorvadoView::SaveVerbList()
 {
-    const SaveResult result = WriteVerbListFile(kVerbListFileName, m_verbs);
+    const SaveResult result = ListStore().Save(m_verbs);
     m_saveFailed = !result.ok;
     return result;
 }
