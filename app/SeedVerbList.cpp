@@ -22,8 +22,11 @@ namespace {
 
 int Fail(int argc, char** argv, const std::string& path, int error)
 {
+    const std::string reason = error == ENOTDIR || error == EEXIST
+                                   ? std::string("Im Pfad steht eine Datei, wo ein Ordner sein müsste."_ansi)
+                                   : DescribeSaveError(error);
     const std::string text = std::string("Die Startliste der Verben konnte nicht angelegt werden:\n"_ansi) +
-                             ansi::FromUtf8(path) + "\n" + DescribeSaveError(error);
+                             ansi::FromUtf8(path) + "\n" + reason;
     std::fprintf(stderr, "morvado-seed: %s\n", ansi::ToUtf8(text).c_str());
     if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
         QApplication app(argc, argv);

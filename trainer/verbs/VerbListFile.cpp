@@ -240,6 +240,23 @@ ssize_t ReadSomeAt(int fd, char* data, std::size_t size, off_t offset)
     }
 }
 
+// The code point of the UTF-8 sequence at `data` and its length, or 0 when
+// the bytes there are no valid sequence (the same rules as Utf8Check).
+std::size_t DecodeSequence(const unsigned char* data, std::size_t size, char32_t& cp)
+{
+    Utf8Check check;
+    const unsigned char lead = data[0];
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4                          ? 4
+                                                                                       : 0;
+    if (length == 0 || length > size || !check.Feed(data, length) || !check.Complete())
+        return 0;
+    cp = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        cp = (cp << 6) | (data[k] & 0x3F);
+    return length;
+}
+
 // Turns UTF-8 lines into Windows-1252 in place (the result is never longer),
 // line by line: a line with a character Windows-1252 cannot hold, or with
 // bytes that are no UTF-8, loses its text and is recorded. Line ends stay, so
@@ -275,15 +292,9 @@ public:
                 ++i;
                 continue;
             }
-            const int length = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-            char32_t cp = length ? b & (0x7F >> length) : 0;
-            bool valid = length != 0 && i + length <= size;
-            for (int k = 1; valid && k < length; ++k) {
-                const auto next = static_cast<unsigned char>(data[i + k]);
-                valid = (next & 0xC0) == 0x80;
-                cp = (cp << 6) | (next & 0x3F);
-            }
-            if (!valid) {
+            char32_t cp = 0;
+            const std::size_t length = DecodeSequence(reinterpret_cast<const unsigned char*>(data) + i, size - i, cp);
+            if (length == 0) {
                 m_bad = true;
                 ++i;
                 continue;
