@@ -76,12 +76,19 @@ std::string DescribeImport(std::string_view fileName, const ImportCounts& counts
     text += std::string(" hinzugefügt, "_ansi);
     text += Counted(skipped, "Zeile", "Zeilen");
     text += std::string(" übersprungen."_ansi);
-    if (counts.failedChecks > 0)
-        text += "\n" + Counted(counts.failedChecks, "Zeile ist", "Zeilen sind") +
-                std::string(" kein gültiges Verb (Infinitiv auf „are“, „ere“ oder „ire“, Perfekt auf „i“)."_ansi);
-    if (counts.duplicates > 0)
-        text += "\n" + Counted(counts.duplicates, "Verb stand", "Verben standen") + " schon in der Liste.";
-    if (const std::string refused = DescribeRefusedLines(loaded); !refused.empty())
-        text += "\n" + refused;
+    if (counts.failedChecks > 0) {
+        text += '\n';
+        text += Counted(counts.failedChecks, "Zeile ist", "Zeilen sind");
+        text += " kein gültiges Verb (Infinitiv auf „are“, „ere“ oder „ire“, Perfekt auf „i“)."_ansi;
+    }
+    if (counts.duplicates > 0) {
+        text += '\n';
+        text += Counted(counts.duplicates, "Verb stand", "Verben standen");
+        text += " schon in der Liste.";
+    }
+    if (const std::string refused = DescribeRefusedLines(loaded); !refused.empty()) {
+        text += '\n';
+        text += refused;
+    }
     return text;
 }
