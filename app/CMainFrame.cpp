@@ -2,7 +2,7 @@
 
 #include "app/CExitSplashWnd.h"
 #include "app/CStartSplashWnd.h"
-#include "app/VerbListCommands.h"
+#include "platform/CWinApp.h"
 #include "platform/AfxDialogs.h"
 #include "resources/ResourceIds.h"
 
@@ -47,9 +47,10 @@ bool CMainFrame::DestroyWindow()
 
 bool CMainFrame::OnCmdMsg(int command)
 {
+    // The document has nothing to save: the application saves the list.
     if (command == ID_FILE_SAVE) {
-        SaveVerbListAs(this);
-        return true;
+        CWinApp* app = AfxGetApp();
+        return app && app->OnCmdMsg(command);
     }
     return CFrameWnd::OnCmdMsg(command);
 }

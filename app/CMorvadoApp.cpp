@@ -27,6 +27,7 @@ struct CommandEntry {
 constexpr CommandEntry kCommands[] = {
     {ID_FILE_NEW, &CWinApp::OnFileNew},
     {ID_FILE_OPEN, &CMorvadoApp::OnOpenVerbList},
+    {ID_FILE_SAVE, &CMorvadoApp::OnSaveVerbListAs},
 };
 
 const std::string kListName = std::string("„Morvado.txt“"_ansi);
@@ -34,12 +35,7 @@ const std::string kListName = std::string("„Morvado.txt“"_ansi);
 } // namespace
 
 CMorvadoApp::CMorvadoApp() = default;
-
-CMorvadoApp::~CMorvadoApp()
-{
-    if (VerbListStore::Attached() == &m_listStore)
-        VerbListStore::Attach(nullptr);
-}
+CMorvadoApp::~CMorvadoApp() = default;
 
 bool CMorvadoApp::InitInstance()
 {
@@ -53,12 +49,16 @@ bool CMorvadoApp::InitInstance()
     SetRegistryKey("Halvorn");
     LoadStdProfileSettings(4);
 
-    // Before the form reads the list: this trainer either owns the list or
-    // knows that it must not write it.
+    // Before the list is read: this trainer either owns the list or knows
+    // that it must not write it. The list is read once, before the form
+    // shows its first verb.
     if (!ClaimVerbList())
         return false;
-
-    AddDocTemplate(CSingleDocTemplate::Make<CMorvadoDoc, CMainFrame, CMorvadoView>(IDR_MAINFRAME));
+    m_trainer.LoadVerbs([this](VerbList& verbs) { m_listStore.Load(verbs); });
+    AddDocTemplate(new CSingleDocTemplate(
+        IDR_MAINFRAME, [] { return std::unique_ptr<CDocument>(new CMorvadoDoc); },
+        [] { return static_cast<CFrameWnd*>(new CMainFrame); },
+        [this] { return std::unique_ptr<CFormView>(new CMorvadoView(m_trainer, m_keeper)); }));
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
@@ -74,7 +74,6 @@ bool CMorvadoApp::InitInstance()
 
 bool CMorvadoApp::ClaimVerbList()
 {
-    VerbListStore::Attach(&m_listStore);
     switch (m_listStore.Lock()) {
     case VerbListStore::Owner:
         // No other trainer can be in the middle of a save here.
@@ -126,7 +125,12 @@ int CMorvadoApp::ExitInstance()
 
 void CMorvadoApp::OnOpenVerbList()
 {
-    OpenVerbList(m_pMainWnd);
+    OpenVerbList(m_pMainWnd, m_trainer, m_keeper, m_listStore);
+}
+
+void CMorvadoApp::OnSaveVerbListAs()
+{
+    SaveVerbListAs(m_pMainWnd, m_trainer, m_keeper, m_listStore);
 }
 
 bool CMorvadoApp::PreTranslateMessage(MSG* message)
@@ -136,6 +140,20 @@ bool CMorvadoApp::PreTranslateMessage(MSG* message)
     if (ShowRightButtonHelp(message))
         return true;
     return CWinApp::PreTranslateMessage(message);
+}
+
+bool CMorvadoApp::SaveAllModified()
+{
+    if (!m_trainer.ListChanged())
+        return true;
+    const KeepOutcome outcome = m_keeper.Save(m_trainer.Verbs());
+    if (outcome.kind == KeepOutcome::Saved)
+        m_trainer.ListSaved();
+    if (outcome.kind != KeepOutcome::Failed)
+        return true;
+    const std::string question =
+        outcome.message + std::string("\n\nTrotzdem beenden? Die Änderungen an der Liste gehen dann verloren."_ansi);
+    return AfxMessageBox(m_pMainWnd, question, {}, MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }
 
 bool CMorvadoApp::OnCmdMsg(int command)

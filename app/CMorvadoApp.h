@@ -1,13 +1,14 @@
 // The trainer's application object. Start-up claims the learner's verb list
 // (one trainer per list: a second trainer on the same folder brings the
-// first one's window to the front and ends), wires the one document type to
-// the main frame and the trainer form, opens the main window and tells the
-// learner when the list cannot be read or saved; every input message is
-// offered first to the start picture, then to the right-button help, then to
-// the frame's accelerators.
+// first one's window to the front and ends), reads it, wires the one
+// document type to the main frame and the trainer form, opens the main
+// window and tells the learner when the list cannot be read or saved; every
+// input message is offered first to the start picture, then to the
+// right-button help, then to the frame's accelerators.
 #pragma once
 
 #include "platform/CWinApp.h"
+#include "trainer/Trainer.h"
 #include "trainer/verbs/VerbListStore.h"
 
 #include <memory>
@@ -23,11 +24,13 @@ public:
     bool PreTranslateMessage(MSG* message) override;
     int ExitInstance() override;
     bool OnCmdMsg(int command) override;
+    // Saves a changed list before the main window goes; when that fails the
+    // learner chooses between staying (false) and quitting without it.
+    bool SaveAllModified() override;
 
-    // Ctrl+O: adds the verbs of a chosen list file to the learner's list.
+    // Ctrl+O and Ctrl+S on the verb list (app/VerbListCommands.h).
     void OnOpenVerbList();
-
-    VerbListStore& ListStore() { return m_listStore; }
+    void OnSaveVerbListAs();
 
 private:
     // Takes the list's lock. False when another trainer has the list and
@@ -37,5 +40,7 @@ private:
     void TellListProblems();
 
     VerbListStore m_listStore;
+    StoreListKeeper m_keeper{m_listStore};
+    Trainer m_trainer;
     std::unique_ptr<CTrainerBeacon> m_beacon;
 };

@@ -6,11 +6,12 @@
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 #include "trainer/CMorvadoView.h"
+#include "trainer/Trainer.h"
 #include "trainer/Windows1252.h"
+#include "trainer/verbs/ListKeeper.h"
 #include "trainer/verbs/VerbImport.h"
 #include "trainer/verbs/VerbListStore.h"
 
-#include <QFile>
 
 #include <filesystem>
 #include <string>
@@ -38,41 +39,38 @@ std::optional<std::string> AskForFile(CFrameWnd* frame, bool open, const VerbLis
                           ListFolder(store), LoadStringResource(IDS_VERB_LIST_FILTER));
 }
 
-std::string ListNotSaved(const VerbListStore& store, const SaveResult& result)
-{
-    if (result.refusal == SaveResult::ListInUse || result.refusal == SaveResult::ListUnreadable)
-        return store.NotSavingReason();
-    return std::string("Die Verbliste „Morvado.txt“ konnte nicht gespeichert werden.\n"_ansi) +
-           DescribeSaveError(result);
-}
-
 void Tell(CFrameWnd* frame, const std::string& text)
 {
     AfxMessageBox(frame, text);
 }
 
-// The form shows the verb at the cursor; a list that was empty before gets
-// its first verb there.
-void ShowFirstVerbIfNone(CMorvadoView& view)
+CMorvadoView* ViewOf(CFrameWnd* frame)
 {
-    if (view.m_verbs.IsEntry(view.m_current) || view.m_verbs.IsEmpty())
-        return;
-    view.m_current = view.m_verbs.First();
-    view.LoadCurrentVerb();
-    view.UpdateConjugationRadios();
-    view.UpdatePerfectStem();
-    view.UpdatePresentStem();
-    view.UpdateData(false);
+    return frame ? static_cast<CMorvadoView*>(frame->GetActiveView()) : nullptr;
+}
+
+// Saves the list as every change is saved; what to add to a message, or to
+// the status bar, when it was not saved.
+void KeepList(CFrameWnd* frame, Trainer& trainer, ListKeeper& keeper, std::string& message)
+{
+    const KeepOutcome outcome = keeper.Save(trainer.Verbs());
+    if (outcome.kind == KeepOutcome::Saved) {
+        trainer.ListSaved();
+    } else {
+        message += "\n";
+        message += outcome.message;
+        if (outcome.kind == KeepOutcome::NotKept)
+            if (CMorvadoView* view = ViewOf(frame))
+                view->SetMessageText(outcome.message);
+    }
 }
 
 } // namespace
 
-void OpenVerbList(CFrameWnd* frame)
+void OpenVerbList(CFrameWnd* frame, Trainer& trainer, ListKeeper& keeper, const VerbListStore& store)
 {
-    auto* view = frame ? static_cast<CMorvadoView*>(frame->GetActiveView()) : nullptr;
-    if (!view)
+    if (!frame)
         return;
-    VerbListStore& store = view->ListStore();
     const auto path = AskForFile(frame, true, store);
     if (!path)
         return;
@@ -88,13 +86,19 @@ void OpenVerbList(CFrameWnd* frame)
         return;
     }
 
-    const ImportCounts counts = MergeVerbs(view->m_verbs, from);
+    const bool hadCurrent = trainer.HasCurrent();
+    const ImportCounts counts = trainer.AddVerbs(from);
     std::string text = DescribeImport(ShownName(*path), counts, loaded);
-    if (counts.added > 0) {
-        view->m_listChanged = true;
-        ShowFirstVerbIfNone(*view);
-        if (const SaveResult saved = view->SaveVerbList(); !saved)
-            text += "\n" + ListNotSaved(store, saved);
+    if (counts.added > 0)
+        KeepList(frame, trainer, keeper, text);
+    // A list that had no verb shows its first one.
+    CMorvadoView* view = ViewOf(frame);
+    if (view && !hadCurrent && trainer.HasCurrent()) {
+        const VerbEntry first = trainer.CurrentVerb();
+        view->m_infinitive = first.infinitive;
+        view->m_perfect = first.perfect;
+        view->m_participle = first.participle;
+        view->m_conjugation = first.conjugation;
     }
     Tell(frame, text);
     if (CWinApp* app = AfxGetApp())
@@ -103,36 +107,37 @@ void OpenVerbList(CFrameWnd* frame)
     frame->InitialUpdateFrame(frame->GetActiveDocument(), true);
 }
 
-void SaveVerbListAs(CFrameWnd* frame)
+void SaveVerbListAs(CFrameWnd* frame, Trainer& trainer, ListKeeper& keeper, const VerbListStore& store)
 {
-    auto* view = frame ? static_cast<CMorvadoView*>(frame->GetActiveView()) : nullptr;
-    if (!view)
+    if (!frame)
         return;
-    VerbListStore& store = view->ListStore();
     const auto path = AskForFile(frame, false, store);
     if (!path)
         return;
 
     if (store.IsListFile(*path)) {
-        if (const SaveResult saved = view->SaveVerbList(); !saved) {
-            Tell(frame, ListNotSaved(store, saved));
+        const KeepOutcome outcome = keeper.Save(trainer.Verbs());
+        if (outcome.kind != KeepOutcome::Saved) {
+            Tell(frame, outcome.message);
             return;
         }
+        trainer.ListSaved();
     } else {
         struct stat info {};
-        if (view->m_verbs.IsEmpty() && ::stat(path->c_str(), &info) == 0 && info.st_size > 0) {
+        if (trainer.Verbs().IsEmpty() && ::stat(path->c_str(), &info) == 0 && info.st_size > 0) {
             Tell(frame, std::string("Die Verbliste ist leer; „"_ansi) + ShownName(*path) +
                             std::string("“ wird nicht mit einer leeren Datei überschrieben."_ansi));
             return;
         }
-        if (const SaveResult saved = WriteVerbListFile(*path, view->m_verbs); !saved) {
+        if (const SaveResult saved = WriteVerbListFile(*path, trainer.Verbs()); !saved) {
             Tell(frame, std::string("Die Verbliste konnte nicht unter „"_ansi) + ShownName(*path) +
                             std::string("“ gespeichert werden.\n"_ansi) + DescribeSaveError(saved));
             return;
         }
     }
-    view->SetMessageText(std::string("Die Verbliste wurde in „"_ansi) + ShownName(*path) +
-                         std::string("“ gespeichert."_ansi));
+    if (CMorvadoView* view = ViewOf(frame))
+        view->SetMessageText(std::string("Die Verbliste wurde in „"_ansi) + ShownName(*path) +
+                             std::string("“ gespeichert."_ansi));
     if (CWinApp* app = AfxGetApp())
         app->AddToRecentFileList(*path);
 }

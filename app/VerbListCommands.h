@@ -11,6 +11,11 @@
 #pragma once
 
 class CFrameWnd;
+class ListKeeper;
+class Trainer;
+class VerbListStore;
 
-void OpenVerbList(CFrameWnd* frame);
-void SaveVerbListAs(CFrameWnd* frame);
+// `trainer` holds the list, `keeper` saves it as every change is saved,
+// `store` knows the list file.
+void OpenVerbList(CFrameWnd* frame, Trainer& trainer, ListKeeper& keeper, const VerbListStore& store);
+void SaveVerbListAs(CFrameWnd* frame, Trainer& trainer, ListKeeper& keeper, const VerbListStore& store);

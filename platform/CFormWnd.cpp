@@ -316,6 +316,11 @@ void CFormWnd::SetControlBitmap(int id, int bitmapId)
 
 void CFormWnd::ShowPicture(QLabel* picture, int bitmapId)
 {
+    // No bitmap empties the control and keeps its size.
+    if (bitmapId == 0) {
+        picture->clear();
+        return;
+    }
     // A picture control takes the size of its bitmap.
     const QPixmap pixmap = LoadBitmapResource(bitmapId);
     picture->setPixmap(pixmap);
@@ -323,9 +328,15 @@ void CFormWnd::ShowPicture(QLabel* picture, int bitmapId)
         picture->resize(pixmap.size() + QSize(2, 2) * picture->frameWidth());
 }
 
-int CFormWnd::MessageBox(std::string_view text, std::string_view caption)
+void CFormWnd::FocusControl(int id)
 {
-    return AfxMessageBox(this, text, caption);
+    if (QWidget* control = GetControl(id))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+int CFormWnd::MessageBox(std::string_view text, std::string_view caption, std::uint32_t type)
+{
+    return AfxMessageBox(this, text, caption, type);
 }
 
 void CFormWnd::SetMessageText(std::string_view text)

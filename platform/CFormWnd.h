@@ -57,7 +57,8 @@ public:
     bool IsControlEnabled(int id) const override;
     RECT GetControlScreenRect(int id) const override;
     void SetControlBitmap(int id, int bitmapId) override;
-    int MessageBox(std::string_view text, std::string_view caption) override;
+    int MessageBox(std::string_view text, std::string_view caption, std::uint32_t type) override;
+    void FocusControl(int id) override;
     void SetMessageText(std::string_view text) override;
     void RecalcParentLayout() override;
 

@@ -62,7 +62,7 @@ private slots:
         const QString chosen = trainer.path("import.txt");
         WriteBytes(chosen, "\xEF\xBB\xBF"
                            "aud\xC4\xABre,aud\xC4\xABv\xC4\xAB,aud\xC4\xABtus,-1\r\n"  // audīre: new
-                           "esse,fui,futurus,-1\n"                                      // fits no rule
+                           "amo,amavi,amatus,-1\n"                                      // fits no rule
                            "amare,amavi,amatus,-1\r"                                    // in the list
                            "\r\n"                                                       // blank
                            "capere,cepi,captus,2\r\n"                                   // new
@@ -77,7 +77,7 @@ private slots:
                  qPrintable(text));
         QVERIFY2(text.contains(QString::fromUtf8("(Zeile 7)")), qPrintable(text));
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList + "audire,audivi,auditus,-1\r\ncapere,cepi,captus,2\r\n"));
-        QCOMPARE(trainer.view()->m_verbs.Count(), 4u);
+        QCOMPARE(trainer.view()->GetTrainer().Verbs().Count(), 4u);
         QCOMPARE(ReadBytes(chosen).left(3), QByteArray("\xEF\xBB\xBF"));  // the chosen file is only read
     }
 
@@ -127,7 +127,7 @@ private slots:
         QVERIFY2(text.startsWith(QString::fromUtf8("Die Datei „chosen.txt“ konnte nicht geöffnet werden.")), qPrintable(text));
         QVERIFY2(text.contains(reason), qPrintable(text));
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList));
-        QCOMPARE(trainer.view()->m_verbs.Count(), 2u);
+        QCOMPARE(trainer.view()->GetTrainer().Verbs().Count(), 2u);
         QCOMPARE(trainer.app().GetRecentFileList()->Count(), 0);
     }
 
@@ -161,9 +161,9 @@ private slots:
         if (!before.isEmpty())
             WriteBytes(trainer.path(chosen), before);
         if (!emptyList) {
-            // An unsaved change: the save at the add fails on a full list
-            // folder in real life; here the list is made longer in memory.
-            trainer.view()->m_verbs.Append({"audire", "audivi", "auditus", -1});
+            // A change not saved yet (as after a save that failed): made in
+            // the trainer alone.
+            QVERIFY(trainer.view()->GetTrainer().AddVerb({"audire", "audivi", "auditus", -1}).added);
         }
         trainer.chosenFiles = {Native(trainer.path(chosen))};
         trainer.key(Qt::Key_S, Qt::ControlModifier);
@@ -211,9 +211,9 @@ private slots:
         QVERIFY2(text.contains(reason), qPrintable(text));
         QVERIFY2(text.contains(QString::fromUtf8("nicht gespeichert")), qPrintable(text));
 
-        const std::uint32_t count = trainer.view()->m_verbs.Count();
+        const std::uint32_t count = trainer.view()->GetTrainer().Verbs().Count();
         AddVerb(trainer);
-        QCOMPARE(trainer.view()->m_verbs.Count(), count + 1);
+        QCOMPARE(trainer.view()->GetTrainer().Verbs().Count(), count + 1);
         QCOMPARE(trainer.boxes.size(), 1u);
         QVERIFY2(trainer.statusText().contains(QString::fromUtf8("nicht gespeichert")), qPrintable(trainer.statusText()));
         trainer.close();
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(trainer.boxes.size(), 1u);
         QVERIFY2(Screen(trainer.boxes[0].text).contains(QString::fromUtf8("anderen Morvado-Fenster")),
                  qPrintable(Screen(trainer.boxes[0].text)));
-        QCOMPARE(trainer.view()->m_verbs.Count(), 2u);  // it reads the list
+        QCOMPARE(trainer.view()->GetTrainer().Verbs().Count(), 2u);  // it reads the list
         AddVerb(trainer);
         trainer.close();
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList));
@@ -266,16 +266,16 @@ private slots:
             WriteBytes(target, kList);
             QFile::link("real/liste.txt", QDir(folder).filePath("Morvado.txt"));
         });
-        QCOMPARE(trainer.view()->m_verbs.Count(), 2u);
+        QCOMPARE(trainer.view()->GetTrainer().Verbs().Count(), 2u);
         AddVerb(trainer);
         QVERIFY(QFileInfo(trainer.path("Morvado.txt")).isSymLink());
         QCOMPARE(ReadBytes(target), kList + "audire,audivi,auditus,-1\r\n");
 
         QVERIFY(::chmod(Native(target).c_str(), 0444) == 0);
-        trainer.view()->OnDeleteVerb();
-        QCOMPARE(trainer.boxes.size(), 1u);
-        QVERIFY2(Screen(trainer.boxes[0].text).contains(QString::fromUtf8("schreibgeschützt")),
-                 qPrintable(Screen(trainer.boxes[0].text)));
+        trainer.click(IDC_DELETE_VERB);  // asks first, then tells the failure
+        QCOMPARE(trainer.boxes.size(), 2u);
+        QVERIFY2(Screen(trainer.boxes[1].text).contains(QString::fromUtf8("schreibgeschützt")),
+                 qPrintable(Screen(trainer.boxes[1].text)));
         QCOMPARE(ReadBytes(target), kList + "audire,audivi,auditus,-1\r\n");
         struct stat info {};
         QVERIFY(::stat(Native(target).c_str(), &info) == 0);

@@ -59,8 +59,8 @@ private slots:
         QTest::newRow("folder named Morvado.txt") << "folder" << QStringList{} << 1 << QString::fromUtf8("Ordner");
         QTest::newRow("pipe named Morvado.txt") << "fifo" << QStringList{} << 1 << QString::fromUtf8("Pipe");
         QTest::newRow("50 MB in one line") << "long line" << QStringList{"--tsv"} << 1 << QString::fromUtf8("zu groß");
-        QTest::newRow("verb that fits no rule") << "none" << QStringList{"esse", "fui", "futurus"} << 4
-                                                << QString::fromUtf8("„esse“ passt zu keiner Regel");
+        QTest::newRow("verb that fits no rule") << "none" << QStringList{"amo", "amavi", "amatus"} << 4
+                                                << QString::fromUtf8("„amo“ passt zu keiner Regel");
     }
 
     void failures()
@@ -96,7 +96,7 @@ private slots:
     void oddListLines()
     {
         QTemporaryDir dir;
-        WriteBytes(dir.filePath("Morvado.txt"), "esse,fui,futurus,-1\r\n"
+        WriteBytes(dir.filePath("Morvado.txt"), "amo,amavi,amatus,-1\r\n"
                                                 "am\x1B]0;title\x07" "are,amavi,amatus,-1\r\n"
                                                 "laudare,laudavi,laudatus,-1\r\n" +
                                                     QByteArray(4 << 20, 'x') + "are,y,z,-1\r\n");
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(run.out.startsWith("am?]0;title?are\t1\t1\t0\t0\t"));
         QVERIFY(!run.out.contains('\x1B') && !run.out.contains('\x07'));
         QVERIFY(run.out.contains("laudare\t"));
-        QVERIFY2(run.err.contains(QString::fromUtf8("„esse“ passt zu keiner Regel")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QString::fromUtf8("„amo“ passt zu keiner Regel")), qPrintable(run.err));
         QVERIFY2(run.err.contains(QString::fromUtf8("Steuerzeichen")), qPrintable(run.err));
         QVERIFY2(run.err.contains(QString::fromUtf8("länger als")), qPrintable(run.err));
         QVERIFY(!run.err.contains('\x1B'));

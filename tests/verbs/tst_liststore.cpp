@@ -194,7 +194,9 @@ private slots:
         const VerbEntry audire{"audire", "audivi", "auditus", -1};
         const VerbEntry capere{"capere", "cepi", "captus", 2};
         QTest::newRow("good verbs, in order") << V{audire, capere} << V{audire, capere} << 0 << 0;
-        QTest::newRow("infinitive fits no rule") << V{{"esse", "fui", "", -1}, {"AMARE", "amavi", "", -1}} << V{} << 2 << 0;
+        QTest::newRow("infinitive fits no rule") << V{{"amo", "amavi", "", -1}, {"AMARE", "amavi", "", -1}} << V{} << 2 << 0;
+        QTest::newRow("irregular verb, stored without class")
+            << V{{"esse", "fui", "futurus", 2}, {"esse", "fui", "futurus", -1}} << V{{"esse", "fui", "futurus", -1}} << 0 << 1;
         QTest::newRow("perfect not in i") << V{{"laudare", "laudavit", "laudatus", -1}, {"laudare", "", "", -1}} << V{} << 2 << 0;
         QTest::newRow("already in the list") << V{{"amare", "amavi", "amatus", -1}, audire} << V{audire} << 0 << 1;
         QTest::newRow("twice in the file") << V{audire, audire, capere} << V{audire, capere} << 0 << 1;

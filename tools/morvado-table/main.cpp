@@ -60,7 +60,8 @@ constexpr std::string_view kHelp =
     "Perfekt, das nicht auf „i“ endet), bleibt leer.\n"
     "\n"
     "Ein Verb, das zu keiner Regel passt (der Infinitiv endet nicht auf „are“,\n"
-    "„ere“ oder „ire“), bekommt keine Tabelle, sondern eine Meldung.\n"
+    "„ere“ oder „ire“ und ist kein bekanntes unregelmäßiges Verb), bekommt\n"
+    "keine Tabelle, sondern eine Meldung.\n"
     "Steuerzeichen aus der Verbliste oder den Angaben erscheinen als „?“.\n"
     "\n"
     "Rückgabewert: 0 erledigt, 1 Verbliste nicht lesbar, 2 falscher Aufruf,\n"
@@ -136,7 +137,8 @@ std::string NoRule(const VerbEntry& verb)
         return "Die Stammformen von " + ansi::ToUtf8(verb.infinitive.substr(0, 20)) + "… sind länger als " +
                std::to_string(kLongestPart) + " Zeichen; das ist kein lateinisches Verb.";
     if (!IsConjugableInfinitive(verb.infinitive))
-        return shown + " passt zu keiner Regel: der Infinitiv endet nicht auf „are“, „ere“ oder „ire“.";
+        return shown + " passt zu keiner Regel: der Infinitiv endet nicht auf „are“, „ere“ oder „ire“, "
+                       "und es ist kein bekanntes unregelmäßiges Verb.";
     return {};
 }
 

@@ -1,10 +1,11 @@
 #include "trainer/verbs/VerbImport.h"
 
-#include "trainer/Endings.h"
+#include "trainer/conjugation/Conjugation.h"
 #include "trainer/Windows1252.h"
 
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -32,7 +33,7 @@ std::string Counted(std::uint32_t count, std::string_view one, std::string_view 
 
 bool IsConjugableInfinitive(std::string_view infinitive)
 {
-    return EndsIn(infinitive, "are") || EndsIn(infinitive, "ere") || EndsIn(infinitive, "ire");
+    return ClassifyInfinitive(infinitive) != InfinitiveKind::kNone;
 }
 
 bool PassesEntryChecks(const VerbEntry& verb)
@@ -54,13 +55,18 @@ ImportCounts MergeVerbs(VerbList& list, const VerbList& from)
     for (const VerbEntry& verb : list)
         known.insert(KeyOf(verb));
     ImportCounts counts;
-    for (const VerbEntry& verb : from) {
-        if (!PassesEntryChecks(verb)) {
+    for (const VerbEntry& listed : from) {
+        if (!PassesEntryChecks(listed)) {
             ++counts.failedChecks;
-        } else if (!known.insert(KeyOf(verb)).second) {
+            continue;
+        }
+        VerbEntry verb = listed;
+        if (ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kIrregular)
+            verb.conjugation = -1;
+        if (!known.insert(KeyOf(verb)).second) {
             ++counts.duplicates;
         } else {
-            list.Append(verb);
+            list.Append(std::move(verb));
             ++counts.added;
         }
     }

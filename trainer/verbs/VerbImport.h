@@ -12,7 +12,7 @@
 #include <string_view>
 
 // True when the infinitive is one the trainer can conjugate: it ends in
-// "are", "ere" or "ire".
+// "are", "ere" or "ire", or it is an irregular verb the engine knows.
 bool IsConjugableInfinitive(std::string_view infinitive);
 
 // The checks of "hinzufügen": a conjugable infinitive, a perfect ending in
@@ -26,7 +26,8 @@ struct ImportCounts {
 };
 
 // Appends to `list` the verbs of `from` that pass the checks and are not in
-// `list` yet, in the order of `from`. Linear in the sizes of both.
+// `list` yet, in the order of `from`; an irregular verb is stored without a
+// class, as "hinzufügen" stores it. Linear in the sizes of both.
 ImportCounts MergeVerbs(VerbList& list, const VerbList& from);
 
 // The learner's message after an import of the file named `fileName`

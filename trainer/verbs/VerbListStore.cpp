@@ -12,8 +12,6 @@
 
 namespace {
 
-VerbListStore* s_attached = nullptr;
-
 std::string FolderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -46,8 +44,6 @@ VerbListStore::VerbListStore(std::string path) : m_path(std::move(path)) {}
 VerbListStore::~VerbListStore()
 {
     Unlock();
-    if (s_attached == this)
-        s_attached = nullptr;
 }
 
 VerbListStore::Ownership VerbListStore::Lock()
@@ -137,12 +133,13 @@ bool VerbListStore::IsListFile(const std::string& path) const
     return !a.empty() && a == AbsoluteTarget(m_path);
 }
 
-VerbListStore* VerbListStore::Attached()
+KeepOutcome StoreListKeeper::Save(const VerbList& verbs)
 {
-    return s_attached;
-}
-
-void VerbListStore::Attach(VerbListStore* store)
-{
-    s_attached = store;
+    const SaveResult result = m_store.Save(verbs);
+    if (result.ok)
+        return {};
+    if (result.refusal == SaveResult::ListInUse || result.refusal == SaveResult::ListUnreadable)
+        return {KeepOutcome::NotKept, m_store.NotSavingReason()};
+    return {KeepOutcome::Failed, std::string("Die Verbliste „"_ansi) + m_store.Path() +
+                                     std::string("“ konnte nicht gespeichert werden.\n"_ansi) + DescribeSaveError(result)};
 }

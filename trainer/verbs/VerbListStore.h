@@ -22,10 +22,11 @@
 // the trainer cannot hold) is never written during the run: changes stay in
 // memory. A missing file is the normal first start and is written.
 //
-// Window-free. The application makes one store and attaches it; code that
-// loads or saves the list asks Attached() for it.
+// Window-free. The application makes one store; the form saves through a
+// StoreListKeeper on it.
 #pragma once
 
+#include "trainer/verbs/ListKeeper.h"
 #include "trainer/verbs/VerbList.h"
 #include "trainer/verbs/VerbListFile.h"
 
@@ -79,9 +80,6 @@ public:
     // another spelling of the same path).
     bool IsListFile(const std::string& path) const;
 
-    static VerbListStore* Attached();
-    static void Attach(VerbListStore* store);
-
 private:
     SaveResult::Refusal Refusal() const;
 
@@ -90,4 +88,15 @@ private:
     int m_lockFd = -1;
     Ownership m_ownership = NotLocked;
     std::optional<LoadResult> m_loaded;
+};
+
+// Saves through a store: a save the store refuses is NotKept, with the
+// store's reason for the status bar; a failed one is told with its reason.
+class StoreListKeeper : public ListKeeper {
+public:
+    explicit StoreListKeeper(VerbListStore& store) : m_store(store) {}
+    KeepOutcome Save(const VerbList& verbs) override;
+
+private:
+    VerbListStore& m_store;
 };
