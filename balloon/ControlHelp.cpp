@@ -35,6 +35,16 @@ bool ShowRightButtonHelp(const MSG* message)
     return true;
 }
 
+bool ShowF1Help(std::int32_t ctrlId, const RECT& controlRect)
+{
+    const ControlHelpEntry* entry = FindControlHelp(ctrlId);
+    if (entry == nullptr)
+        return false;
+    const POINT anchor{(controlRect.left + controlRect.right) / 2, (controlRect.top + controlRect.bottom) / 2};
+    ShowControlHelp(*entry, anchor, kF1HelpOptions, kF1HelpTimeout);
+    return true;
+}
+
 bool CMorvadoView::OnHelpInfo(const HELPINFO& info)
 {
     // A request that names no window (a menu item) cannot select a row, since

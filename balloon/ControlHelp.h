@@ -22,3 +22,8 @@ inline constexpr std::uint32_t kF1HelpTimeout = 1000;
 // True when `message` was a right-button press on a control of the help table:
 // the balloon is then shown and the press is consumed.
 bool ShowRightButtonHelp(const MSG* message);
+
+// F1 on a control of another window than the form (the practice window): the
+// balloon of its row points at the centre of `controlRect` (screen
+// coordinates). False when the control has no row.
+bool ShowF1Help(std::int32_t ctrlId, const RECT& controlRect);
