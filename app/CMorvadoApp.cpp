@@ -7,6 +7,8 @@
 #include "balloon/ControlHelp.h"
 #include "bench/startup/FirstPaintProbe.h"
 #include "platform/CSingleDocTemplate.h"
+#include "practice/CPracticeWnd.h"
+#include "practice/PracticeSettings.h"
 #include "trainer/CMorvadoDoc.h"
 #include "trainer/CMorvadoView.h"
 
@@ -24,6 +26,13 @@ constexpr CommandEntry kCommands[] = {
 
 } // namespace
 
+CMorvadoApp::CMorvadoApp() = default;
+
+CMorvadoApp::~CMorvadoApp()
+{
+    delete m_practiceWnd;
+}
+
 bool CMorvadoApp::InitInstance()
 {
     CCommandLineInfo splashInfo;
@@ -35,6 +44,7 @@ bool CMorvadoApp::InitInstance()
     // The form hosts no embedded controls, so no control container is set up.
     SetRegistryKey("Halvorn");
     LoadStdProfileSettings(4);
+    m_practiceChoice = ReadPracticeChoice();
 
     AddDocTemplate(CSingleDocTemplate::Make<CMorvadoDoc, CMainFrame, CMorvadoView>(IDR_MAINFRAME));
 
@@ -58,8 +68,29 @@ bool CMorvadoApp::PreTranslateMessage(MSG* message)
     return CWinApp::PreTranslateMessage(message);
 }
 
+void CMorvadoApp::OnPractice()
+{
+    if (!m_practiceWnd) {
+        m_practiceWnd = new CPracticeWnd(m_pMainWnd, m_progress, m_practiceChoice, [this](const PracticeChoice& choice) {
+            m_practiceChoice = choice;
+            WritePracticeChoice(choice);
+        });
+        m_progress.SetChangeListener([this] {
+            if (m_practiceWnd)
+                m_practiceWnd->Refresh();
+        });
+    }
+    m_practiceWnd->show();
+    m_practiceWnd->raise();
+    m_practiceWnd->activateWindow();
+}
+
 bool CMorvadoApp::OnCmdMsg(int command)
 {
+    if (command == IDC_PRACTICE) {
+        OnPractice();
+        return true;
+    }
     for (const CommandEntry& entry : kCommands)
         if (entry.command == command) {
             (this->*entry.handler)();

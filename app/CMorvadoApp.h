@@ -5,10 +5,32 @@
 #pragma once
 
 #include "platform/CWinApp.h"
+#include "practice/CPracticeWnd.h"
+#include "trainer/practice/PracticeChoice.h"
+#include "trainer/practice/ProgressKeeper.h"
+
+#include <QPointer>
 
 class CMorvadoApp : public CWinApp {
 public:
+    CMorvadoApp();
+    ~CMorvadoApp() override;
+
     bool InitInstance() override;
     bool PreTranslateMessage(MSG* message) override;
     bool OnCmdMsg(int command) override;
+
+    // "Übung…" and Ctrl+U: opens the practice window, or brings it to the front.
+    void OnPractice();
+    CPracticeWnd* GetPracticeWnd() const { return m_practiceWnd; }
+
+    // What to practise, from the settings store; the next task draws with it.
+    const PracticeChoice& GetPracticeChoice() const { return m_practiceChoice; }
+    // The learner's progress beside the verb list, read when first needed.
+    ProgressKeeper& GetProgress() { return m_progress; }
+
+private:
+    PracticeChoice m_practiceChoice;
+    ProgressKeeper m_progress;
+    QPointer<CPracticeWnd> m_practiceWnd;
 };

@@ -133,9 +133,12 @@ void CFormWnd::Build(const DialogTemplate& dialog)
         case ControlKind::PushButton: {
             auto* button = new QPushButton(caption, this);
             button->setAutoDefault(false);
+            // A click the view does not handle goes on as a command with the
+            // button's id: to the document and the application, which may
+            // have a key for the same command.
             connect(button, &QPushButton::clicked, this, [this, id = item.id] {
-                if (m_view)
-                    m_view->OnCommand(BN_CLICKED, id);
+                if (m_view && !m_view->OnCommand(BN_CLICKED, id) && m_frame)
+                    m_frame->OnCmdMsg(id);
             });
             control = button;
             break;
