@@ -25,6 +25,8 @@ public:
     virtual void CheckRadio(int firstId, int index) = 0;
 
     virtual void EnableControl(int id, bool enable) = 0;
+    // Gives the control the keyboard focus; a window-less site ignores it.
+    virtual void SetControlFocus(int id) { (void)id; }
     virtual bool IsControlEnabled(int id) const = 0;
     virtual RECT GetControlScreenRect(int id) const = 0;
 

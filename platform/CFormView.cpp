@@ -8,6 +8,12 @@ void CWnd::EnableWindow(bool enable)
         m_site->EnableControl(m_id, enable);
 }
 
+void CWnd::SetFocus()
+{
+    if (m_site)
+        m_site->SetControlFocus(m_id);
+}
+
 bool CWnd::IsWindowEnabled() const
 {
     return m_site && m_site->IsControlEnabled(m_id);

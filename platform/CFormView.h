@@ -24,6 +24,7 @@ public:
     CWnd(CFormSite* site, int id) : m_site(site), m_id(id) {}
 
     void EnableWindow(bool enable);
+    void SetFocus();
     bool IsWindowEnabled() const;
     int GetDlgCtrlID() const { return m_id; }
     RECT GetWindowRect() const;
@@ -82,6 +83,8 @@ public:
     // Window services. All are harmless without a site.
     bool UpdateData(bool saveAndValidate = true);
     CWnd* GetDlgItem(int id);  // never null; an unknown id gives an inert control
+    // Moves the keyboard focus to the control.
+    void GotoDlgCtrl(int id) { GetDlgItem(id)->SetFocus(); }
     int MessageBox(std::string_view text, std::string_view caption = {});
     void SetMessageText(std::string_view text);
     void ResizeParentToFit();

@@ -277,6 +277,12 @@ void CFormWnd::EnableControl(int id, bool enable)
         control->setEnabled(enable);
 }
 
+void CFormWnd::SetControlFocus(int id)
+{
+    if (QWidget* control = GetControl(id))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 bool CFormWnd::IsControlEnabled(int id) const
 {
     QWidget* control = GetControl(id);
@@ -350,6 +356,17 @@ bool CFormWnd::eventFilter(QObject* watched, QEvent* event)
         if (m_view && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
             ShowHelp(control);
             return true;
+        }
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        // Enter presses a focused push button, as Space does.
+        if (enter && !key->isAutoRepeat()) {
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                button->click();
+                return true;
+            }
+            if (m_view && AsEdit(control) && m_view->OnCommand(EN_RETURN, GetDlgCtrlID(control)))
+                return true;
         }
         break;
     }

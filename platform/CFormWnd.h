@@ -54,6 +54,7 @@ public:
     int GetCheckedRadio(int firstId) const override;
     void CheckRadio(int firstId, int index) override;
     void EnableControl(int id, bool enable) override;
+    void SetControlFocus(int id) override;
     bool IsControlEnabled(int id) const override;
     RECT GetControlScreenRect(int id) const override;
     void SetControlBitmap(int id, int bitmapId) override;
