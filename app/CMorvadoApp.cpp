@@ -6,9 +6,11 @@
 #include "balloon/CBalloonHelpWnd.h"
 #include "balloon/ControlHelp.h"
 #include "bench/startup/FirstPaintProbe.h"
+#include "platform/AfxDialogs.h"
 #include "platform/CSingleDocTemplate.h"
 #include "practice/CPracticeWnd.h"
 #include "practice/PracticeSettings.h"
+#include "trainer/Windows1252.h"
 #include "trainer/CMorvadoDoc.h"
 #include "trainer/CMorvadoView.h"
 
@@ -46,7 +48,12 @@ bool CMorvadoApp::InitInstance()
     LoadStdProfileSettings(4);
     m_practiceChoice = ReadPracticeChoice();
 
-    AddDocTemplate(CSingleDocTemplate::Make<CMorvadoDoc, CMainFrame, CMorvadoView>(IDR_MAINFRAME));
+    // The list is read once, before the form shows its first verb.
+    m_trainer.LoadVerbs([](VerbList& verbs) { ReadVerbListFile(kVerbListFileName, verbs); });
+    AddDocTemplate(new CSingleDocTemplate(
+        IDR_MAINFRAME, [] { return std::unique_ptr<CDocument>(new CMorvadoDoc); },
+        [] { return static_cast<CFrameWnd*>(new CMainFrame); },
+        [this] { return std::unique_ptr<CFormView>(new CMorvadoView(m_trainer, m_keeper)); }));
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
@@ -83,6 +90,20 @@ void CMorvadoApp::OnPractice()
     m_practiceWnd->show();
     m_practiceWnd->raise();
     m_practiceWnd->activateWindow();
+}
+
+bool CMorvadoApp::SaveAllModified()
+{
+    if (!m_trainer.ListChanged())
+        return true;
+    const KeepOutcome outcome = m_keeper.Save(m_trainer.Verbs());
+    if (outcome.kind == KeepOutcome::Saved)
+        m_trainer.ListSaved();
+    if (outcome.kind != KeepOutcome::Failed)
+        return true;
+    const std::string question =
+        outcome.message + std::string("\n\nTrotzdem beenden? Die Änderungen an der Liste gehen dann verloren."_ansi);
+    return AfxMessageBox(m_pMainWnd, question, {}, MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }
 
 bool CMorvadoApp::OnCmdMsg(int command)

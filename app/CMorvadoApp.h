@@ -4,6 +4,10 @@
 // help, then to the frame's accelerators.
 #pragma once
 
+#include "trainer/Trainer.h"
+#include "trainer/verbs/ListKeeper.h"
+#include "trainer/verbs/VerbListFile.h"
+
 #include "platform/CWinApp.h"
 #include "practice/CPracticeWnd.h"
 #include "trainer/practice/PracticeChoice.h"
@@ -29,7 +33,14 @@ public:
     // The learner's progress beside the verb list, read when first needed.
     ProgressKeeper& GetProgress() { return m_progress; }
 
+    // Saves a changed list before the main window goes; when that fails the
+    // learner chooses between staying (false) and quitting without it.
+    bool SaveAllModified() override;
+
+
 private:
+    Trainer m_trainer;
+    FileListKeeper m_keeper{kVerbListFileName};
     PracticeChoice m_practiceChoice;
     ProgressKeeper m_progress;
     QPointer<CPracticeWnd> m_practiceWnd;

@@ -2,7 +2,6 @@
 
 #include "balloon/HelpBalloon.h"
 #include "balloon/HelpTable.h"
-#include "trainer/CMorvadoView.h"
 
 #include <string>
 
@@ -35,17 +34,7 @@ bool ShowRightButtonHelp(const MSG* message)
     return true;
 }
 
-bool ShowF1Help(std::int32_t ctrlId, const RECT& controlRect)
-{
-    const ControlHelpEntry* entry = FindControlHelp(ctrlId);
-    if (entry == nullptr)
-        return false;
-    const POINT anchor{(controlRect.left + controlRect.right) / 2, (controlRect.top + controlRect.bottom) / 2};
-    ShowControlHelp(*entry, anchor, kF1HelpOptions, kF1HelpTimeout);
-    return true;
-}
-
-bool CMorvadoView::OnHelpInfo(const HELPINFO& info)
+void ShowF1Help(const HELPINFO& info)
 {
     // A request that names no window (a menu item) cannot select a row, since
     // no menu command carries a control's id; the cursor serves as its anchor.
@@ -54,6 +43,4 @@ bool CMorvadoView::OnHelpInfo(const HELPINFO& info)
         anchor = {(info.itemRect.left + info.itemRect.right) / 2, (info.itemRect.top + info.itemRect.bottom) / 2};
     if (const ControlHelpEntry* entry = FindControlHelp(info.iCtrlId))
         ShowControlHelp(*entry, anchor, kF1HelpOptions, kF1HelpTimeout);
-    // Handled either way: no further help lookup.
-    return true;
 }

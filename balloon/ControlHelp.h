@@ -1,5 +1,5 @@
 // Help for the form's controls: a right-button press on a control, seen before
-// it is delivered, or F1 on the focused control (CMorvadoView::OnHelpInfo)
+// it is delivered, or F1 on the focused control
 // opens a balloon with the control's row of the help table.
 //
 //   right button: tail at the press, no fading, open while the button is held
@@ -23,7 +23,6 @@ inline constexpr std::uint32_t kF1HelpTimeout = 1000;
 // the balloon is then shown and the press is consumed.
 bool ShowRightButtonHelp(const MSG* message);
 
-// F1 on a control of another window than the form (the practice window): the
-// balloon of its row points at the centre of `controlRect` (screen
-// coordinates). False when the control has no row.
-bool ShowF1Help(std::int32_t ctrlId, const RECT& controlRect);
+// F1 on a control: its row of the help table, anchored at the control's
+// centre (at the cursor for a request that names no control).
+void ShowF1Help(const HELPINFO& info);

@@ -79,4 +79,6 @@ struct HELPINFO {
     POINT MousePos;              // the cursor when the request was made
 };
 
-enum : std::int32_t { IDOK = 1 };
+enum : std::int32_t { IDOK = 1, IDYES = 6, IDNO = 7 };
+// Message box kinds: one OK button, or Ja and Nein with Nein the default.
+enum : std::uint32_t { MB_OK = 0x0, MB_YESNO = 0x4, MB_DEFBUTTON2 = 0x100 };

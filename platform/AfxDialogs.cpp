@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -44,18 +45,29 @@ void SetMessageBoxHook(MessageBoxHook hook)
     messageBoxHook() = std::move(hook);
 }
 
-int AfxMessageBox(QWidget* owner, std::string_view text, std::string_view caption)
+int AfxMessageBox(QWidget* owner, std::string_view text, std::string_view caption, std::uint32_t type)
 {
+    const bool yesNo = (type & MB_YESNO) != 0;
     if (caption.empty())
         caption = LoadStringResource(IDS_APP_TITLE);
-    if (messageBoxHook())
-        return messageBoxHook()(text, caption);
+    if (messageBoxHook()) {
+        const int answer = messageBoxHook()(text, caption);
+        return yesNo ? (answer == IDYES ? IDYES : IDNO) : IDOK;
+    }
 
-    QMessageBox box(QMessageBox::NoIcon, AnsiToQString(caption), AnsiToQString(text), QMessageBox::Ok,
-                    visibleOwner(owner));
+    QMessageBox box(QMessageBox::NoIcon, AnsiToQString(caption), AnsiToQString(text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, visibleOwner(owner));
     box.setTextFormat(Qt::PlainText);
-    box.exec();
-    return IDOK;
+    if (yesNo) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+        box.setDefaultButton((type & MB_DEFBUTTON2) ? QMessageBox::No : QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    }
+    const int pressed = box.exec();
+    if (!yesNo)
+        return IDOK;
+    return pressed == QMessageBox::Yes ? IDYES : IDNO;
 }
 
 void SetFileDialogHook(FileDialogHook hook)

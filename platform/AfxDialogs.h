@@ -27,10 +27,12 @@ class QWidget;
 using MessageBoxHook = std::function<int(std::string_view text, std::string_view caption)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 
-// A modal box with one OK button and no icon, owned by `owner` (a hidden or
-// missing owner gives a box of its own). An empty caption means the
-// application's title. Returns IDOK.
-int AfxMessageBox(QWidget* owner, std::string_view text, std::string_view caption = {});
+// A modal box without icon, owned by `owner` (a hidden or missing owner gives
+// a box of its own): one OK button (MB_OK, returns IDOK), or Ja and Nein with
+// Nein the default (MB_YESNO | MB_DEFBUTTON2, returns IDYES or IDNO; closing
+// the box is Nein). An empty caption means the application's title. A hook
+// answers in the box's place; for a Ja/Nein box anything but IDYES is Nein.
+int AfxMessageBox(QWidget* owner, std::string_view text, std::string_view caption = {}, std::uint32_t type = MB_OK);
 
 // Asked for a file name to open (`open`) or to save as; returns the chosen
 // path in the file system's encoding, or nothing when the learner cancelled.

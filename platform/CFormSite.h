@@ -8,6 +8,7 @@
 
 #include "platform/Afx.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,17 +26,19 @@ public:
     virtual void CheckRadio(int firstId, int index) = 0;
 
     virtual void EnableControl(int id, bool enable) = 0;
-    // Gives the control the keyboard focus; a window-less site ignores it.
-    virtual void SetControlFocus(int id) { (void)id; }
     virtual bool IsControlEnabled(int id) const = 0;
     virtual RECT GetControlScreenRect(int id) const = 0;
 
     // Shows bitmap resource `bitmapId` in picture control `id`.
     virtual void SetControlBitmap(int id, int bitmapId) = 0;
 
-    // A modal box owned by the form, one OK button, no icon. An empty caption
-    // means the application's title.
-    virtual int MessageBox(std::string_view text, std::string_view caption) = 0;
+    // A modal box owned by the form, no icon: one OK button (MB_OK), or Ja and
+    // Nein with Nein the default (MB_YESNO | MB_DEFBUTTON2). An empty caption
+    // means the application's title. Returns IDOK, IDYES or IDNO.
+    virtual int MessageBox(std::string_view text, std::string_view caption, std::uint32_t type) = 0;
+
+    // The keyboard focus goes to control `id`.
+    virtual void FocusControl(int id) = 0;
 
     // The main frame's message pane; an empty text brings back the idle prompt.
     virtual void SetMessageText(std::string_view text) = 0;

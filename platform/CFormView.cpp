@@ -11,7 +11,12 @@ void CWnd::EnableWindow(bool enable)
 void CWnd::SetFocus()
 {
     if (m_site)
-        m_site->SetControlFocus(m_id);
+        m_site->FocusControl(m_id);
+}
+
+std::string CWnd::GetWindowText() const
+{
+    return m_site ? m_site->GetControlText(m_id) : std::string();
 }
 
 bool CWnd::IsWindowEnabled() const
@@ -76,9 +81,11 @@ CWnd* CFormView::GetDlgItem(int id)
     return &m_items.try_emplace(id, site, id).first->second;
 }
 
-int CFormView::MessageBox(std::string_view text, std::string_view caption)
+int CFormView::MessageBox(std::string_view text, std::string_view caption, std::uint32_t type)
 {
-    return m_site ? m_site->MessageBox(text, caption) : IDOK;
+    if (!m_site)
+        return (type & MB_YESNO) ? IDNO : IDOK;
+    return m_site->MessageBox(text, caption, type);
 }
 
 void CFormView::SetMessageText(std::string_view text)

@@ -25,6 +25,8 @@ public:
 
     void EnableWindow(bool enable);
     void SetFocus();
+    // What the control shows now, without touching the view's members.
+    std::string GetWindowText() const;
     bool IsWindowEnabled() const;
     int GetDlgCtrlID() const { return m_id; }
     RECT GetWindowRect() const;
@@ -83,9 +85,7 @@ public:
     // Window services. All are harmless without a site.
     bool UpdateData(bool saveAndValidate = true);
     CWnd* GetDlgItem(int id);  // never null; an unknown id gives an inert control
-    // Moves the keyboard focus to the control.
-    void GotoDlgCtrl(int id) { GetDlgItem(id)->SetFocus(); }
-    int MessageBox(std::string_view text, std::string_view caption = {});
+    int MessageBox(std::string_view text, std::string_view caption = {}, std::uint32_t type = MB_OK);
     void SetMessageText(std::string_view text);
     void ResizeParentToFit();
 

@@ -277,12 +277,6 @@ void CFormWnd::EnableControl(int id, bool enable)
         control->setEnabled(enable);
 }
 
-void CFormWnd::SetControlFocus(int id)
-{
-    if (QWidget* control = GetControl(id))
-        control->setFocus(Qt::OtherFocusReason);
-}
-
 bool CFormWnd::IsControlEnabled(int id) const
 {
     QWidget* control = GetControl(id);
@@ -306,6 +300,11 @@ void CFormWnd::SetControlBitmap(int id, int bitmapId)
 
 void CFormWnd::ShowPicture(QLabel* picture, int bitmapId)
 {
+    // No bitmap empties the control and keeps its size.
+    if (bitmapId == 0) {
+        picture->clear();
+        return;
+    }
     // A picture control takes the size of its bitmap.
     const QPixmap pixmap = LoadBitmapResource(bitmapId);
     picture->setPixmap(pixmap);
@@ -313,9 +312,15 @@ void CFormWnd::ShowPicture(QLabel* picture, int bitmapId)
         picture->resize(pixmap.size() + QSize(2, 2) * picture->frameWidth());
 }
 
-int CFormWnd::MessageBox(std::string_view text, std::string_view caption)
+void CFormWnd::FocusControl(int id)
 {
-    return AfxMessageBox(this, text, caption);
+    if (QWidget* control = GetControl(id))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+int CFormWnd::MessageBox(std::string_view text, std::string_view caption, std::uint32_t type)
+{
+    return AfxMessageBox(this, text, caption, type);
 }
 
 void CFormWnd::SetMessageText(std::string_view text)

@@ -195,6 +195,8 @@ void CFrameWnd::closeEvent(QCloseEvent* event)
 {
     // The frame goes only with its document.
     event->ignore();
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this && !app->SaveAllModified())
+        return;
     hide();
     // Off the screen now, not after the pause that the destruction may make.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

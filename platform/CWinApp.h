@@ -59,6 +59,8 @@ public:
     // Runs `command`; false when nothing handles it. The base knows the exit
     // command and the recent-file entries.
     virtual bool OnCmdMsg(int command);
+    // Asked before the main window closes; false keeps it open.
+    virtual bool SaveAllModified() { return true; }
 
     // The message loop, then ExitInstance.
     int Run();

@@ -1,26 +1,17 @@
 #include "trainer/CMorvadoView.h"
 
+#include "balloon/ControlHelp.h"
 #include "trainer/Endings.h"
+#include "trainer/Windows1252.h"
 
-#include <iterator>
-
-CMorvadoView::CMorvadoView()
-    : CFormView(IDD), m_random(CRandom::FromTime())
+CMorvadoView::CMorvadoView(Trainer& trainer, ListKeeper& keeper)
+    : CFormView(IDD), m_trainer(trainer), m_keeper(keeper)
 {
-    LoadVerbList();
-    if (m_verbs.Count() > 0) {
-        m_current = m_verbs.First();
-        LoadCurrentVerb();
-    }
-}
-
-CMorvadoView::~CMorvadoView()
-{
-    if (m_listChanged)
-        SaveVerbList();
-    m_verbs.Clear();
-    m_checkBitmap.DeleteObject();
-    m_crossBitmap.DeleteObject();
+    const VerbEntry current = m_trainer.CurrentVerb();
+    m_infinitive = current.infinitive;
+    m_perfect = current.perfect;
+    m_participle = current.participle;
+    m_conjugation = current.conjugation;
 }
 
 void CMorvadoView::DoDataExchange(CDataExchange* dx)
@@ -42,9 +33,9 @@ void CMorvadoView::OnInitialUpdate()
     m_crossBitmap.LoadBitmap(IDB_CROSS);
     m_checkBitmap.LoadBitmap(IDB_CHECK);
     GetDlgItem(IDC_ANSWER)->EnableWindow(false);
+    // No check or cross before the first answer.
+    m_resultPicture.SetBitmap(CBitmap());
     UpdateConjugationRadios();
-    UpdatePerfectStem();
-    UpdatePresentStem();
 }
 
 namespace {
@@ -68,6 +59,11 @@ constexpr MessageMapEntry kMessageMap[] = {
     {BN_CLICKED, IDC_DELETE_VERB, &CMorvadoView::OnDeleteVerb},
 };
 
+std::string Naming(const VerbEntry& verb)
+{
+    return std::string("„"_ansi) + verb.infinitive + ", " + verb.perfect + ", " + verb.participle + std::string("“"_ansi);
+}
+
 } // namespace
 
 bool CMorvadoView::OnCommand(int code, int id)
@@ -79,6 +75,26 @@ bool CMorvadoView::OnCommand(int code, int id)
         }
     }
     return false;
+}
+
+bool CMorvadoView::OnHelpInfo(const HELPINFO& info)
+{
+    ShowF1Help(info);
+    // Handled either way: no further help lookup.
+    return true;
+}
+
+VerbEntry CMorvadoView::ShownVerb() const
+{
+    return {m_infinitive, m_perfect, m_participle, m_conjugation};
+}
+
+void CMorvadoView::ShowVerb(const VerbEntry& verb)
+{
+    m_infinitive = verb.infinitive;
+    m_perfect = verb.perfect;
+    m_participle = verb.participle;
+    m_conjugation = verb.conjugation;
 }
 
 void CMorvadoView::EnableConjugationRadios(bool enable)
@@ -97,9 +113,128 @@ void CMorvadoView::UpdateConjugationRadios()
 
 void CMorvadoView::OnInfinitiveKillFocus()
 {
+    // Only a changed infinitive can change the conjugation: leaving the
+    // field as it was keeps the class the radio buttons show.
+    if (GetDlgItem(IDC_INFINITIVE)->GetWindowText() == m_infinitive)
+        return;
     UpdateData(true);
     const bool ere = EndsIn(m_infinitive, "ere");
     m_conjugation = ere ? 0 : -1;
     EnableConjugationRadios(ere);
     UpdateData(false);
+}
+
+void CMorvadoView::SaveChangedList()
+{
+    const KeepOutcome outcome = m_keeper.Save(m_trainer.Verbs());
+    if (outcome.kind == KeepOutcome::Saved)
+        m_trainer.ListSaved();
+    else if (outcome.kind == KeepOutcome::Failed)
+        MessageBox(outcome.message);
+    else
+        SetMessageText(outcome.message);
+}
+
+void CMorvadoView::OnAddVerb()
+{
+    UpdateData(true);
+    // The radio buttons follow the infinitive even when the entry is refused.
+    UpdateConjugationRadios();
+    const AddOutcome outcome = m_trainer.AddVerb(ShownVerb());
+    if (!outcome.added) {
+        MessageBox(outcome.refusal);
+        return;
+    }
+    SaveChangedList();
+}
+
+void CMorvadoView::OnPreviousVerb()
+{
+    if (const auto verb = m_trainer.PreviousVerb()) {
+        ShowVerb(*verb);
+        UpdateConjugationRadios();
+        UpdateData(false);
+    }
+}
+
+void CMorvadoView::OnNextVerb()
+{
+    if (const auto verb = m_trainer.NextVerb()) {
+        ShowVerb(*verb);
+        UpdateConjugationRadios();
+        UpdateData(false);
+    }
+}
+
+void CMorvadoView::OnRandomVerb()
+{
+    if (const auto verb = m_trainer.RandomVerb()) {
+        ShowVerb(*verb);
+        UpdateConjugationRadios();
+        UpdateData(false);
+    }
+}
+
+void CMorvadoView::OnDeleteVerb()
+{
+    if (!m_trainer.HasCurrent())
+        return;
+    const VerbEntry doomed = m_trainer.CurrentVerb();
+    std::string question = "Soll das Verb " + Naming(doomed) + std::string(" aus der Liste gelöscht werden?"_ansi);
+    const bool fieldsDiffer = GetDlgItem(IDC_INFINITIVE)->GetWindowText() != doomed.infinitive ||
+                              GetDlgItem(IDC_PERFECT)->GetWindowText() != doomed.perfect ||
+                              GetDlgItem(IDC_PARTICIPLE)->GetWindowText() != doomed.participle;
+    if (fieldsDiffer)
+        question += std::string("\n\nDie Felder zeigen ein anderes Verb; gelöscht wird das Verb der Liste."_ansi);
+    if (MessageBox(question, {}, MB_YESNO | MB_DEFBUTTON2) != IDYES)
+        return;
+
+    const auto next = m_trainer.DeleteVerb();
+    if (!next)
+        return;
+    ShowVerb(*next);
+    if (m_trainer.HasCurrent())
+        UpdateConjugationRadios();
+    else
+        EnableConjugationRadios(false);
+    UpdateData(false);
+    SaveChangedList();
+}
+
+void CMorvadoView::OnNewTask()
+{
+    // What the learner typed and did not add is the verb of the task.
+    UpdateData(true);
+    const TaskOutcome outcome = m_trainer.NewTask(ShownVerb());
+    if (!outcome.posed) {
+        SetMessageText(outcome.status);
+        return;
+    }
+    m_prompt = outcome.prompt;
+    m_answer.clear();
+    m_solution.clear();
+    m_resultPicture.SetBitmap(CBitmap());
+    GetDlgItem(IDC_ANSWER)->EnableWindow(true);
+    UpdateData(false);
+    GetDlgItem(IDC_ANSWER)->SetFocus();
+    // A description of the previous answer does not belong to this task.
+    SetMessageText(outcome.status);
+}
+
+void CMorvadoView::OnShowSolution()
+{
+    UpdateData(true);
+    GetDlgItem(IDC_ANSWER)->EnableWindow(false);
+    const Verdict verdict = m_trainer.ShowSolution(ShownVerb(), m_answer);
+    // Without a form the field keeps what it held.
+    if (verdict.built)
+        m_solution = verdict.solution;
+    m_resultPicture.SetBitmap(verdict.right ? m_checkBitmap : m_crossBitmap);
+    UpdateData(false);
+    SetMessageText(verdict.status);
+}
+
+void CMorvadoView::OnGrade()
+{
+    MessageBox(m_trainer.GradeText(), "Bewertung");
 }

@@ -16,6 +16,8 @@
 //   time|<name>|<verbs>|<per>|<cpu min ms>|<wall median ms>|<cpu ms ...>|<wall ms ...>
 // where <per> is what one operation handles (verbs, clicks or steps).
 #include "trainer/CMorvadoView.h"
+#include "trainer/Trainer.h"
+#include "trainer/verbs/ListKeeper.h"
 #include "trainer/verbs/VerbListFile.h"
 
 #include <algorithm>
@@ -185,41 +187,47 @@ void MeasureSize(const std::string& folder, int repeats, std::uint32_t verbs)
     delete loaded;
     Report("load-floor", verbs, Sample(repeats, [&] { RunWcL(path); }), verbs);
 
-    // Browsing, as the learner does it: the view reads the list in the
-    // folder, then ">" to the end, "<" back to the start, and "Zufall".
-    if (::chdir(folder.c_str()) != 0) {
-        std::perror("chdir");
-        std::exit(1);
-    }
-    CMorvadoView view;
+    // Browsing, as the learner does it: the list read as at start, the form
+    // (without a window), then ">" to the end, "<" back to the start, and
+    // "Zufall".
+    Trainer trainer;
+    trainer.LoadVerbs([&](VerbList& list) { ReadVerbListFile(path, list); });
+    FileListKeeper keeper(path);  // browsing saves nothing
+    CMorvadoView view(trainer, keeper);
     std::unordered_map<const VerbEntry*, std::uint32_t> indexOf;
     std::uint32_t index = 0;
-    for (const VerbEntry& entry : view.m_verbs)
+    for (const VerbEntry& entry : trainer.Verbs())
         indexOf[&entry] = index++;
-    const auto at = [&] { return indexOf.at(&view.m_verbs.At(view.m_current)); };
+    const auto at = [&] { return indexOf.at(&trainer.Verbs().At(trainer.Cursor())); };
+    const auto walkTo = [&](std::uint32_t target) {
+        while (at() > target)
+            trainer.PreviousVerb();
+        while (at() < target)
+            trainer.NextVerb();
+    };
 
     Report("next", verbs, Sample(repeats, [&] {
         for (std::uint32_t i = 1; i < verbs; ++i)
             view.OnNextVerb();
-    }, [&] { view.m_current = view.m_verbs.First(); }), verbs - 1);
+    }, [&] { walkTo(0); }), verbs - 1);
     if (at() != verbs - 1)
         std::printf("note|\">\" did not reach the last verb\n");
     Report("previous", verbs, Sample(repeats, [&] {
         for (std::uint32_t i = 1; i < verbs; ++i)
             view.OnPreviousVerb();
-    }, [&] { view.m_current = view.m_verbs.Last(); }), verbs - 1);
+    }, [&] { walkTo(verbs - 1); }), verbs - 1);
 
     // Each "Zufall" walks from the first verb; the steps it took are the
     // index it lands on. A sample is a fixed series of clicks from a fixed seed.
     constexpr int clicks = 64;
     double steps = 0;
-    view.Random().Seed(4711);
+    trainer.Random().Seed(4711);
     for (int i = 0; i < clicks; ++i) {
         view.OnRandomVerb();
         steps += at();
     }
     Report("random", verbs, Sample(repeats, [&] {
-        view.Random().Seed(4711);
+        trainer.Random().Seed(4711);
         for (int i = 0; i < clicks; ++i)
             view.OnRandomVerb();
     }), steps);

@@ -66,13 +66,14 @@ private slots:
         // The template's placeholder question is replaced at once.
         QCOMPARE(trainer.text(IDC_PROMPT), QString());
         QVERIFY(!trainer.control(IDC_ANSWER)->isEnabled());
-        QCOMPARE(trainer.view()->m_resultPicture.GetBitmap(), 0);  // the template's check, untouched
-        QVERIFY(!qobject_cast<QLabel*>(trainer.control(IDC_RESULT))->pixmap().isNull());
+        // Neither check nor cross before the first answer.
+        QCOMPARE(trainer.view()->m_resultPicture.GetBitmap(), 0);
+        QVERIFY(qobject_cast<QLabel*>(trainer.control(IDC_RESULT))->pixmap().isNull());
         if (!stems.isNull()) {
-            const CMorvadoView& view = *trainer.view();
-            const QString derived = QString::fromStdString(view.m_presentStem) + '|' +
-                                    QString::fromStdString(view.m_perfectStem) + '|' +
-                                    (view.m_classLetter ? QString(QChar(view.m_classLetter)) : QString());
+            const StemSet derivedStems = trainer.model().Stems();
+            const QString derived = QString::fromStdString(derivedStems.presentStem) + '|' +
+                                    QString::fromStdString(derivedStems.perfectStem) + '|' +
+                                    (derivedStems.classLetter ? QString(QChar(derivedStems.classLetter)) : QString());
             QCOMPARE(derived, stems);
         }
     }
@@ -106,17 +107,27 @@ private slots:
     }
 
     // Clicking a button moves the focus before the button acts: the field's
-    // handler runs first, and the stems stay those of the loaded verb.
-    void clickAfterInfinitiveReadsAllFields()
+    // handler runs first. Leaving the infinitive as it was keeps the class the
+    // buttons show (the first click after start-up must not turn a kons.-Konj.
+    // verb into e-Konj.); a changed infinitive reads all fields and sets
+    // e-Konj., and the stems stay those of the loaded verb.
+    void clickAfterInfinitive()
     {
         TrainerHarness trainer("regere,rexi,rectus,1\r\n");
         trainer.focus(IDC_INFINITIVE);
-        trainer.edit(IDC_PERFECT)->setText("rexi!");
+        trainer.click(IDC_GRADE);
+        QCOMPARE(trainer.view()->m_conjugation, 1);
+        QVERIFY(trainer.button(IDC_CONJ_K)->isChecked());
+        QCOMPARE(radioStates(trainer, &QWidget::isEnabled), (QList<bool>{true, true, true}));
+
+        trainer.focus(IDC_INFINITIVE);
+        trainer.edit(IDC_INFINITIVE)->setText("legere");
+        trainer.edit(IDC_PERFECT)->setText("legi!");
         trainer.click(IDC_GRADE);
         QCOMPARE(trainer.view()->m_conjugation, 0);
         QVERIFY(trainer.button(IDC_CONJ_E)->isChecked());
-        QCOMPARE(trainer.view()->m_perfect, std::string("rexi!"));
-        QCOMPARE(trainer.view()->m_classLetter, 'k');
+        QCOMPARE(trainer.view()->m_perfect, std::string("legi!"));
+        QCOMPARE(trainer.model().Stems().classLetter, 'k');
     }
 
     // Ctrl+N renews the form from the members: typed text is replaced, the
@@ -132,7 +143,7 @@ private slots:
         QCOMPARE(trainer.text(IDC_PARTICIPLE), QString("amatus"));
         QCOMPARE(trainer.text(IDC_PROMPT), QString("Frage"));
         QVERIFY(!trainer.control(IDC_ANSWER)->isEnabled());
-        QCOMPARE(trainer.view()->m_verbs.Count(), 2u);
+        QCOMPARE(trainer.model().Verbs().Count(), 2u);
         QCOMPARE(trainer.view()->m_infinitive, std::string("amare"));
         QVERIFY(trainer.boxes.empty());
     }

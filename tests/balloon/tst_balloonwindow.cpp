@@ -5,6 +5,7 @@
 #include "balloon/CBalloonHelpWnd.h"
 #include "balloon/ControlHelp.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/MemoryKeeper.h"
 #include "trainer/CMorvadoView.h"
 
 #include <QApplication>
@@ -186,7 +187,9 @@ private slots:
     {
         const QPoint start = m_add->mapToGlobal(QPoint(5, 5));
         QCursor::setPos(start);
-        CMorvadoView view;
+        Trainer trainer(CRandom(1));
+        MemoryKeeper keeper;
+        CMorvadoView view(trainer, keeper);
         HELPINFO info;
         info.iCtrlId = IDC_ANSWER;
         info.hasItemHandle = true;

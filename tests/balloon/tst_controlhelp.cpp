@@ -2,11 +2,10 @@
 #include "balloon/HelpBalloon.h"
 #include "balloon/HelpTable.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/MemoryKeeper.h"
 #include "trainer/CMorvadoView.h"
 #include "trainer/Windows1252.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -171,20 +170,16 @@ private slots:
         QFETCH(bool, shown);
         QFETCH(QPoint, anchor);
 
-        QTemporaryDir dir;
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        {
-            CMorvadoView view;
-            HELPINFO info;
-            info.iContextType = kind;
-            info.iCtrlId = ctrlId;
-            info.hasItemHandle = hasHandle;
-            info.itemRect = {itemRect.x(), itemRect.y(), itemRect.width(), itemRect.height()};
-            info.MousePos = {7, 9};
-            QVERIFY(view.OnHelpInfo(info));
-        }
-        QDir::setCurrent(previous);
+        Trainer trainer(CRandom(1));
+        MemoryKeeper keeper;
+        CMorvadoView view(trainer, keeper);
+        HELPINFO info;
+        info.iContextType = kind;
+        info.iCtrlId = ctrlId;
+        info.hasItemHandle = hasHandle;
+        info.itemRect = {itemRect.x(), itemRect.y(), itemRect.width(), itemRect.height()};
+        info.MousePos = {7, 9};
+        QVERIFY(view.OnHelpInfo(info));
 
         QCOMPARE(m_shown.size(), std::size_t(shown ? 1 : 0));
         if (!shown)

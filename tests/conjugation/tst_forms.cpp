@@ -1,5 +1,5 @@
-#include "tests/support/ScratchFolder.h"
-#include "trainer/CMorvadoView.h"
+#include "tests/exercise/TaskDraws.h"
+#include "trainer/Trainer.h"
 #include "trainer/conjugation/FormBuilder.h"
 #include "trainer/conjugation/Stems.h"
 
@@ -100,15 +100,13 @@ const WorkedVerb kWorkedVerbs[] = {
 
 constexpr const char* kPersonNumber[] = {"1sg", "2sg", "3sg", "1pl", "2pl", "3pl"};
 
-void LoadVerb(CMorvadoView& view, const VerbEntry& verb)
+// The solution as "Zeige Lösung" builds it for `verb` on the task fed.
+std::string TrainerSolution(const VerbEntry& verb, int person, int number, int tense, int voice)
 {
-    view.m_infinitive = verb.infinitive;
-    view.m_perfect = verb.perfect;
-    view.m_participle = verb.participle;
-    view.m_conjugation = verb.conjugation;
-    view.UpdatePerfectStem();
-    view.UpdatePresentStem();
-    view.UpdateParticipleStem();
+    Trainer trainer(CRandom(1));
+    FeedTask(trainer.Random(), person, number, tense, voice);
+    trainer.NewTask(verb);
+    return trainer.ShowSolution(verb, "").solution;
 }
 
 } // namespace
@@ -116,18 +114,7 @@ void LoadVerb(CMorvadoView& view, const VerbEntry& verb)
 class TestForms : public QObject {
     Q_OBJECT
 
-    std::optional<ScratchFolder> m_folder;
-
 private slots:
-    // The view reads and writes Morvado.txt in the current directory.
-    void init()
-    {
-        m_folder.emplace();
-        QVERIFY(m_folder->IsValid());
-    }
-
-    void cleanup() { m_folder.reset(); }
-
     void workedTables_data()
     {
         QTest::addColumn<int>("verb");
@@ -149,7 +136,7 @@ private slots:
         }
     }
 
-    // Through the view, as "Zeige Lösung" builds it, and through BuildForm on
+    // Through the trainer, as "Zeige Lösung" builds it, and through BuildForm on
     // the stems of the verb alone.
     void workedTables()
     {
@@ -160,11 +147,7 @@ private slots:
         QFETCH(int, voice);
         QFETCH(QByteArray, expected);
 
-        CMorvadoView view;
-        LoadVerb(view, kWorkedVerbs[verb].verb);
-        view.m_solution = "unchanged";
-        view.BuildSolution(person, number, tense, voice);
-        QCOMPARE(view.m_solution, expected.toStdString());
+        QCOMPARE(TrainerSolution(kWorkedVerbs[verb].verb, person, number, tense, voice), expected.toStdString());
 
         const StemSet stems = DeriveStems(kWorkedVerbs[verb].verb).stems;
         QCOMPARE(BuildForm(stems, person, number, tense, voice).value_or("none"), expected.toStdString());
@@ -191,11 +174,6 @@ private slots:
         QFETCH(int, tense);
         QFETCH(int, voice);
 
-        CMorvadoView view;
-        LoadVerb(view, kWorkedVerbs[0].verb);
-        view.m_solution = "amo";
-        view.BuildSolution(person, number, tense, voice);
-        QCOMPARE(view.m_solution, std::string("amo"));
         QVERIFY(!BuildForm(DeriveStems(kWorkedVerbs[0].verb).stems, person, number, tense, voice));
     }
 
@@ -224,15 +202,6 @@ private slots:
                 }
             }
         }
-
-        // A fresh view has no class: present tasks write nothing, perfect ones do.
-        CMorvadoView view;
-        QCOMPARE(view.m_classLetter, kNoClassLetter);
-        view.m_solution = "before";
-        view.BuildSolution(1, 1, kPresent, kActive);
-        QCOMPARE(view.m_solution, std::string("before"));
-        view.BuildSolution(1, 1, kPerfect, kActive);
-        QCOMPARE(view.m_solution, std::string("i"));
     }
 
     // Stems are used as they stand: empty, one letter, capitalised.
@@ -269,10 +238,8 @@ private slots:
         QFETCH(int, voice);
         QFETCH(QByteArray, expected);
 
-        CMorvadoView view;
-        LoadVerb(view, {infinitive.toStdString(), "", "", conjugation});
-        view.BuildSolution(person, number, tense, voice);
-        QCOMPARE(view.m_solution, expected.toStdString());
+        const StemSet stems = DeriveStems({infinitive.toStdString(), "", "", conjugation}).stems;
+        QCOMPARE(BuildForm(stems, person, number, tense, voice).value_or(""), expected.toStdString());
     }
 
     // Empty perfect and participle stems give the bare pieces.
@@ -284,23 +251,6 @@ private slots:
         QCOMPARE(BuildForm(stems, 1, 1, kPerfect, kPassive).value(), std::string("us sum"));
         QCOMPARE(BuildForm(stems, 1, 2, kPerfect, kPassive).value(), std::string("i sumus"));
         QCOMPARE(BuildForm(stems, 1, 1, kFuture2, kPassive).value(), std::string("us ero"));
-    }
-
-    // The future II passive is built like the perfect passive: from the
-    // participle stem of the task, in the nominative of its number, whatever
-    // the participle field holds when the solution is built.
-    void futureTwoPassiveUsesTheParticipleStemOfTheTask()
-    {
-        CMorvadoView view;
-        LoadVerb(view, {"amare", "amavi", "amatum", -1});
-        view.BuildSolution(1, 1, kFuture2, kPassive);
-        QCOMPARE(view.m_solution, std::string("amatus ero"));
-
-        view.m_participle = "monitus";
-        view.BuildSolution(1, 2, kFuture2, kPassive);
-        QCOMPARE(view.m_solution, std::string("amati erimus"));
-        view.BuildSolution(3, 1, kPluperfect, kPassive);
-        QCOMPARE(view.m_solution, std::string("amatus erat"));
     }
 };
 

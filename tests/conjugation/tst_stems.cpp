@@ -1,27 +1,13 @@
-#include "tests/support/ScratchFolder.h"
-#include "trainer/CMorvadoView.h"
 #include "trainer/conjugation/Stems.h"
 
 #include <QTest>
 
 #include <optional>
 
-
 class TestStems : public QObject {
     Q_OBJECT
 
-    std::optional<ScratchFolder> m_folder;
-
 private slots:
-    // The view reads and writes Morvado.txt in the current directory.
-    void init()
-    {
-        m_folder.emplace();
-        QVERIFY(m_folder->IsValid());
-    }
-
-    void cleanup() { m_folder.reset(); }
-
     void presentStem_data()
     {
         QTest::addColumn<QByteArray>("infinitive");
@@ -70,15 +56,6 @@ private slots:
             QCOMPARE(derived->classLetter, classLetter);
         }
 
-        // The view keeps its earlier stem and class where nothing applies.
-        CMorvadoView view;
-        view.m_presentStem = "old";
-        view.m_classLetter = 'x';
-        view.m_infinitive = infinitive.toStdString();
-        view.m_conjugation = conjugation;
-        view.UpdatePresentStem();
-        QCOMPARE(view.m_presentStem, applies ? stem.toStdString() : std::string("old"));
-        QCOMPARE(view.m_classLetter, applies ? classLetter : 'x');
     }
 
     void perfectStem_data()
@@ -104,11 +81,8 @@ private slots:
         const auto derived = DerivePerfectStem(perfect.toStdString());
         QCOMPARE(derived.has_value(), applies);
 
-        CMorvadoView view;
-        view.m_perfectStem = "old";
-        view.m_perfect = perfect.toStdString();
-        view.UpdatePerfectStem();
-        QCOMPARE(view.m_perfectStem, applies ? stem.toStdString() : std::string("old"));
+        if (applies)
+            QCOMPARE(*derived, stem.toStdString());
     }
 
     void participleStem_data()
@@ -130,45 +104,6 @@ private slots:
 
         QCOMPARE(DeriveParticipleStem(participle.toStdString()), stem.toStdString());
 
-        // Always written, even when the result is empty.
-        CMorvadoView view;
-        view.m_participleStem = "old";
-        view.m_participle = participle.toStdString();
-        view.UpdateParticipleStem();
-        QCOMPARE(view.m_participleStem, stem.toStdString());
-    }
-
-    // A verb that fits no rule keeps the stems of the verb before it.
-    void unfittingVerbKeepsTheStemsBefore()
-    {
-        CMorvadoView view;
-        view.m_infinitive = "regere";
-        view.m_conjugation = 1;
-        view.m_perfect = "rexi";
-        view.UpdatePerfectStem();
-        view.UpdatePresentStem();
-
-        view.m_infinitive = "monere";
-        view.m_conjugation = -1;
-        view.m_perfect = "monuit";
-        view.UpdatePerfectStem();
-        view.UpdatePresentStem();
-
-        QCOMPARE(view.m_presentStem, std::string("reg"));
-        QCOMPARE(view.m_classLetter, 'k');
-        QCOMPARE(view.m_perfectStem, std::string("rex"));
-    }
-
-    // The solution uses the derived stems, not what the fields show now.
-    void solutionIgnoresFieldsTypedSinceTheLastDerivation()
-    {
-        CMorvadoView view;
-        view.m_infinitive = "amare";
-        view.UpdatePresentStem();
-        view.m_infinitive = "monere";
-        view.m_conjugation = 0;
-        view.BuildSolution(2, 1, 0, 0);
-        QCOMPARE(view.m_solution, std::string("amas"));
     }
 
     // Each verb's stems on their own: nothing stands in for a missing one.

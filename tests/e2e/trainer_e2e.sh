@@ -61,7 +61,7 @@ echo "closing took $took ms"
 cmp -s before.txt Morvado.txt || fail "the unchanged list was rewritten"
 
 # 2. The first verb is shown: "hinzufügen" appends it. Leaving the infinitive
-# field for the button checks "e-Konj." for an infinitive in "ere".
+# field unchanged for the button keeps the verb's conjugation.
 "$program" /Embedding &
 pid=$!
 window=$(main_window)
@@ -73,7 +73,7 @@ sleep 0.5
 "$send_close" "$window"
 wait "$pid" || fail "program ended with an error"
 pid=""
-printf 'regere,rexi,rectus,1\r\namare,amavi,amatus,-1\r\nregere,rexi,rectus,0\r\n' > expected.txt
+printf 'regere,rexi,rectus,1\r\namare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n' > expected.txt
 cmp -s expected.txt Morvado.txt || { od -c Morvado.txt | head; fail "list after adding is not as expected"; }
 
 # 3. The launcher.

@@ -1,4 +1,4 @@
-#include "tests/exercise/TrainerFixture.h"
+#include "tests/support/TrainerFixture.h"
 #include "trainer/exercise/AnswerDescription.h"
 
 #include <QTest>

@@ -24,7 +24,7 @@ QString U(const std::string& ansiText)
 // over whatever the field shows, the solution asked for.
 void Answer(TrainerHarness& trainer, QList<int> task, const QString& answer)
 {
-    FeedTask(trainer.view()->Random(), task[0], task[1], task[2], task[3]);
+    FeedTask(trainer.model().Random(), task[0], task[1], task[2], task[3]);
     trainer.click(IDC_NEW_TASK);
     trainer.edit(IDC_ANSWER)->clear();
     trainer.type(IDC_ANSWER, answer);
@@ -46,14 +46,15 @@ private slots:
         // Nothing posed yet: the empty answer is not right.
         trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CROSS));
-        QCOMPARE(view.m_correctCount, 0);
+        QCOMPARE(trainer.model().CorrectCount(), 0);
 
-        FeedTask(view.Random(), 1, 1, 0, 0);
+        FeedTask(trainer.model().Random(), 1, 1, 0, 0);
         trainer.click(IDC_NEW_TASK);
         QCOMPARE(trainer.text(IDC_PROMPT), u"Wie lautet die 1. Person Singular Präsens Aktiv ?"_s);
         QVERIFY(trainer.control(IDC_ANSWER)->isEnabled());
         QCOMPARE(trainer.text(IDC_SOLUTION), QString());
-        QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CROSS));  // the last verdict stays
+        QCOMPARE(view.m_resultPicture.GetBitmap(), 0);  // the last verdict goes
+        QCOMPARE(QApplication::focusWidget(), trainer.control(IDC_ANSWER));
 
         trainer.type(IDC_ANSWER, u"amo"_s);
         trainer.click(IDC_SHOW_SOLUTION);
@@ -64,7 +65,7 @@ private slots:
         // Asking again shows the verdict again but counts nothing.
         trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CHECK));
-        QCOMPARE(view.m_correctCount, 1);
+        QCOMPARE(trainer.model().CorrectCount(), 1);
 
         // Another form of the verb: the cross, and the status bar names it.
         Answer(trainer, {2, 1, 0, 0}, u"amabam"_s);
@@ -73,12 +74,12 @@ private slots:
         QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CROSS));
         QCOMPARE(Status(trainer), u"„amabam“ ist 1. Person Singular Imperfekt Aktiv"_s);
 
-        FeedTask(view.Random(), 3, 2, -2, 1);
+        FeedTask(trainer.model().Random(), 3, 2, -2, 1);
         trainer.click(IDC_NEW_TASK);
         QCOMPARE(Status(trainer), kIdle);
-        // The answer field shows the last answer read until it is typed over.
-        QCOMPARE(trainer.text(IDC_ANSWER), u"amabam"_s);
-        trainer.edit(IDC_ANSWER)->clear();
+        // The new task starts with an empty answer field, focused.
+        QCOMPARE(trainer.text(IDC_ANSWER), QString());
+        QCOMPARE(QApplication::focusWidget(), trainer.control(IDC_ANSWER));
         trainer.type(IDC_ANSWER, u"amati sunt"_s);
         trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CHECK));
@@ -87,17 +88,18 @@ private slots:
         QCOMPARE(trainer.boxes.size(), std::size_t(1));
         QCOMPARE(U(trainer.boxes[0].text), u"2 von 3 Aufgaben richtig\nNote: gut"_s);
         QCOMPARE(U(trainer.boxes[0].caption), u"Bewertung"_s);
-        QCOMPARE(view.m_taskCount, 3);
+        QCOMPARE(trainer.model().TaskCount(), 3);
     }
 
-    // Present-system task without a class (no verb at all): nothing can be
-    // built, so the empty answer is not right.
+    // Present-system task without a class: nothing can be built, so the
+    // empty answer is not right, and the status bar says why.
     void noClassNoPoint()
     {
-        TrainerHarness trainer;
+        TrainerHarness trainer("monere,monui,monitus,-1\r\n");
         Answer(trainer, {1, 1, 0, 0}, QString());
         QCOMPARE(trainer.text(IDC_SOLUTION), QString());
         QCOMPARE(trainer.view()->m_resultPicture.GetBitmap(), int(IDB_CROSS));
+        QVERIFY(Status(trainer) != kIdle);
         trainer.click(IDC_GRADE);
         QCOMPARE(U(trainer.boxes.at(0).text), u"0 von 1 Aufgaben richtig\nNote: ungenügend"_s);
     }

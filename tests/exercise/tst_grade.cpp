@@ -1,4 +1,5 @@
-#include "tests/exercise/TrainerFixture.h"
+#include "tests/exercise/TaskDraws.h"
+#include "tests/support/TrainerFixture.h"
 #include "trainer/exercise/Grade.h"
 
 #include <QTest>
@@ -57,21 +58,28 @@ private slots:
     {
         TrainerFixture t("amare,amavi,amatus,-1\r\n");
         CMorvadoView& view = *t.view;
-        view.m_taskCount = 6;
-        view.m_correctCount = 4;
+        // Six tasks, four of them right.
+        for (int task = 0; task < 6; ++task) {
+            FeedTask(t.trainer.Random(), 1, 1, 0, 0);
+            view.OnNewTask();
+            t.Type(IDC_ANSWER, task < 4 ? u"amo"_s : u"amas"_s);
+            view.OnShowSolution();
+        }
+        view.OnNewTask();  // a seventh task, not answered: the grade counts it
+        QCOMPARE(t.trainer.TaskCount(), 7);
         t.Type(IDC_ANSWER, u"typed"_s);
 
         view.OnGrade();
         view.OnGrade();
         QCOMPARE(t.site.boxes.size(), std::size_t(2));
         for (const FakeFormSite::Box& box : t.site.boxes) {
-            QCOMPARE(U(box.text), u"4 von 6 Aufgaben richtig\nNote: gut"_s);
+            QCOMPARE(U(box.text), u"4 von 7 Aufgaben richtig\nNote: befriedigend"_s);
             QCOMPARE(U(box.caption), u"Bewertung"_s);
         }
-        QCOMPARE(view.m_taskCount, 6);
-        QCOMPARE(view.m_correctCount, 4);
+        QCOMPARE(t.trainer.TaskCount(), 7);
+        QCOMPARE(t.trainer.CorrectCount(), 4);
         QCOMPARE(t.Text(IDC_ANSWER), u"typed"_s);  // the form is neither read nor written
-        QCOMPARE(U(view.m_answer), QString());
+        QCOMPARE(U(view.m_answer), QString());  // as the last task left it
     }
 };
 

@@ -1,5 +1,5 @@
 #include "tests/exercise/TaskDraws.h"
-#include "tests/exercise/TrainerFixture.h"
+#include "tests/support/TrainerFixture.h"
 
 #include <QTest>
 
@@ -37,12 +37,26 @@ private slots:
 
         const QList<int> amo{1, 1, 0, 0};
         QTest::newRow("amo") << 0 << amo << u"amo"_s << u"amo"_s << true << QString();
-        // Compared byte for byte: case and blanks count.
-        QTest::newRow("Amo") << 0 << amo << u"Amo"_s << u"amo"_s << false << QString();
-        QTest::newRow("amo blank") << 0 << amo << u"amo "_s << u"amo"_s << false << QString();
+        // Compared byte for byte: case and blanks count, and the status bar
+        // says that only they differ.
+        QTest::newRow("Amo") << 0 << amo << u"Amo"_s << u"amo"_s << false
+                             << u"Fast richtig: nur die Groß- und Kleinschreibung weicht ab"_s;
+        QTest::newRow("amo blank") << 0 << amo << u"amo "_s << u"amo"_s << false
+                                   << u"Fast richtig: nur die Leerzeichen weichen ab"_s;
+        QTest::newRow(" AMO ") << 0 << amo << u" AMO "_s << u"amo"_s << false
+                               << u"Fast richtig: nur Groß- und Kleinschreibung und Leerzeichen weichen ab"_s;
         QTest::newRow("empty answer") << 0 << amo << QString() << u"amo"_s << false << QString();
         QTest::newRow("amatus sum") << 0 << QList<int>{1, 1, -2, 1} << u"amatus sum"_s << u"amatus sum"_s << true << QString();
-        QTest::newRow("amatus two blanks") << 0 << QList<int>{1, 1, -2, 1} << u"amatus  sum"_s << u"amatus sum"_s << false << QString();
+        QTest::newRow("amatus two blanks") << 0 << QList<int>{1, 1, -2, 1} << u"amatus  sum"_s << u"amatus sum"_s << false
+                                           << u"Fast richtig: nur die Leerzeichen weichen ab"_s;
+        // The participle in any gender is right where it builds the form.
+        QTest::newRow("amata sum") << 0 << QList<int>{1, 1, -2, 1} << u"amata sum"_s << u"amatus sum"_s << true << QString();
+        QTest::newRow("amatum erat") << 0 << QList<int>{3, 1, -3, 1} << u"amatum erat"_s << u"amatus erat"_s << true << QString();
+        QTest::newRow("amatae erant") << 0 << QList<int>{3, 2, -3, 1} << u"amatae erant"_s << u"amati erant"_s << true << QString();
+        QTest::newRow("amata erimus") << 0 << QList<int>{1, 2, 2, 1} << u"amata erimus"_s << u"amati erimus"_s << true << QString();
+        // but only there, and only with a gender ending of the right number.
+        QTest::newRow("amatae sum") << 0 << QList<int>{1, 1, -2, 1} << u"amatae sum"_s << u"amatus sum"_s << false << QString();
+        QTest::newRow("amatorum sum") << 0 << QList<int>{1, 1, -2, 1} << u"amatorum sum"_s << u"amatus sum"_s << false << QString();
         // Another form of the same verb is named in the status bar.
         QTest::newRow("monebas for moneo") << 1 << amo << u"monebas"_s << u"moneo"_s << false
                                            << u"„monebas“ ist 2. Person Singular Imperfekt Aktiv"_s;
@@ -64,7 +78,7 @@ private slots:
         TrainerFixture t(kVerbs);
         CMorvadoView& view = *t.view;
         GoTo(view, verb);
-        FeedTask(view.Random(), task[0], task[1], task[2], task[3]);
+        FeedTask(t.trainer.Random(), task[0], task[1], task[2], task[3]);
         view.OnNewTask();
         t.Type(IDC_ANSWER, answer);
         view.OnShowSolution();
@@ -73,8 +87,8 @@ private slots:
         QCOMPARE(U(view.m_solution), solution);
         QCOMPARE(U(view.m_answer), answer);
         QCOMPARE(t.site.bitmaps[IDC_RESULT], int(right ? IDB_CHECK : IDB_CROSS));
-        QCOMPARE(view.m_correctCount, right ? 1 : 0);
-        QCOMPARE(view.m_taskCount, 1);
+        QCOMPARE(t.trainer.CorrectCount(), right ? 1 : 0);
+        QCOMPARE(t.trainer.TaskCount(), 1);
         QVERIFY(!t.site.IsControlEnabled(IDC_ANSWER));
         QCOMPARE(t.Status(), status);
 
@@ -89,7 +103,7 @@ private slots:
         TrainerFixture t(kVerbs);
         CMorvadoView& view = *t.view;
         for (int task = 1; task <= 2; ++task) {
-            FeedTask(view.Random(), 1, 1, 0, 0);
+            FeedTask(t.trainer.Random(), 1, 1, 0, 0);
             view.OnNewTask();
             t.Type(IDC_ANSWER, u"amo"_s);
             for (int press = 0; press < 3; ++press) {
@@ -98,49 +112,77 @@ private slots:
                 QCOMPARE(t.site.bitmaps[IDC_RESULT], int(IDB_CHECK));  // the verdict is shown again
                 QCOMPARE(t.Text(IDC_SOLUTION), u"amo"_s);
             }
-            QCOMPARE(view.m_correctCount, task);
-            QCOMPARE(view.m_taskCount, task);
+            QCOMPARE(t.trainer.CorrectCount(), task);
+            QCOMPARE(t.trainer.TaskCount(), task);
         }
     }
 
-    // No task, or no builder for it: the empty answer equals the empty
-    // solution field, but that is not a right answer.
+    // No task, or a verb that gives no form for it: the empty answer equals
+    // the empty solution field, but that is not a right answer; no bare
+    // ending is shown, and the status bar says why (once there is a task).
     void nothingBuiltIsNeverRight_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<bool>("posed");
-        QTest::newRow("before the first task") << QByteArray(kVerbs) << false;
-        QTest::newRow("present task without class") << QByteArray() << true;
+        QTest::addColumn<QList<int>>("task");
+        QTest::newRow("before the first task") << QByteArray(kVerbs) << QList<int>{};
+        QTest::newRow("ere without class") << QByteArray("monere,monui,monitus,-1\r\n") << QList<int>{1, 1, 0, 0};
+        QTest::newRow("no rule for the infinitive") << QByteArray("amara,amavi,amatus,-1\r\n") << QList<int>{2, 1, -1, 0};
+        QTest::newRow("perfect not in i") << QByteArray("amare,amavit,amatus,-1\r\n") << QList<int>{2, 1, -2, 0};
+        QTest::newRow("participle of one letter") << QByteArray("amare,amavi,a,-1\r\n") << QList<int>{1, 1, -2, 1};
     }
 
     void nothingBuiltIsNeverRight()
     {
         QFETCH(QByteArray, file);
-        QFETCH(bool, posed);
+        QFETCH(QList<int>, task);
         TrainerFixture t(file);
         CMorvadoView& view = *t.view;
-        if (posed) {
-            FeedTask(view.Random(), 1, 1, 0, 0);
+        if (!task.isEmpty()) {
+            FeedTask(t.trainer.Random(), task[0], task[1], task[2], task[3]);
             view.OnNewTask();
         }
         view.OnShowSolution();
         view.OnShowSolution();
         QCOMPARE(t.Text(IDC_SOLUTION), QString());
         QCOMPARE(t.site.bitmaps[IDC_RESULT], int(IDB_CROSS));
-        QCOMPARE(view.m_correctCount, 0);
+        QCOMPARE(t.trainer.CorrectCount(), 0);
+        QCOMPARE(t.Status().isEmpty(), task.isEmpty());
     }
 
-    // The solution is built from the stems that stand now: moving to another
-    // verb after the task was posed builds that verb's form.
+    // The solution is a form of the verb the form shows when it is asked
+    // for: moving to another verb, or typing one, after the task was posed
+    // builds that verb's form, participle included.
+    void solutionFollowsTheVerbShownNow_data()
+    {
+        QTest::addColumn<QList<int>>("task");
+        QTest::addColumn<QString>("typed");  // empty: ">" instead
+        QTest::addColumn<QString>("solution");
+        QTest::newRow("present after >") << QList<int>{2, 1, 0, 0} << QString() << u"mones"_s;
+        QTest::newRow("perfect passive after >") << QList<int>{1, 1, -2, 1} << QString() << u"monitus sum"_s;
+        QTest::newRow("typed verb") << QList<int>{1, 2, 1, 0} << u"cantare,cantavi,cantatus"_s << u"cantabimus"_s;
+        QTest::newRow("typed verb, pluperfect passive") << QList<int>{3, 2, -3, 1} << u"cantare,cantavi,cantatus"_s
+                                                        << u"cantati erant"_s;
+    }
+
     void solutionFollowsTheVerbShownNow()
     {
+        QFETCH(QList<int>, task);
+        QFETCH(QString, typed);
+        QFETCH(QString, solution);
         TrainerFixture t(kVerbs);
         CMorvadoView& view = *t.view;
-        FeedTask(view.Random(), 2, 1, 0, 0);
+        FeedTask(t.trainer.Random(), task[0], task[1], task[2], task[3]);
         view.OnNewTask();
-        view.OnNextVerb();
+        if (typed.isEmpty()) {
+            view.OnNextVerb();
+        } else {
+            const QStringList parts = typed.split(u',');
+            t.Type(IDC_INFINITIVE, parts[0]);
+            t.Type(IDC_PERFECT, parts[1]);
+            t.Type(IDC_PARTICIPLE, parts[2]);
+        }
         view.OnShowSolution();
-        QCOMPARE(t.Text(IDC_SOLUTION), u"mones"_s);
+        QCOMPARE(t.Text(IDC_SOLUTION), solution);
     }
 };
 

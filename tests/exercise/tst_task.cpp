@@ -1,5 +1,6 @@
 #include "tests/exercise/TaskDraws.h"
-#include "tests/exercise/TrainerFixture.h"
+#include "tests/support/TrainerFixture.h"
+#include "trainer/Trainer.h"
 #include "trainer/exercise/Draw.h"
 
 #include <QTest>
@@ -47,15 +48,14 @@ private slots:
         QFETCH(QList<int>, task);
         QFETCH(QString, question);
 
-        TrainerFixture t;
-        CMorvadoView& view = *t.view;
-        view.Random().Feed({draws[0], draws[1], draws[2], draws[3]});
-        view.OnNewTask();
-        QCOMPARE((QList<int>{view.m_person, view.m_number, view.m_tense, view.m_voice}), task);
-        if (!question.isEmpty()) {
-            QCOMPARE(U(view.m_prompt), question);
-            QCOMPARE(t.Text(IDC_PROMPT), question);
-        }
+        Trainer trainer(CRandom(1));
+        trainer.Random().Feed({draws[0], draws[1], draws[2], draws[3]});
+        const TaskOutcome outcome = trainer.NewTask({"amare", "amavi", "amatus", -1});
+        QVERIFY(outcome.posed);
+        const TaskCode code = trainer.Task();
+        QCOMPARE((QList<int>{code.person, code.number, code.tense, code.voice}), task);
+        if (!question.isEmpty())
+            QCOMPARE(U(outcome.prompt), question);
     }
 
     // The helper that feeds tasks in other tests must hit the intended task.
@@ -71,12 +71,14 @@ private slots:
         }
     }
 
-    // The form is not read first: what was typed since the last reading is
-    // replaced by the members, the participle stem comes from the member.
-    void taskOverwritesUnreadInputAndOpensTheAnswer()
+    // The form is read first: principal parts typed and not added stay and
+    // are what the task is about. The answer, the solution and the verdict
+    // of the last task go; the answer field opens and takes the focus.
+    void taskKeepsTypedVerbAndClearsTheLastAnswer()
     {
         TrainerFixture t("amare,amavi,amatus,-1\r\n");
-        CMorvadoView& view = *t.view;
+        t.Type(IDC_INFINITIVE, u"laudare"_s);
+        t.Type(IDC_PERFECT, u"laudavi"_s);
         t.Type(IDC_PARTICIPLE, u"laudatus"_s);
         t.Type(IDC_ANSWER, u"amo"_s);
         t.Type(IDC_SOLUTION, u"amas"_s);
@@ -84,30 +86,60 @@ private slots:
         t.site.statusMessage = A(u"„amas“ ist 2. Person Singular Präsens Aktiv"_s);
         QVERIFY(!t.site.IsControlEnabled(IDC_ANSWER));
 
-        view.OnNewTask();
-        QCOMPARE(view.m_taskCount, 1);
-        QCOMPARE(t.Text(IDC_PARTICIPLE), u"amatus"_s);
-        QCOMPARE(U(view.m_participleStem), u"amat"_s);
-        QCOMPARE(t.Text(IDC_ANSWER), QString());  // the form was never read
+        t.trainer.Random().Feed({0, 0, 16384, 0});
+        t.view->OnNewTask();
+        QCOMPARE(t.trainer.TaskCount(), 1);
+        QCOMPARE(t.Text(IDC_INFINITIVE), u"laudare"_s);
+        QCOMPARE(t.Text(IDC_PARTICIPLE), u"laudatus"_s);
+        QCOMPARE(U(t.trainer.Stems().participleStem), u"laudat"_s);
+        QCOMPARE(t.Text(IDC_ANSWER), QString());
         QCOMPARE(t.Text(IDC_SOLUTION), QString());
         QVERIFY(t.site.IsControlEnabled(IDC_ANSWER));
-        QCOMPARE(t.site.bitmaps[IDC_RESULT], int(IDB_CROSS));  // the last verdict stays
-        QCOMPARE(t.Status(), QString());                        // back to the idle prompt
+        QCOMPARE(t.site.focus, int(IDC_ANSWER));
+        QCOMPARE(t.site.bitmaps[IDC_RESULT], 0);  // neither check nor cross
+        QCOMPARE(t.Status(), QString());          // back to the idle prompt
+
+        t.Type(IDC_ANSWER, u"laudo"_s);
+        t.view->OnShowSolution();
+        QCOMPARE(t.Text(IDC_SOLUTION), u"laudo"_s);
+        QCOMPARE(t.trainer.CorrectCount(), 1);
+        // The list was not touched.
+        QCOMPARE(t.trainer.Verbs().Count(), 1u);
 
         // A second task without a solution counts as well; the first is lost.
-        view.OnNewTask();
-        QCOMPARE(view.m_taskCount, 2);
-        QCOMPARE(view.m_correctCount, 0);
+        t.view->OnNewTask();
+        t.view->OnNewTask();
+        QCOMPARE(t.trainer.TaskCount(), 3);
+        QCOMPARE(t.trainer.CorrectCount(), 1);
     }
 
-    void emptyListStillPosesATask()
+    // With no verb shown there is nothing to ask.
+    void noVerbNoTask()
     {
         TrainerFixture t;
-        t.view->Random().Feed({0, 0, 16384, 0});
         t.view->OnNewTask();
-        QCOMPARE(t.view->m_taskCount, 1);
-        QCOMPARE(t.Text(IDC_PROMPT), u"Wie lautet die 1. Person Singular Präsens Aktiv ?"_s);
-        QCOMPARE(U(t.view->m_participleStem), QString());
+        QCOMPARE(t.trainer.TaskCount(), 0);
+        QCOMPARE(t.Text(IDC_PROMPT), QString());
+        QVERIFY(!t.site.IsControlEnabled(IDC_ANSWER));
+        QCOMPARE(t.Status(), u"Zuerst ein Verb eingeben oder hinzufügen"_s);
+        t.view->OnShowSolution();
+        QCOMPARE(t.trainer.CorrectCount(), 0);
+    }
+
+    // A verb without participle has no passive: every draw still happens,
+    // and the voice is active whatever the fourth one gave.
+    void noParticipleAsksOnlyTheActive()
+    {
+        Trainer trainer(CRandom(12345));
+        const VerbEntry pugnare{"pugnare", "pugnavi", "", -1};
+        for (int i = 0; i < 200; ++i) {
+            QVERIFY(trainer.NewTask(pugnare).posed);
+            QCOMPARE(trainer.Task().voice, 0);
+        }
+        trainer.Random().Feed({0, 0, 0, 32767, 5});
+        trainer.NewTask(pugnare);
+        QCOMPARE(trainer.Task().voice, 0);
+        QCOMPARE(trainer.Random().Next(), 5);  // exactly four draws were taken
     }
 
     // The scaling shared with "Zufall": floor(r * n / 32767), the top draw

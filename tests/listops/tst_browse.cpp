@@ -1,5 +1,5 @@
 #include "tests/exercise/TaskDraws.h"
-#include "tests/exercise/TrainerFixture.h"
+#include "tests/support/TrainerFixture.h"
 
 #include <QTest>
 
@@ -16,10 +16,10 @@ QByteArray Abc()
     return QByteArray(kLineA) + kLineB + kLineC;
 }
 
-QStringList Infinitives(const CMorvadoView& view)
+QStringList Infinitives(const Trainer& trainer)
 {
     QStringList out;
-    for (const VerbEntry& entry : view.m_verbs)
+    for (const VerbEntry& entry : trainer.Verbs())
         out << U(entry.infinitive);
     return out;
 }
@@ -49,16 +49,16 @@ private slots:
         QCOMPARE(t.Text(IDC_PARTICIPLE), u"captus"_s);
         QCOMPARE(t.site.Checked(), 2);
         QVERIFY(t.site.IsControlEnabled(IDC_CONJ_KI));
-        QCOMPARE(U(view.m_presentStem), u"capi"_s);
-        QCOMPARE(view.m_classLetter, 'l');
-        QCOMPARE(U(view.m_perfectStem), u"cep"_s);
+        QCOMPARE(U(t.trainer.Stems().presentStem), u"capi"_s);
+        QCOMPARE(t.trainer.Stems().classLetter, 'l');
+        QCOMPARE(U(t.trainer.Stems().perfectStem), u"cep"_s);
 
         view.OnNextVerb();
         QCOMPARE(t.Text(IDC_INFINITIVE), u"regere"_s);
         t.Type(IDC_INFINITIVE, u"typed"_s);
         view.OnNextVerb();
         QCOMPARE(t.Text(IDC_INFINITIVE), u"typed"_s);
-        QVERIFY(view.m_current == view.m_verbs.Last());
+        QVERIFY(t.trainer.Cursor() == t.trainer.Verbs().Last());
 
         view.OnPreviousVerb();
         QCOMPARE(t.Text(IDC_INFINITIVE), u"capere"_s);
@@ -66,11 +66,12 @@ private slots:
         QCOMPARE(t.Text(IDC_INFINITIVE), u"amare"_s);
         QCOMPARE(t.site.Checked(), -1);
         QVERIFY(!t.site.IsControlEnabled(IDC_CONJ_E));
-        QCOMPARE(view.m_classLetter, 'a');
-        QVERIFY(!view.m_listChanged);
+        QCOMPARE(t.trainer.Stems().classLetter, 'a');
+        QVERIFY(!t.trainer.ListChanged());
     }
 
-    // An answer typed and not submitted is replaced by the last one read.
+    // An answer typed and not submitted is replaced by the last one read,
+    // which "neue Aufgabe" emptied.
     void movingDropsAnUnreadAnswer()
     {
         TrainerFixture t(Abc());
@@ -81,8 +82,8 @@ private slots:
         view.OnNewTask();
         t.Type(IDC_ANSWER, u"amas"_s);
         view.OnNextVerb();
-        QCOMPARE(t.Text(IDC_ANSWER), u"amo"_s);
-        QCOMPARE(view.m_taskCount, 2);
+        QCOMPARE(t.Text(IDC_ANSWER), QString());
+        QCOMPARE(t.trainer.TaskCount(), 2);
     }
 
     // Steps from the first verb: floor(r * count / 32767), the top draw
@@ -119,11 +120,11 @@ private slots:
             view.OnNextVerb();
         // The verb is loaded even when it was current already.
         t.Type(IDC_INFINITIVE, u"typed"_s);
-        view.Random().Feed({draw});
+        t.trainer.Random().Feed({draw});
         view.OnRandomVerb();
         QCOMPARE(t.Text(IDC_INFINITIVE), shown);
-        QCOMPARE(U(view.m_verbs.At(view.m_current).infinitive), shown);
-        QVERIFY(!view.m_listChanged);
+        QCOMPARE(U(t.trainer.Verbs().At(t.trainer.Cursor()).infinitive), shown);
+        QVERIFY(!t.trainer.ListChanged());
     }
 
     // The verb at the cursor goes; the one after it, or the new last one, is
@@ -152,50 +153,50 @@ private slots:
         // The entry at the cursor goes, even when the fields show another verb.
         t.Type(IDC_INFINITIVE, u"typed"_s);
         view.OnDeleteVerb();
-        QCOMPARE(Infinitives(view), left);
+        QCOMPARE(Infinitives(t.trainer), left);
         QCOMPARE(t.Text(IDC_INFINITIVE), shown);
-        QCOMPARE(U(view.m_verbs.At(view.m_current).infinitive), shown);
-        QCOMPARE(view.m_classLetter, shown == u"regere"_s ? 'k' : 'l');
-        QVERIFY(view.m_listChanged);
+        QCOMPARE(U(t.trainer.Verbs().At(t.trainer.Cursor()).infinitive), shown);
+        QCOMPARE(t.trainer.Stems().classLetter, shown == u"regere"_s ? 'k' : 'l');
+        QVERIFY(!t.trainer.ListChanged());  // saved at once
         QCOMPARE(t.FileBytes(), file);
-        QVERIFY(t.site.boxes.empty());
+        QCOMPARE(t.site.boxes.size(), std::size_t(1));  // the question, answered Ja
     }
 
-    // Deleting the only verb empties the fields and keeps the stems, the task
-    // and the file (now empty); on the empty list every button does nothing,
-    // and a verb can be added again.
+    // Deleting the only verb empties the fields and the stems, keeps the task
+    // on the form and writes the file empty; on the empty list every button
+    // does nothing, and a verb can be added again.
     void deleteTheOnlyVerb()
     {
         TrainerFixture t(kLineC);
         CMorvadoView& view = *t.view;
-        FeedTask(view.Random(), 1, 1, 0, 0);
+        FeedTask(t.trainer.Random(), 1, 1, 0, 0);
         view.OnNewTask();
         view.OnShowSolution();
         const QString prompt = t.Text(IDC_PROMPT);
 
         view.OnDeleteVerb();
-        QCOMPARE(view.m_verbs.Count(), 0u);
-        QVERIFY(view.m_current == view.m_verbs.End());
+        QCOMPARE(t.trainer.Verbs().Count(), 0u);
+        QVERIFY(t.trainer.Cursor() == t.trainer.Verbs().End());
         for (const int id : {IDC_INFINITIVE, IDC_PERFECT, IDC_PARTICIPLE})
             QCOMPARE(t.Text(id), QString());
         QCOMPARE(t.site.Checked(), -1);
         for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
             QVERIFY(!t.site.IsControlEnabled(id));
-        QCOMPARE(U(view.m_presentStem), u"reg"_s);
-        QCOMPARE(view.m_classLetter, 'k');
-        QCOMPARE(U(view.m_perfectStem), u"rex"_s);
+        QCOMPARE(U(t.trainer.Stems().presentStem), QString());
+        QCOMPARE(t.trainer.Stems().classLetter, kNoClassLetter);
+        QCOMPARE(U(t.trainer.Stems().perfectStem), QString());
         QCOMPARE(t.Text(IDC_PROMPT), prompt);
         QCOMPARE(t.Text(IDC_SOLUTION), u"rego"_s);
         QCOMPARE(t.FileBytes(), QByteArray());
 
         t.Type(IDC_INFINITIVE, u"typed"_s);
-        view.Random().Feed({7, 8});
+        t.trainer.Random().Feed({7, 8});
         view.OnPreviousVerb();
         view.OnNextVerb();
         view.OnRandomVerb();
         view.OnDeleteVerb();
         QCOMPARE(t.Text(IDC_INFINITIVE), u"typed"_s);
-        QCOMPARE(view.Random().Next(), 7);  // "Zufall" drew nothing on the empty list
+        QCOMPARE(t.trainer.Random().Next(), 7);  // "Zufall" drew nothing on the empty list
 
         t.Type(IDC_INFINITIVE, u"amare"_s);
         t.Type(IDC_PERFECT, u"amavi"_s);
@@ -213,7 +214,7 @@ private slots:
         CMorvadoView& view = *t.view;
         view.OnAddVerb();
         view.OnDeleteVerb();
-        QCOMPARE(Infinitives(view), QStringList{u"amare"_s});
+        QCOMPARE(Infinitives(t.trainer), QStringList{u"amare"_s});
         QCOMPARE(t.FileBytes(), QByteArray(kLineA));
         t.End();
         QCOMPARE(t.FileBytes(), QByteArray(kLineA));

@@ -1,4 +1,4 @@
-#include "tests/exercise/TrainerFixture.h"
+#include "tests/support/TrainerFixture.h"
 
 #include <QTest>
 
@@ -99,29 +99,29 @@ private slots:
         view.OnAddVerb();
 
         QCOMPARE(radiosEnabled ? RadiosEnabled(t.site) : RadiosDisabled(t.site), true);
-        QCOMPARE(U(view.m_presentStem), presentStem);
-        QCOMPARE(U(view.m_perfectStem), perfectStem);
+        QCOMPARE(U(t.trainer.Stems().presentStem), presentStem);
+        QCOMPARE(U(t.trainer.Stems().perfectStem), perfectStem);
         // Nothing is written back to the form.
         QCOMPARE(t.Text(IDC_INFINITIVE), infinitive);
         QCOMPARE(t.site.Checked(), radio);
 
         if (message.isEmpty()) {
             QVERIFY(t.site.boxes.empty());
-            QCOMPARE(view.m_verbs.Count(), 2u);
-            QVERIFY(view.m_current == view.m_verbs.Last());
+            QCOMPARE(t.trainer.Verbs().Count(), 2u);
+            QVERIFY(t.trainer.Cursor() == t.trainer.Verbs().Last());
             const VerbEntry expected{A(infinitive), A(perfect), A(participle), radio};
-            QVERIFY(view.m_verbs.At(view.m_current) == expected);
-            QVERIFY(view.m_listChanged);
+            QVERIFY(t.trainer.Verbs().At(t.trainer.Cursor()) == expected);
             // Saved at once, not only at the end.
+            QVERIFY(!t.trainer.ListChanged());
             QCOMPARE(t.FileBytes(), QByteArray(kStart) + QByteArray::fromStdString(A(u"%1,%2,%3,%4\r\n"_s.arg(
                                                              infinitive, perfect, participle).arg(radio))));
         } else {
             QCOMPARE(t.site.boxes.size(), std::size_t(1));
             QCOMPARE(t.LastBox(), message);
             QCOMPARE(U(t.site.boxes.back().caption), QString());  // the application's title
-            QCOMPARE(view.m_verbs.Count(), 1u);
-            QVERIFY(view.m_current == view.m_verbs.First());
-            QVERIFY(!view.m_listChanged);
+            QCOMPARE(t.trainer.Verbs().Count(), 1u);
+            QVERIFY(t.trainer.Cursor() == t.trainer.Verbs().First());
+            QVERIFY(!t.trainer.ListChanged());
             QCOMPARE(t.FileBytes(), QByteArray(kStart));
         }
     }
@@ -133,11 +133,11 @@ private slots:
         TrainerFixture t("regere,rexi,rectus,1\r\namare,amavi,amatus,-1\r\n");
         CMorvadoView& view = *t.view;
         view.OnAddVerb();
-        QCOMPARE(view.m_verbs.Count(), 3u);
-        QVERIFY(view.m_verbs.At(view.m_verbs.Last()) == view.m_verbs.At(view.m_verbs.First()));
-        QVERIFY(view.m_current == view.m_verbs.Last());
+        QCOMPARE(t.trainer.Verbs().Count(), 3u);
+        QVERIFY(t.trainer.Verbs().At(t.trainer.Verbs().Last()) == t.trainer.Verbs().At(t.trainer.Verbs().First()));
+        QVERIFY(t.trainer.Cursor() == t.trainer.Verbs().Last());
         view.OnNextVerb();
-        QVERIFY(view.m_current == view.m_verbs.Last());
+        QVERIFY(t.trainer.Cursor() == t.trainer.Verbs().Last());
         view.OnPreviousVerb();
         QCOMPARE(t.Text(IDC_INFINITIVE), u"amare"_s);
     }
@@ -149,12 +149,12 @@ private slots:
         t.Type(IDC_PERFECT, u"amavi"_s);
         t.Type(IDC_PARTICIPLE, u"amatus"_s);
         t.view->OnAddVerb();
-        QCOMPARE(t.view->m_verbs.Count(), 1u);
-        QVERIFY(t.view->m_current == t.view->m_verbs.First());
+        QCOMPARE(t.trainer.Verbs().Count(), 1u);
+        QVERIFY(t.trainer.Cursor() == t.trainer.Verbs().First());
         QCOMPARE(t.FileBytes(), QByteArray("amare,amavi,amatus,-1\r\n"));
         t.view->OnPreviousVerb();
         t.view->OnNextVerb();
-        QVERIFY(t.view->m_current == t.view->m_verbs.First());
+        QVERIFY(t.trainer.Cursor() == t.trainer.Verbs().First());
     }
 
     // A failed save is told at once; the change stays in memory, and the
@@ -171,9 +171,7 @@ private slots:
         QFETCH(bool, retryByDeleting);
         TrainerFixture t(kStart);
         CMorvadoView& view = *t.view;
-        // A folder where the file should be: the file cannot be replaced.
-        QVERIFY(QFile::remove(t.ListPath()));
-        QVERIFY(QDir().mkdir(t.ListPath()));
+        t.keeper.failWith = A(u"Die Verbliste „Morvado.txt“ konnte nicht gespeichert werden.\nDer Datenträger ist voll."_s);
 
         t.Type(IDC_INFINITIVE, u"amare"_s);
         t.Type(IDC_PERFECT, u"amavi"_s);
@@ -185,15 +183,15 @@ private slots:
                  qPrintable(t.LastBox()));
         QVERIFY(t.LastBox().size() > u"Die Verbliste „Morvado.txt“ konnte nicht gespeichert werden.\n"_s.size());
         QCOMPARE(U(t.site.boxes.back().caption), QString());
-        QCOMPARE(view.m_verbs.Count(), 2u);
-        QVERIFY(view.m_saveFailed);
+        QCOMPARE(t.trainer.Verbs().Count(), 2u);
+        QVERIFY(t.trainer.ListChanged());
 
-        QVERIFY(QDir().rmdir(t.ListPath()));
+        t.keeper.failWith.reset();
         if (retryByDeleting) {
             view.OnPreviousVerb();
             view.OnDeleteVerb();
-            QCOMPARE(t.site.boxes.size(), std::size_t(1));
-            QVERIFY(!view.m_saveFailed);
+            QCOMPARE(t.site.boxes.size(), std::size_t(2));  // the question before deleting
+            QVERIFY(!t.trainer.ListChanged());
             QCOMPARE(t.FileBytes(), QByteArray("amare,amavi,amatus,-1\r\n"));
         } else {
             t.End();

@@ -86,8 +86,12 @@ private slots:
         QTest::qWait(300);
 
         // The focus starts in the infinitive field; backwards from there the
-        // tab order wraps to "löschen", which deletes the current verb, amare.
+        // tab order wraps to "löschen", which asks before it deletes the
+        // current verb, amare: Alt+J answers "Ja".
         Keys({"shift+Tab", "space"});
+        QTest::qWait(300);
+        QCOMPARE(ReadFile(list), QByteArray("amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n"));
+        Keys({"alt+j"});
         QTRY_COMPARE(ReadFile(list), QByteArray("regere,rexi,rectus,1\r\n"));
 
         // Forward again to the infinitive field; type a verb, leave the

@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(trainer.text(IDC_INFINITIVE), u"regere"_s);
 
         // "Zufall": 10923 of three verbs is the second, 32767 the last.
-        trainer.view()->Random().Feed({10923, 32767});
+        trainer.model().Random().Feed({10923, 32767});
         trainer.click(IDC_RANDOM_VERB);
         QCOMPARE(trainer.text(IDC_INFINITIVE), u"amare"_s);
         trainer.click(IDC_RANDOM_VERB);
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(trainer.boxes.size(), std::size_t(1));
         QCOMPARE(U(trainer.boxes[0].text), message);
         QCOMPARE(U(trainer.boxes[0].caption), u"Morvado"_s);
-        QCOMPARE(trainer.view()->m_verbs.Count(), 1u);
+        QCOMPARE(trainer.model().Verbs().Count(), 1u);
         QFile::remove(trainer.path(u"Morvado.txt"_s));
         trainer.close();
         QCOMPARE(trainer.listFile(), std::nullopt);  // unchanged lists are not written
@@ -151,10 +151,10 @@ private slots:
         // On the empty list the four buttons do nothing.
         for (const int id : {IDC_PREVIOUS_VERB, IDC_NEXT_VERB, IDC_RANDOM_VERB, IDC_DELETE_VERB})
             trainer.click(id);
-        QCOMPARE(trainer.view()->m_verbs.Count(), 0u);
+        QCOMPARE(trainer.model().Verbs().Count(), 0u);
         trainer.close();
         QCOMPARE(trainer.listFile(), QByteArray());
-        QVERIFY(trainer.boxes.empty());
+        QCOMPARE(trainer.boxes.size(), std::size_t(3));  // one question for each verb
     }
 
     // A save that fails is told at once; the verb stays in memory and the end

@@ -25,6 +25,7 @@
 #include "tests/support/TrainerHarness.h"
 #include "trainer/Windows1252.h"
 #include "trainer/conjugation/FormBuilder.h"
+#include "trainer/conjugation/Stems.h"
 #include "trainer/verbs/VerbListFile.h"
 
 #include <QClipboard>
@@ -280,14 +281,26 @@ private:
                                                       QString::number(radio < 3 ? radio : -1));
     }
 
-    // The form the task asks for, as the stems stand, typed over the answer
+    // The conjugation radio button checked now, -1 for none.
+    int CheckedRadio() const
+    {
+        for (int i = 0; i < 3; ++i)
+            if (m_trainer.button(IDC_CONJ_E + i)->isChecked())
+                return i;
+        return -1;
+    }
+
+    // The form the task asks for, of the verb shown, typed over the answer
     // and mostly shown at once: the way to right answers.
     QString Answer()
     {
-        const CMorvadoView& view = *m_trainer.view();
-        const StemSet stems{view.m_presentStem, view.m_classLetter, view.m_perfectStem, view.m_participleStem};
+        // The verb as the fields show it now, which is what the solution is of.
+        const VerbEntry shown{ansi::FromUtf8(m_trainer.text(IDC_INFINITIVE).toStdString()),
+                              ansi::FromUtf8(m_trainer.text(IDC_PERFECT).toStdString()),
+                              ansi::FromUtf8(m_trainer.text(IDC_PARTICIPLE).toStdString()), CheckedRadio()};
+        const TaskCode task = m_trainer.model().Task();
         const std::string answer =
-            BuildForm(stems, view.m_person, view.m_number, view.m_tense, view.m_voice).value_or(NoiseBytes(6));
+            BuildForm(DeriveStems(shown).stems, task.person, task.number, task.tense, task.voice).value_or(NoiseBytes(6));
         ReplaceText(IDC_ANSWER, answer);
         const bool show = Pick(4) != 0;
         if (show)
@@ -351,16 +364,16 @@ const std::set<std::pair<std::string, std::string>>& ExpectedBoxes()
 // Empty when the trainer holds together, else what is wrong.
 QString BrokenInvariant(TrainerHarness& trainer, std::size_t boxesSeen)
 {
-    CMorvadoView* view = trainer.view();
-    if (!view)
+    if (!trainer.view())
         return u"the form is gone"_s;
 
-    const VerbList& list = view->m_verbs;
+    const Trainer& model = trainer.model();
+    const VerbList& list = model.Verbs();
     std::uint32_t count = 0;
     bool cursorFound = false;
     for (auto p = list.First(); p != list.End(); p = list.Next(p)) {
         ++count;
-        cursorFound = cursorFound || p == view->m_current;
+        cursorFound = cursorFound || p == model.Cursor();
         if (count > list.Count())
             return u"the list is longer than its count %1"_s.arg(list.Count());
     }
@@ -369,8 +382,8 @@ QString BrokenInvariant(TrainerHarness& trainer, std::size_t boxesSeen)
     if (count > 0 && !cursorFound)
         return u"the cursor is on no entry of a list of %1"_s.arg(count);
 
-    if (view->m_correctCount > view->m_taskCount)
-        return u"%1 right answers of %2 tasks"_s.arg(view->m_correctCount).arg(view->m_taskCount);
+    if (model.CorrectCount() > model.TaskCount())
+        return u"%1 right answers of %2 tasks"_s.arg(model.CorrectCount()).arg(model.TaskCount());
 
     const std::optional<QByteArray> file = trainer.listFile();
     if (!file)
@@ -384,7 +397,8 @@ QString BrokenInvariant(TrainerHarness& trainer, std::size_t boxesSeen)
     for (std::size_t i = boxesSeen; i < trainer.boxes.size(); ++i) {
         const auto& box = trainer.boxes[i];
         const bool grade = box.caption == "Bewertung";
-        if (!grade && !ExpectedBoxes().count({box.text, box.caption}))
+        const bool question = box.text.starts_with("Soll das Verb ") && box.caption == "Morvado";
+        if (!grade && !question && !ExpectedBoxes().count({box.text, box.caption}))
             return u"unexpected message \"%1\" (caption \"%2\")"_s.arg(U(box.text), U(box.caption));
     }
     return {};
@@ -425,7 +439,7 @@ private slots:
         {
             TrainerHarness trainer{QByteArray(kStartList)};
             QVERIFY(trainer.started);
-            trainer.view()->Random().Seed(seed);
+            trainer.model().Random().Seed(seed);
             const qsizetype widgetsAtStart = QApplication::allWidgets().size();
             Monkey monkey(trainer, seed);
 
@@ -452,10 +466,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(LiveBalloons().isEmpty(), 5000);
             // Nothing the actions made may pile up under the frame either.
             QCOMPARE(QApplication::allWidgets().size(), widgetsAtStart);
-            finalList = Entries(trainer.view()->m_verbs);
+            finalList = Entries(trainer.model().Verbs());
             qInfo("seed %u: %d actions in %lld ms, %u verbs at the end, %d tasks, %d right", seed, actions,
-                  clock.elapsed(), unsigned(finalList.size()), trainer.view()->m_taskCount,
-                  trainer.view()->m_correctCount);
+                  clock.elapsed(), unsigned(finalList.size()), trainer.model().TaskCount(),
+                  trainer.model().CorrectCount());
             trainer.close();
             QVERIFY(trainer.listFile());
             VerbList onDisk;

@@ -253,13 +253,13 @@ private slots:
     // on to the application as the command of the button's id.
     void enterAndFocus()
     {
-        m_view->GotoDlgCtrl(IDC_SHOW_SOLUTION);
+        m_view->GetDlgItem(IDC_SHOW_SOLUTION)->SetFocus();
         QCOMPARE(QApplication::focusWidget(), control(IDC_SHOW_SOLUTION));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
-        m_view->GotoDlgCtrl(IDC_PERFECT);
+        m_view->GetDlgItem(IDC_PERFECT)->SetFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(m_view->m_notifications,
                  (std::vector<Notification>{{EN_KILLFOCUS, IDC_INFINITIVE}, {BN_CLICKED, IDC_SHOW_SOLUTION}, {BN_CLICKED, IDC_SHOW_SOLUTION},

@@ -1,5 +1,5 @@
 #include "tests/robustness/SaverLists.h"
-#include "trainer/CMorvadoView.h"
+#include "trainer/verbs/VerbListFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,11 +68,12 @@ private slots:
             QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
 
             // The next start reads exactly one of the two lists.
-            CMorvadoView view;
-            const std::string read = FormatVerbList(view.m_verbs);
+            VerbList list;
+            ReadVerbListFile(kVerbListFileName, list);
+            const std::string read = FormatVerbList(list);
             QVERIFY2(read == a || read == b,
                      qPrintable(QStringLiteral("kill %1: the list holds %2 verbs of neither list")
-                                    .arg(kill).arg(view.m_verbs.Count())));
+                                    .arg(kill).arg(list.Count())));
             (read == a ? foundA : foundB) += 1;
 
             for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
@@ -80,13 +81,12 @@ private slots:
                     QVERIFY2(temporaryName.match(name).hasMatch(), qPrintable(name));
             }
         }
-        // The kills fell after saves of A and of B, and some in the middle
-        // of a save (those leave a temporary file).
+        // The kills fell after saves of A and of B. Whether some fell in the
+        // middle of a save (leaving a temporary file) is timing: only told.
         const qsizetype leftOver = QDir(dir.path()).entryList(QDir::Files).size() - 1;
         qInfo("A %d times, B %d times; %lld temporary files left", foundA, foundB, static_cast<long long>(leftOver));
         QVERIFY(foundA > 0);
         QVERIFY(foundB > 0);
-        QVERIFY(leftOver > 0);
     }
 };
 

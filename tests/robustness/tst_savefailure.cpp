@@ -1,4 +1,7 @@
-#include "trainer/CMorvadoView.h"
+#include "tests/support/TextHelpers.h"
+#include "trainer/Trainer.h"
+#include "trainer/verbs/ListKeeper.h"
+#include "trainer/verbs/VerbListFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,12 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 const QByteArray kOldList = "amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n";
 
@@ -57,35 +54,34 @@ private slots:
     void writeFailsPartWay()
     {
         const QString path = m_dir->filePath("trainer/Morvado.txt");
-        {
-            CMorvadoView view;
-            for (int i = 0; i < 500; ++i)
-                view.m_verbs.Append({"laudare", "laudavi", "laudatus", i % 3});
-            view.m_listChanged = true;
-            view.OnNextVerb();
-            const VerbList::Position cursor = view.m_current;
-            const std::string infinitive = view.m_infinitive;
+        Trainer trainer(CRandom(1));
+        trainer.LoadVerbs([](VerbList& verbs) { ReadVerbListFile(kVerbListFileName, verbs); });
+        for (int i = 0; i < 500; ++i)
+            QVERIFY(trainer.AddVerb({"laudare", "laudavi", "laudatus", i % 3}).added);
+        QVERIFY(trainer.PreviousVerb());
+        const VerbList::Position cursor = trainer.Cursor();
+        FileListKeeper keeper(kVerbListFileName);
 
-            rlimit old {};
-            QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
-            rlimit small = old;
-            small.rlim_cur = 4096;
-            const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-            const SaveResult result = view.SaveVerbList();
-            ::setrlimit(RLIMIT_FSIZE, &old);
-            std::signal(SIGXFSZ, previousHandler);
+        rlimit old {};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const KeepOutcome outcome = keeper.Save(trainer.Verbs());
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previousHandler);
 
-            QVERIFY(!result.ok);
-            QCOMPARE(result.error, EFBIG);
-            QVERIFY(view.m_saveFailed);
-            QCOMPARE(ReadBytes(path), kOldList);
-            QCOMPARE(QDir(m_dir->filePath("trainer")).entryList(QDir::Files), QStringList{"Morvado.txt"});
-            QCOMPARE(view.m_verbs.Count(), 502u);
-            QVERIFY(view.m_current == cursor);
-            QCOMPARE(view.m_infinitive, infinitive);
-        }
-        // The end of the program writes the whole list after all.
+        QCOMPARE(outcome.kind, KeepOutcome::Failed);
+        QVERIFY(outcome.message.ends_with(DescribeSaveError(EFBIG)));
+        QCOMPARE(ReadBytes(path), kOldList);
+        QCOMPARE(QDir(m_dir->filePath("trainer")).entryList(QDir::Files), QStringList{"Morvado.txt"});
+        QCOMPARE(trainer.Verbs().Count(), 502u);
+        QVERIFY(trainer.Cursor() == cursor);
+        QVERIFY(trainer.ListChanged());
+
+        // The next save writes the whole list after all.
+        QCOMPARE(keeper.Save(trainer.Verbs()).kind, KeepOutcome::Saved);
         VerbList back;
         QVERIFY(ReadVerbListFile(path.toStdString(), back));
         QCOMPARE(back.Count(), 502u);
@@ -96,19 +92,17 @@ private slots:
     // The folder the list lives in is gone (removed, or its drive taken away).
     void folderIsGone()
     {
-        CMorvadoView view;
-        view.m_verbs.Append({"laudare", "laudavi", "laudatus", -1});
-        view.m_listChanged = true;
+        Trainer trainer(CRandom(1));
+        trainer.LoadVerbs([](VerbList& verbs) { ReadVerbListFile(kVerbListFileName, verbs); });
+        QVERIFY(trainer.AddVerb({"laudare", "laudavi", "laudatus", -1}).added);
         QVERIFY(QFile::remove(m_dir->filePath("trainer/Morvado.txt")));
         QVERIFY(QDir(m_dir->path()).rmdir("trainer"));
 
-        const SaveResult result = view.SaveVerbList();
-        QVERIFY(!result.ok);
-        QCOMPARE(result.error, ENOENT);
-        QCOMPARE(DescribeSaveError(result.error), std::string("Der Ordner existiert nicht mehr."));
-        QVERIFY(view.m_saveFailed);
-        QCOMPARE(view.m_verbs.Count(), 3u);
-        QCOMPARE(view.m_infinitive, std::string("amare"));
+        const KeepOutcome outcome = FileListKeeper(kVerbListFileName).Save(trainer.Verbs());
+        QCOMPARE(outcome.kind, KeepOutcome::Failed);
+        QCOMPARE(outcome.message, std::string("Die Verbliste „Morvado.txt“ konnte nicht gespeichert werden.\n"_ansi) +
+                                      "Der Ordner existiert nicht mehr.");
+        QCOMPARE(trainer.Verbs().Count(), 3u);
     }
 };
 

@@ -2,7 +2,8 @@
 // folder given, alternating between the lists A and B, until it is killed.
 // After each finished save it prints "saved A" or "saved B".
 #include "tests/robustness/SaverLists.h"
-#include "trainer/CMorvadoView.h"
+#include "trainer/verbs/ListKeeper.h"
+#include "trainer/verbs/VerbListFile.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -13,17 +14,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: verblist_saver <folder>\n");
         return 2;
     }
-    CMorvadoView a;
-    CMorvadoView b;
-    a.m_verbs.Clear();
-    b.m_verbs.Clear();
-    FillSaverList('A', a.m_verbs);
-    FillSaverList('B', b.m_verbs);
+    VerbList a;
+    VerbList b;
+    FillSaverList('A', a);
+    FillSaverList('B', b);
+    FileListKeeper keeper(kVerbListFileName);
     for (;;) {
-        for (CMorvadoView* view : {&a, &b}) {
-            if (!view->SaveVerbList())
+        for (const VerbList* list : {&a, &b}) {
+            if (keeper.Save(*list).kind != KeepOutcome::Saved)
                 return 1;
-            std::printf("saved %c\n", view == &a ? 'A' : 'B');
+            std::printf("saved %c\n", list == &a ? 'A' : 'B');
             std::fflush(stdout);
         }
     }

@@ -40,10 +40,10 @@ void TestSplashInput::clickOnNewTaskOnlyClosesPicture()
     QVERIFY(CStartSplashWnd::s_current && CStartSplashWnd::s_current->isVisible());
     trainer.click(IDC_NEW_TASK);
     QVERIFY(!CStartSplashWnd::s_current || !CStartSplashWnd::s_current->isVisible());
-    QCOMPARE(trainer.view()->m_taskCount, 0);
+    QCOMPARE(trainer.model().TaskCount(), 0);
     QCOMPARE(trainer.text(IDC_PROMPT), QString());
     trainer.click(IDC_NEW_TASK);
-    QCOMPARE(trainer.view()->m_taskCount, 1);
+    QCOMPARE(trainer.model().TaskCount(), 1);
 }
 
 void TestSplashInput::typedLetterOnlyClosesPicture()

@@ -19,6 +19,7 @@
 #include "platform/CFormSite.h"
 #include "resources/ResourceIds.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -93,11 +94,13 @@ public:
 
     void SetControlBitmap(int id, int bitmapId) override { bitmaps[id] = bitmapId; }
 
-    int MessageBox(std::string_view text, std::string_view caption) override
+    int MessageBox(std::string_view text, std::string_view caption, std::uint32_t type) override
     {
         boxes.push_back({std::string(text), std::string(caption)});
-        return IDOK;
+        return (type & MB_YESNO) ? yesNoAnswer : IDOK;
     }
+
+    void FocusControl(int id) override { focus = id; }
 
     void SetMessageText(std::string_view text) override
     {
@@ -124,4 +127,6 @@ public:
     std::string statusMessage;        // "" is the idle prompt
     std::vector<std::string> statusHistory;
     int layoutRecalcs = 0;
+    int focus = 0;                    // the control given the focus last
+    int yesNoAnswer = IDYES;          // what the learner answers a Ja/Nein box
 };

@@ -84,7 +84,7 @@ public:
         }
         SetMessageBoxHook([this](std::string_view text, std::string_view caption) {
             boxes.push_back({std::string(text), std::string(caption)});
-            return IDOK;
+            return yesNoAnswer;
         });
         SetFileDialogHook([this](bool open) -> std::optional<std::string> {
             fileDialogs.push_back(open);
@@ -123,6 +123,9 @@ public:
 
     CMorvadoApp& app() { return *m_app; }
     CMainFrame* frame() const { return m_frame; }
+    // The trainer behind the form.
+    Trainer& model() const { return view()->GetTrainer(); }
+
     CMorvadoView* view() const
     {
         return m_frame ? static_cast<CMorvadoView*>(m_frame->GetActiveView()) : nullptr;
@@ -200,6 +203,8 @@ public:
 
     bool started = false;
     std::vector<Box> boxes;
+    // How the learner answers a Ja/Nein box (an OK box ignores it).
+    int yesNoAnswer = IDYES;
     std::vector<bool> fileDialogs;          // true: open, false: save as
     std::vector<std::string> chosenFiles;   // answers of the next file dialogs
     std::vector<int> pauses;                // milliseconds

@@ -1,145 +1,98 @@
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/MemoryKeeper.h"
 #include "trainer/CMorvadoView.h"
+#include "trainer/Trainer.h"
+#include "trainer/verbs/VerbListFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QTest>
-
-#include <optional>
-
 
 namespace {
 
-QByteArray ReadBytes(const QString& path)
+void Load(Trainer& trainer, std::string_view file)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    trainer.LoadVerbs([file](VerbList& verbs) { ParseVerbList(file, verbs); });
 }
 
 } // namespace
 
-// The trainer's state without any window: built from the list file in the
-// current folder, destroyed writing the list back exactly when it changed.
+// The trainer's state without any window or file.
 class TestTrainerState : public QObject {
     Q_OBJECT
 
-    std::optional<ScratchFolder> m_folder;
-
-    QString ListPath() const { return m_folder->FilePath("Morvado.txt"); }
-    void WriteList(const QByteArray& bytes)
-    {
-        QFile file(ListPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
 private slots:
-    void init()
+    void startsEmpty()
     {
-        m_folder.emplace();
-        QVERIFY(m_folder->IsValid());
+        Trainer trainer(CRandom(1));
+        QCOMPARE(trainer.Verbs().Count(), 0u);
+        QVERIFY(!trainer.HasCurrent());
+        QVERIFY(trainer.CurrentVerb() == VerbEntry{});
+        QVERIFY(!trainer.ListChanged());
+        QCOMPARE(trainer.TaskCount(), 0);
+        QCOMPARE(trainer.CorrectCount(), 0);
+        QCOMPARE(trainer.Stems().classLetter, kNoClassLetter);
+        // No task until the first "neue Aufgabe": the solution builds nothing.
+        QCOMPARE(trainer.Task().person, kNoTask);
+        QVERIFY(!trainer.ShowSolution({"amare", "amavi", "amatus", -1}, "").built);
+        QVERIFY(!trainer.PreviousVerb() && !trainer.NextVerb() && !trainer.RandomVerb() && !trainer.DeleteVerb());
     }
 
-    void cleanup() { m_folder.reset(); }
-
-    void noFileGivesAnEmptyStateAndNoFile()
+    // The list read at start: the cursor on its first verb, whose stems are
+    // derived; loading is no change.
+    void loadShowsTheFirstVerb()
     {
-        {
-            CMorvadoView view;
-            QCOMPARE(view.m_verbs.Count(), 0u);
-            QCOMPARE(view.m_infinitive, std::string());
-            QCOMPARE(view.m_perfect, std::string());
-            QCOMPARE(view.m_participle, std::string());
-            QCOMPARE(view.m_conjugation, -1);
-            QVERIFY(!view.m_current.IsSet());
-            QVERIFY(!view.m_listChanged);
-            QCOMPARE(view.m_taskCount, 0);
-            QCOMPARE(view.m_correctCount, 0);
-            QCOMPARE(view.m_classLetter, CMorvadoView::kNoClass);
-            // The task members hold no task until the first "neue Aufgabe".
-            QVERIFY(view.m_person < 1 || view.m_person > 3);
-            QVERIFY(view.m_tense < -3 || view.m_tense > 2);
-        }
-        QVERIFY(!QFile::exists(ListPath()));
+        Trainer trainer(CRandom(1));
+        Load(trainer, "regere,rexi,rectus,1\r\namare,amavi,amatus,-1\r\n");
+        QCOMPARE(trainer.Verbs().Count(), 2u);
+        QVERIFY(trainer.Cursor() == trainer.Verbs().First());
+        QVERIFY((trainer.CurrentVerb() == VerbEntry{"regere", "rexi", "rectus", 1}));
+        QCOMPARE(trainer.Stems().presentStem, std::string("reg"));
+        QCOMPARE(trainer.Stems().classLetter, 'k');
+        QCOMPARE(trainer.Stems().perfectStem, std::string("rex"));
+        QVERIFY(!trainer.ListChanged());
     }
 
-    void firstEntryIsCurrent()
+    // A verb that fits no rule has no stems: nothing of the verb before it.
+    void noStemsLeakFromTheVerbBefore()
     {
-        WriteList("regere,rexi,rectus,1\r\namare,amavi,amatus,-1\r\n");
-        CMorvadoView view;
-        QCOMPARE(view.m_verbs.Count(), 2u);
-        QVERIFY(view.m_current == view.m_verbs.First());
-        QCOMPARE(view.m_infinitive, std::string("regere"));
-        QCOMPARE(view.m_perfect, std::string("rexi"));
-        QCOMPARE(view.m_participle, std::string("rectus"));
-        QCOMPARE(view.m_conjugation, 1);
-        // Construction derives no stems.
-        QCOMPARE(view.m_presentStem, std::string());
-        QCOMPARE(view.m_perfectStem, std::string());
+        Trainer trainer(CRandom(1));
+        Load(trainer, "regere,rexi,rectus,1\r\nmonere,monuit,,-1\r\n");
+        QVERIFY(trainer.NextVerb());
+        QCOMPARE(trainer.Stems().presentStem, std::string());
+        QCOMPARE(trainer.Stems().classLetter, kNoClassLetter);
+        QCOMPARE(trainer.Stems().perfectStem, std::string());
+        QCOMPARE(trainer.Stems().participleStem, std::string());
     }
 
-    void loadCurrentVerbCopiesTheEntryAtTheCursor()
+    // Every change is a change until it is saved.
+    void changesUntilSaved()
     {
-        WriteList("regere,rexi,rectus,1\r\ncapere,cepi,captus,2\r\n");
-        CMorvadoView view;
-        view.m_answer = "kept";
-        view.m_current = view.m_verbs.Next(view.m_current);
-        view.LoadCurrentVerb();
-        QCOMPARE(view.m_infinitive, std::string("capere"));
-        QCOMPARE(view.m_perfect, std::string("cepi"));
-        QCOMPARE(view.m_participle, std::string("captus"));
-        QCOMPARE(view.m_conjugation, 2);
-        QCOMPARE(view.m_answer, std::string("kept"));
-    }
-
-    // Without a change the file is not touched, even when it is damaged.
-    void unchangedListIsNotWritten()
-    {
-        const QByteArray damaged("amare,amavi\n\n,,,x\nregere,rexi,rectus,1");
-        WriteList(damaged);
-        const QDateTime before = QFileInfo(ListPath()).lastModified();
-        {
-            CMorvadoView view;
-            QCOMPARE(view.m_verbs.Count(), 3u);
-        }
-        QCOMPARE(ReadBytes(ListPath()), damaged);
-        QCOMPARE(QFileInfo(ListPath()).lastModified(), before);
-    }
-
-    void changedListIsWrittenAtTheEnd()
-    {
-        WriteList("amare,amavi,amatus,-1\n");
-        {
-            CMorvadoView view;
-            view.m_verbs.Append({"capere", "cepi", "", 2});
-            view.m_listChanged = true;
-        }
-        QCOMPARE(ReadBytes(ListPath()), QByteArray("amare,amavi,amatus,-1\r\ncapere,cepi,,2\r\n"));
-    }
-
-    // Removing every entry writes an empty file.
-    void emptiedListIsWrittenEmpty()
-    {
-        WriteList("amare,amavi,amatus,-1\r\n");
-        {
-            CMorvadoView view;
-            view.m_current = view.m_verbs.Remove(view.m_current);
-            view.m_listChanged = true;
-        }
-        QCOMPARE(ReadBytes(ListPath()), QByteArray());
+        Trainer trainer(CRandom(1));
+        Load(trainer, "amare,amavi,amatus,-1\r\n");
+        QVERIFY(trainer.AddVerb({"capere", "cepi", "", 2}).added);
+        QVERIFY(trainer.ListChanged());
+        trainer.ListSaved();
+        QVERIFY(!trainer.ListChanged());
+        QVERIFY(!trainer.AddVerb({"capere", "cepit", "", 2}).added);
+        QVERIFY(!trainer.ListChanged());
+        QVERIFY(trainer.DeleteVerb());
+        QVERIFY(trainer.ListChanged());
+        QCOMPARE(FormatVerbList(trainer.Verbs()), std::string("amare,amavi,amatus,-1\r\n"));
     }
 
     // Every window call is harmless while the view has no window.
     void windowCallsWithoutAWindow()
     {
-        CMorvadoView view;
+        Trainer trainer(CRandom(1));
+        MemoryKeeper keeper;
+        CMorvadoView view(trainer, keeper);
         QVERIFY(!view.UpdateData(true));
         view.GetDlgItem(IDC_ANSWER)->EnableWindow(true);
         QVERIFY(!view.GetDlgItem(IDC_ANSWER)->IsWindowEnabled());
         QCOMPARE(view.MessageBox("x"), int(IDOK));
+        QCOMPARE(view.MessageBox("x", {}, MB_YESNO | MB_DEFBUTTON2), int(IDNO));
         view.OnInitialUpdate();
-        QVERIFY(view.m_checkBitmap.IsLoaded());
-        QCOMPARE(view.m_crossBitmap.GetResourceId(), int(IDB_CROSS));
+        view.OnNewTask();
+        view.OnDeleteVerb();
+        QCOMPARE(keeper.saves, 0);
     }
 };
 

@@ -1,9 +1,6 @@
 #include "trainer/conjugation/Stems.h"
 
-#include "trainer/CMorvadoView.h"
 #include "trainer/Endings.h"
-
-static_assert(kNoClassLetter == CMorvadoView::kNoClass);
 
 namespace {
 
@@ -62,26 +59,4 @@ VerbStems DeriveStems(const VerbEntry& verb)
     }
     result.stems.participleStem = DeriveParticipleStem(verb.participle);
     return result;
-}
-
-// The view keeps its stems wherever a derivation does not apply, so the forms
-// built afterwards still belong to the last verb that fitted a rule.
-
-void CMorvadoView::UpdatePresentStem()
-{
-    if (auto present = DerivePresentStem(m_infinitive, m_conjugation)) {
-        m_presentStem = std::move(present->stem);
-        m_classLetter = present->classLetter;
-    }
-}
-
-void CMorvadoView::UpdatePerfectStem()
-{
-    if (auto perfect = DerivePerfectStem(m_perfect))
-        m_perfectStem = std::move(*perfect);
-}
-
-void CMorvadoView::UpdateParticipleStem()
-{
-    m_participleStem = DeriveParticipleStem(m_participle);
 }

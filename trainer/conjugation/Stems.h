@@ -4,8 +4,8 @@
 // byte for byte and case-sensitively, on the last three characters ("Amare" is
 // an a-verb, "AMARE" is nothing).
 //
-// A derivation that does not apply returns std::nullopt; the caller then keeps
-// whatever stem it had before. CMorvadoView's Update operations wrap these.
+// A derivation that does not apply returns std::nullopt; the trainer then has
+// no such stem for the verb (nothing of an earlier verb is kept).
 #pragma once
 
 #include "trainer/conjugation/StemSet.h"

@@ -1,7 +1,6 @@
 // "Bewertung": both counters and the mark in a message box.
 #include "trainer/exercise/Grade.h"
 
-#include "trainer/CMorvadoView.h"
 #include "trainer/Windows1252.h"
 
 #include <string_view>
@@ -33,9 +32,4 @@ std::string GradeText(std::int32_t correct, std::int32_t tasks)
     std::string text = std::to_string(correct) + " von " + std::to_string(tasks) + " Aufgaben richtig\nNote: ";
     text += GradeMark(correct, tasks);
     return text;
-}
-
-void CMorvadoView::OnGrade()
-{
-    MessageBox(GradeText(m_correctCount, m_taskCount), "Bewertung");
 }

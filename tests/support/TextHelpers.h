@@ -1,0 +1,29 @@
+// Texts between the trainer (Windows-1252 bytes) and the tests (UTF-8
+// QStrings, so that failures print readably), and a file's bytes.
+#pragma once
+
+#include "trainer/Windows1252.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+inline QString U(std::string_view ansiText)
+{
+    return QString::fromStdString(ansi::ToUtf8(ansiText));
+}
+
+inline std::string A(const QString& utf8Text)
+{
+    return ansi::FromUtf8(utf8Text.toStdString());
+}
+
+// The whole file, or "<missing>" when it cannot be read.
+inline QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}

@@ -1,0 +1,137 @@
+// Map of the program, one line a layer:
+//
+//   trainer/verbs/        the verb list, its file, the rules for a new entry      (no Qt)
+//   trainer/conjugation/  stems and the ending tables that build every form      (no Qt)
+//   trainer/exercise/     task draws, questions, naming an answer, the grade      (no Qt)
+//   trainer/Trainer       this class: the trainer's state and rules               (no Qt)
+//   trainer/CMorvadoView  the form's adapter: reads the fields, calls Trainer once,
+//                         writes the result back                                  (no Qt; a site)
+//   balloon/, resources/  help texts and balloon geometry; the form template and
+//                         string tables                                           (no Qt)
+//   platform/             the window layer on Qt Widgets, behind CFormSite
+//   balloon/CBalloonHelpWnd, app/   the help window; application, frame, pictures (Qt)
+//
+// Trainer holds the learner's verb list with its cursor, the stems and class
+// of the verb being practised, the current task, the two counters and the
+// random generator. Its operations take what the learner typed and return
+// what the form must show; it never touches a window or a file. The
+// application hands it the list read at start and saves Verbs() at the close
+// (and after each change), so a failed save can be told while the window
+// still stands.
+//
+//     Trainer trainer(CRandom(7));
+//     trainer.LoadVerbs([](VerbList& l) { ParseVerbList(bytes, l); });
+//     TaskOutcome task = trainer.NewTask(shown);    // shown: the form's verb fields
+//     Verdict verdict = trainer.ShowSolution(shown, "amas");
+//
+// Texts are Windows-1252 bytes.
+#pragma once
+
+#include "trainer/CRandom.h"
+#include "trainer/conjugation/StemSet.h"
+#include "trainer/exercise/AnswerDescription.h"
+#include "trainer/verbs/VerbList.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The task members hold this before the first task: outside every range.
+inline constexpr std::int32_t kNoTask = -99;
+
+struct TaskOutcome {
+    bool posed = false;
+    std::string prompt;  // the question; empty when no task was posed
+    std::string status;  // for the status bar; empty for the idle prompt
+};
+
+struct Verdict {
+    bool built = false;    // the verb shown gives a form for the task
+    bool right = false;
+    std::string solution;  // the form, when built
+    std::string status;    // names a wrong answer, says why there is no form, or empty
+};
+
+struct AddOutcome {
+    bool added = false;
+    std::string refusal;  // the message box text when not added
+};
+
+class Trainer {
+public:
+    explicit Trainer(CRandom random = CRandom::FromTime());
+    Trainer(const Trainer&) = delete;
+    Trainer& operator=(const Trainer&) = delete;
+
+    // The list as read at start: `read` appends its verbs to the emptied
+    // list, and the cursor goes to the first of them.
+    void LoadVerbs(const std::function<void(VerbList&)>& read);
+    const VerbList& Verbs() const { return m_verbs; }
+    // The list differs from what was last saved.
+    bool ListChanged() const { return m_listChanged; }
+    void ListSaved() { m_listChanged = false; }
+
+    // The verb at the cursor; an empty entry when the list is empty.
+    VerbEntry CurrentVerb() const;
+    bool HasCurrent() const { return m_verbs.IsEntry(m_current); }
+
+    // "hinzufügen": the verb as the fields show it. Added at the end and made
+    // current when it passes the checks.
+    AddOutcome AddVerb(const VerbEntry& typed);
+
+    // "<", ">", "Zufall": the verb now at the cursor, or nothing when the
+    // cursor did not move (empty list, first or last verb).
+    std::optional<VerbEntry> PreviousVerb();
+    std::optional<VerbEntry> NextVerb();
+    std::optional<VerbEntry> RandomVerb();
+    // "löschen": removes the verb at the cursor and returns what to show next
+    // (an empty entry when none is left); nothing when the list is empty.
+    std::optional<VerbEntry> DeleteVerb();
+
+    // "neue Aufgabe" for the verb the fields show.
+    TaskOutcome NewTask(const VerbEntry& shown);
+    // "Zeige Lösung": the task's form of the verb the fields show, checked
+    // against the answer. A right answer counts once per task.
+    Verdict ShowSolution(const VerbEntry& shown, std::string_view answer);
+    // "Bewertung": the two counters and the mark.
+    std::string GradeText() const;
+
+    // For the form's summary, the tools and the tests.
+    std::int32_t TaskCount() const { return m_taskCount; }
+    std::int32_t CorrectCount() const { return m_correctCount; }
+    TaskCode Task() const { return {m_person, m_number, m_tense, m_voice}; }
+    StemSet Stems() const { return {m_presentStem, m_classLetter, m_perfectStem, m_participleStem}; }
+    VerbList::Position Cursor() const { return m_current; }
+    CRandom& Random() { return m_random; }
+
+private:
+    // The derivations, from the verb being practised. Where a rule does not
+    // apply, the stem is empty and there is no class: nothing of an earlier
+    // verb is kept.
+    void UpdatePresentStem(const VerbEntry& verb);
+    void UpdatePerfectStem(const VerbEntry& verb);
+    void UpdateParticipleStem(const VerbEntry& verb);
+    void UpdateStems(const VerbEntry& verb);
+
+    VerbList m_verbs;
+    VerbList::Position m_current;
+    bool m_listChanged = false;
+
+    std::string m_presentStem;
+    char m_classLetter = kNoClassLetter;
+    std::string m_perfectStem;
+    std::string m_participleStem;
+
+    std::int32_t m_person = kNoTask;
+    std::int32_t m_number = kNoTask;
+    std::int32_t m_tense = kNoTask;
+    std::int32_t m_voice = kNoTask;
+    // A task was posed and its answer not yet checked.
+    bool m_taskPending = false;
+
+    std::int32_t m_taskCount = 0;
+    std::int32_t m_correctCount = 0;
+    CRandom m_random;
+};
