@@ -1,6 +1,7 @@
-// A first list of common verbs of all five conjugation classes, for a learner
-// who starts without a list of their own. The launcher writes it with the
-// program's own file writer into a new data folder.
+// A first list of common verbs of all five conjugation classes and the
+// irregular esse, posse, ire, ferre and velle, for a learner who starts
+// without a list of their own. The launcher writes it with the program's own
+// file writer into a new data folder.
 #pragma once
 
 #include "trainer/verbs/VerbEntry.h"

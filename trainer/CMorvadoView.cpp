@@ -1,7 +1,7 @@
 #include "trainer/CMorvadoView.h"
 
 #include "balloon/ControlHelp.h"
-#include "trainer/Endings.h"
+#include "trainer/conjugation/Conjugation.h"
 #include "trainer/Windows1252.h"
 
 CMorvadoView::CMorvadoView(Trainer& trainer, ListKeeper& keeper)
@@ -105,10 +105,17 @@ void CMorvadoView::EnableConjugationRadios(bool enable)
 
 void CMorvadoView::UpdateConjugationRadios()
 {
-    if (EndsIn(m_infinitive, "are") || EndsIn(m_infinitive, "ire"))
+    switch (ClassifyInfinitive(m_infinitive)) {
+    case InfinitiveKind::kRegular:
+    case InfinitiveKind::kIrregular:
         EnableConjugationRadios(false);
-    else if (EndsIn(m_infinitive, "ere"))
+        break;
+    case InfinitiveKind::kRegularEre:
         EnableConjugationRadios(true);
+        break;
+    case InfinitiveKind::kNone:
+        break;
+    }
 }
 
 void CMorvadoView::OnInfinitiveKillFocus()
@@ -118,7 +125,7 @@ void CMorvadoView::OnInfinitiveKillFocus()
     if (GetDlgItem(IDC_INFINITIVE)->GetWindowText() == m_infinitive)
         return;
     UpdateData(true);
-    const bool ere = EndsIn(m_infinitive, "ere");
+    const bool ere = ClassifyInfinitive(m_infinitive) == InfinitiveKind::kRegularEre;
     m_conjugation = ere ? 0 : -1;
     EnableConjugationRadios(ere);
     UpdateData(false);

@@ -58,8 +58,9 @@ private:
     void ShowVerb(const VerbEntry& verb);
     // Enables or disables the three radio buttons 1008, 1009 and 1010.
     void EnableConjugationRadios(bool enable);
-    // By the infinitive's ending: off for "are" and "ire", on for "ere",
-    // unchanged otherwise.
+    // By the infinitive: on where a conjugation must be chosen ("ere"), off
+    // where it follows from the infinitive ("are", "ire", the irregular
+    // verbs), unchanged otherwise.
     void UpdateConjugationRadios();
     void SaveChangedList();
 

@@ -1,78 +1,18 @@
 #include "trainer/Trainer.h"
 
-#include "trainer/Endings.h"
 #include "trainer/Windows1252.h"
-#include "trainer/conjugation/FormBuilder.h"
+#include "trainer/conjugation/Conjugation.h"
 #include "trainer/conjugation/Stems.h"
 #include "trainer/exercise/Draw.h"
 #include "trainer/exercise/Grade.h"
 #include "trainer/exercise/TaskWords.h"
 
-#include <span>
 
 namespace {
 
 bool IsEmptyVerb(const VerbEntry& verb)
 {
     return verb.infinitive.empty() && verb.perfect.empty() && verb.participle.empty();
-}
-
-bool HasPassiveForms(const VerbEntry& verb)
-{
-    return !verb.participle.empty();
-}
-
-struct FormOutcome {
-    std::optional<std::string> form;
-    std::string reason;
-};
-
-// The form a task names, from the verb's own principal parts. No form is
-// built from an empty stem: that would show bare endings ("us sum", "isti").
-FormOutcome FormOf(const VerbEntry& verb, const TaskCode& task)
-{
-    const VerbStems derived = DeriveStems(verb);
-    const bool presentSystem = task.tense >= kImperfect && task.tense <= kFuture1;
-    if (presentSystem && !derived.hasPresentStem) {
-        if (EndsIn(verb.infinitive, "ere"))
-            return {std::nullopt, std::string("Für ein Verb auf -ere muss die Konjugation gewählt sein"_ansi)};
-        return {std::nullopt, std::string("Der Infinitiv muss auf -are, -ere oder -ire enden"_ansi)};
-    }
-    if (!presentSystem && task.voice == kActive && (!derived.hasPerfectStem || derived.stems.perfectStem.empty()))
-        return {std::nullopt, std::string("Die 1. Sg. Perfekt muss auf -i enden"_ansi)};
-    if (task.voice == kPassive && !HasPassiveForms(verb))
-        return {std::nullopt, std::string("Ein Verb ohne Partizip hat kein Passiv"_ansi)};
-    if (!presentSystem && task.voice == kPassive && derived.stems.participleStem.empty())
-        return {std::nullopt, std::string("Das Partizip ist zu kurz"_ansi)};
-    if (presentSystem && derived.stems.presentStem.empty())
-        return {std::nullopt, std::string("Der Infinitiv hat keinen Stamm"_ansi)};
-    return {BuildForm(derived.stems, task.person, task.number, task.tense, task.voice), {}};
-}
-
-// Forms built with the participle (perfect, pluperfect, future II passive)
-// are right in any gender: "facta erat" and "factum erat" as "factus erat".
-bool Accepts(const VerbEntry& verb, const TaskCode& task, const std::string& solution, std::string_view answer)
-{
-    if (answer == solution)
-        return true;
-    if (task.voice != kPassive || (task.tense != kPerfect && task.tense != kPluperfect && task.tense != kFuture2))
-        return false;
-    const std::string stem = DeriveParticipleStem(verb.participle);
-    if (stem.empty() || solution.compare(0, stem.size(), stem) != 0)
-        return false;
-    const std::size_t blank = solution.find(' ', stem.size());
-    if (blank == std::string::npos)
-        return false;
-    const std::string_view auxiliary = std::string_view(solution).substr(blank);
-    const bool plural = task.number == kPlural;
-    const std::string_view singular[] = {"us", "a", "um"};
-    const std::string_view pluralEndings[] = {"i", "ae", "a"};
-    for (const std::string_view ending : plural ? std::span(pluralEndings) : std::span(singular)) {
-        if (answer.size() == stem.size() + ending.size() + auxiliary.size() && answer.starts_with(stem) &&
-            answer.substr(stem.size(), ending.size()) == ending && answer.ends_with(auxiliary))
-            return true;
-    }
-    return false;
 }
 
 std::string Lowered(std::string_view text)
@@ -173,16 +113,21 @@ void Trainer::UpdateStems(const VerbEntry& verb)
 
 AddOutcome Trainer::AddVerb(const VerbEntry& typed)
 {
-    if (!EndsIn(typed.infinitive, "are") && !EndsIn(typed.infinitive, "ire") && !EndsIn(typed.infinitive, "ere"))
-        return {false, "Infinitiv muss mit 'are', 'ere' oder 'ire' enden"};
+    const InfinitiveKind kind = ClassifyInfinitive(typed.infinitive);
+    if (kind == InfinitiveKind::kNone)
+        return {false, std::string(no_form::kInfinitiveEnding)};
     if (typed.perfect.empty() || typed.perfect.back() != 'i')
         return {false, "1. Sg. Perfekt muss mit ' i ' enden"};
     if (const std::string_view refusal = UnstorableCharacter(typed); !refusal.empty())
         return {false, std::string(refusal)};
 
-    m_current = m_verbs.Append(typed);
+    // An irregular verb has no class to store.
+    VerbEntry entry = typed;
+    if (kind == InfinitiveKind::kIrregular)
+        entry.conjugation = -1;
+    m_current = m_verbs.Append(entry);
     m_listChanged = true;
-    UpdateStems(typed);
+    UpdateStems(entry);
     return {true, {}};
 }
 
@@ -242,9 +187,10 @@ TaskOutcome Trainer::NewTask(const VerbEntry& shown)
     m_number = DrawInRange(m_random, 1, 2);
     m_tense = DrawInRange(m_random, -3, 6);
     m_voice = DrawInRange(m_random, 0, 2);
-    // A verb entered without participle has no passive; the fourth draw still
-    // happens, so the generator's sequence stays the same.
-    if (!HasPassiveForms(shown))
+    // A verb without passive (entered without participle, or esse, velle ...)
+    // is asked in the active; the fourth draw still happens, so the
+    // generator's sequence stays the same.
+    if (!HasPassive(shown))
         m_voice = kActive;
     m_taskPending = true;
     UpdateStems(shown);
@@ -270,20 +216,20 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     // The verb the form shows now, whatever was shown when the task was posed.
     UpdateStems(shown);
     const TaskCode task = Task();
-    FormOutcome outcome = FormOf(shown, task);
+    FormOutcome outcome = ConjugateVerb(shown, task);
     if (!outcome.form) {
         verdict.status = std::move(outcome.reason);
         return verdict;
     }
     verdict.built = true;
     verdict.solution = std::move(*outcome.form);
-    verdict.right = Accepts(shown, task, verdict.solution, answer);
+    verdict.right = IsAcceptedAnswer(shown, task, answer);
     if (verdict.right) {
         if (pending)
             ++m_correctCount;
         return verdict;
     }
-    verdict.status = DescribeWrongAnswer(answer, [&shown](const TaskCode& code) { return FormOf(shown, code).form; });
+    verdict.status = DescribeWrongAnswer(answer, [&shown](const TaskCode& code) { return ConjugateVerb(shown, code).form; });
     if (verdict.status.empty())
         verdict.status = DescribeNearMiss(answer, verdict.solution);
     return verdict;

@@ -100,6 +100,57 @@ private slots:
         QCOMPARE(forms.value("2 2 2 1"), QString("capti eritis"));
     }
 
+    // An irregular verb from its table, both voices: the present system of
+    // ferre, the perfect system from the principal parts given.
+    void irregularVerb()
+    {
+        const Run tsv = RunTable({"--tsv", "ferre", "tuli", "latus"}, m_dir.path());
+        QCOMPARE(tsv.exitCode, 0);
+        QCOMPARE(tsv.out.split('\n', Qt::SkipEmptyParts).size(), 72);
+        const QHash<QString, QString> forms = FormsOf(tsv.out, "ferre");
+        QCOMPARE(forms.size(), 72);
+        QCOMPARE(forms.value("2 1 0 0"), QString("fers"));
+        QCOMPARE(forms.value("3 1 0 0"), QString("fert"));
+        QCOMPARE(forms.value("2 1 0 1"), QString("ferris"));
+        QCOMPARE(forms.value("2 1 1 1"), QString("fereris"));
+        QCOMPARE(forms.value("1 1 -1 0"), QString("ferebam"));
+        QCOMPARE(forms.value("2 1 -2 0"), QString("tulisti"));
+        QCOMPARE(forms.value("3 2 -3 1"), QString("lati erant"));
+
+        const Run table = RunTable({"nolle", "nolui", ""}, m_dir.path());
+        QCOMPARE(table.exitCode, 0);
+        const QStringList lines = table.out.split('\n');
+        QCOMPARE(lines.value(0), QString("nolle, nolui"));
+        QVERIFY(lines.contains(QString::fromUtf8("                    Präsens Aktiv           Präsens Passiv")));
+        QVERIFY(lines.contains("2. Person Singular  non vis                 -"));
+        QVERIFY(lines.contains("3. Person Plural    noluerunt               -"));
+    }
+
+    // A verb without participle has no passive: a dash in every passive cell
+    // of the table, no passive lines in --tsv.
+    void verbWithoutParticiple()
+    {
+        const Run tsv = RunTable({"--tsv", "pugnare", "pugnavi", ""}, m_dir.path());
+        QCOMPARE(tsv.exitCode, 0);
+        const QStringList lines = tsv.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 36);
+        for (const QString& line : lines)
+            QCOMPARE(line.split('\t').value(4), QString("0"));
+        QCOMPARE(FormsOf(tsv.out, "pugnare").value("3 2 -2 0"), QString("pugnaverunt"));
+
+        const Run table = RunTable({"pugnare", "pugnavi", ""}, m_dir.path());
+        QCOMPARE(table.exitCode, 0);
+        int rows = 0;
+        for (const QString& line : table.out.split('\n')) {
+            if (!line.contains(" Person "))
+                continue;
+            ++rows;
+            QVERIFY2(line.endsWith(" -") && line.count('-') == 1, qPrintable(line));
+        }
+        QCOMPARE(rows, 36);
+        QVERIFY(table.out.startsWith("pugnare, pugnavi\n"));
+    }
+
     // Umlauts come in as UTF-8 and go out as UTF-8.
     void argumentsAreUtf8()
     {

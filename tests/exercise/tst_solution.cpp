@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("ere without class") << QByteArray("monere,monui,monitus,-1\r\n") << QList<int>{1, 1, 0, 0};
         QTest::newRow("no rule for the infinitive") << QByteArray("amara,amavi,amatus,-1\r\n") << QList<int>{2, 1, -1, 0};
         QTest::newRow("perfect not in i") << QByteArray("amare,amavit,amatus,-1\r\n") << QList<int>{2, 1, -2, 0};
-        QTest::newRow("participle of one letter") << QByteArray("amare,amavi,a,-1\r\n") << QList<int>{1, 1, -2, 1};
+        QTest::newRow("perfect i alone") << QByteArray("amare,i,amatus,-1\r\n") << QList<int>{1, 1, -2, 0};
     }
 
     void nothingBuiltIsNeverRight()

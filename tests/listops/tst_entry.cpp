@@ -59,11 +59,14 @@ private slots:
         added("empty participle", u"amare"_s, u"amavi"_s, QString(), -1, false, u"ama"_s, u"amav"_s);
         added("perfect i alone", u"ire"_s, u"i"_s, u"itum"_s, -1, false, u"i"_s, QString());
 
-        refused("esse", u"esse"_s, u"fui"_s, QString(), kInfinitiveMessage, true);
+        // The irregular verbs are known by their infinitive; no class to choose.
+        added("esse", u"esse"_s, u"fui"_s, QString(), -1, false, QString(), u"fu"_s);
+        added("auferre", u"auferre"_s, u"abstuli"_s, u"ablatus"_s, -1, false, QString(), u"abstul"_s);
+        refused("essa", u"essa"_s, u"fui"_s, QString(), kInfinitiveMessage, true);
         refused("empty infinitive", QString(), u"amavi"_s, u"amatus"_s, kInfinitiveMessage, true);
         refused("AMARE", u"AMARE"_s, u"amavi"_s, u"amatus"_s, kInfinitiveMessage, true);
         refused("amare blank", u"amare "_s, u"amavi"_s, u"amatus"_s, kInfinitiveMessage, true);
-        refused("both faults", u"esse"_s, u"fuit"_s, QString(), kInfinitiveMessage, true);
+        refused("both faults", u"essa"_s, u"fuit"_s, QString(), kInfinitiveMessage, true);
         // The infinitive check has disabled the radio buttons already.
         refused("amavit", u"amare"_s, u"amavit"_s, u"amatus"_s, kPerfectMessage, false);
         refused("empty perfect", u"amare"_s, QString(), u"amatus"_s, kPerfectMessage, false);

@@ -93,6 +93,10 @@ private slots:
         QCOMPARE(ReadFile(list), QByteArray("amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n"));
         Keys({"alt+j"});
         QTRY_COMPARE(ReadFile(list), QByteArray("regere,rexi,rectus,1\r\n"));
+        // Without a window manager nobody hands the keyboard back to the
+        // main window when the box goes.
+        Xdotool({"windowfocus", "--sync", window});
+        QTest::qWait(200);
 
         // Forward again to the infinitive field; type a verb, leave the
         // participle field for "hinzufügen" (the radio buttons are disabled

@@ -106,7 +106,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("verb");
         QTest::addColumn<QString>("message");
-        QTest::newRow("esse") << QStringList{u"esse"_s, u"fui"_s, QString()}
+        QTest::newRow("essa") << QStringList{u"essa"_s, u"fui"_s, QString()}
                               << u"Infinitiv muss mit 'are', 'ere' oder 'ire' enden"_s;
         QTest::newRow("amavit") << QStringList{u"amare"_s, u"amavit"_s, u"amatus"_s}
                                 << u"1. Sg. Perfekt muss mit ' i ' enden"_s;

@@ -1,8 +1,6 @@
 #include "VerbTable.h"
 
-#include "trainer/Endings.h"
-#include "trainer/conjugation/FormBuilder.h"
-#include "trainer/conjugation/Stems.h"
+#include "trainer/conjugation/Conjugation.h"
 #include "trainer/exercise/TaskWords.h"
 
 #include <algorithm>
@@ -41,23 +39,27 @@ std::string RowLabel(std::int32_t person, std::int32_t number)
     return label;
 }
 
+// The mark of a passive cell for a verb that has no passive.
+constexpr std::string_view kNoPassive = "-";
+
 class VerbForms {
 public:
-    explicit VerbForms(const VerbEntry& verb) : m_stems(DeriveStems(verb)) {}
+    explicit VerbForms(const VerbEntry& verb) : m_verb(verb), m_hasPassive(HasPassive(verb)) {}
 
-    // Empty where the verb gives no stem to build on: a verb alone has no
-    // earlier verb whose stem could stand in.
+    bool HasPassiveForms() const { return m_hasPassive; }
+
+    // Empty where the verb gives no form (no class, a perfect not ending in
+    // "i"); a verb alone has no earlier verb whose stem could stand in.
     std::string Form(std::int32_t person, std::int32_t number, std::int32_t tense, std::int32_t voice) const
     {
-        const bool perfectActive = voice == kActive &&
-                                   (tense == kPerfect || tense == kPluperfect || tense == kFuture2);
-        if (perfectActive && !m_stems.hasPerfectStem)
-            return {};
-        return BuildForm(m_stems.stems, person, number, tense, voice).value_or(std::string());
+        if (voice == kPassive && !m_hasPassive)
+            return std::string(kNoPassive);
+        return ConjugateVerb(m_verb, {person, number, tense, voice}).form.value_or(std::string());
     }
 
 private:
-    VerbStems m_stems;
+    const VerbEntry& m_verb;
+    bool m_hasPassive;
 };
 
 void AppendPadded(std::string& line, std::string_view cell, std::size_t width)
@@ -73,8 +75,13 @@ std::string FormatVerbTable(const VerbEntry& verb)
 {
     const VerbForms forms(verb);
 
-    std::string title = verb.infinitive + ", " + verb.perfect + ", " + verb.participle;
-    if (EndsIn(verb.infinitive, "ere") && verb.conjugation >= 0 && verb.conjugation <= 2)
+    // A verb without participle (intransitive, or without a passive at all)
+    // is named by two principal parts.
+    std::string title = verb.infinitive + ", " + verb.perfect;
+    if (!verb.participle.empty())
+        title += ", " + verb.participle;
+    if (ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kRegularEre && verb.conjugation >= 0 &&
+        verb.conjugation <= 2)
         title += " (" + std::string(kConjugationNames[verb.conjugation]) + ")";
 
     // One column width for the whole verb, so that the blocks line up.
@@ -123,6 +130,8 @@ std::string FormatVerbTsv(const VerbEntry& verb)
     std::string out;
     for (const std::int32_t tense : kTenseOrder) {
         for (std::int32_t voice = kActive; voice <= kPassive; ++voice) {
+            if (voice == kPassive && !forms.HasPassiveForms())
+                continue;
             for (std::int32_t number = kSingular; number <= kPlural; ++number) {
                 for (std::int32_t person = kFirstPerson; person <= kLastPerson; ++person) {
                     out += verb.infinitive;

@@ -3,6 +3,7 @@
 #include "trainer/conjugation/EndingTables.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -15,6 +16,30 @@ std::string Join(std::string_view stem, std::string_view ending, std::string_vie
     return form;
 }
 
+// The one way an ending meets its stem, for the regular classes and the
+// tables alike: the stem less the letters the ending cuts, then the ending.
+std::string Attach(std::string_view stem, const endings::Ending& ending)
+{
+    stem.remove_suffix(std::min(ending.cut, stem.size()));
+    return Join(stem, ending.text, {});
+}
+
+const endings::Ending* FindEntry(std::span<const endings::RowParadigm> paradigms, const TaskCode& code)
+{
+    if (!IsInRange(code))
+        return nullptr;
+    for (const auto& paradigm : paradigms) {
+        if (paradigm.tense == code.tense && paradigm.voice == code.voice)
+            return &paradigm.forms[ParadigmRow(code)];
+    }
+    return nullptr;
+}
+
+bool StartsWithVowel(std::string_view text)
+{
+    return !text.empty() && std::string_view("aeiou").find(text.front()) != std::string_view::npos;
+}
+
 } // namespace
 
 std::optional<std::string> BuildForm(const StemSet& stems, std::int32_t person, std::int32_t number,
@@ -22,7 +47,7 @@ std::optional<std::string> BuildForm(const StemSet& stems, std::int32_t person, 
 {
     if (person < kFirstPerson || person > kLastPerson || number < kSingular || number > kPlural)
         return std::nullopt;
-    const auto row = static_cast<std::size_t>((number - kSingular) * 3 + (person - kFirstPerson));
+    const auto row = ParadigmRow({person, number, tense, voice});
 
     for (const auto& paradigm : endings::kPresentSystem) {
         if (paradigm.tense != tense || paradigm.voice != voice)
@@ -32,10 +57,7 @@ std::optional<std::string> BuildForm(const StemSet& stems, std::int32_t person, 
         const auto column = endings::kClassLetters.find(stems.classLetter);
         if (column == std::string_view::npos)
             return std::nullopt;
-        const endings::Ending& ending = paradigm.forms[row][column];
-        std::string_view stem = stems.presentStem;
-        stem.remove_suffix(std::min(ending.cut, stem.size()));
-        return Join(stem, ending.text, {});
+        return Attach(stems.presentStem, paradigm.forms[row][column]);
     }
 
     for (const auto& paradigm : endings::kPerfectSystem) {
@@ -47,4 +69,23 @@ std::optional<std::string> BuildForm(const StemSet& stems, std::int32_t person, 
     }
 
     return std::nullopt;  // tense or voice out of range
+}
+
+std::optional<std::string> BuildTableForm(const endings::TableVerb& verb, const TaskCode& code)
+{
+    const endings::Ending* entry = FindEntry(verb.table->presentSystem, code);
+    if (entry == nullptr)
+        return std::nullopt;
+    return Attach(StartsWithVowel(entry->text) ? verb.prefix : verb.prefixBeforeConsonant, *entry);
+}
+
+std::optional<std::string> BuildContractedPerfect(const endings::TableVerb& verb, std::string_view perfectStem,
+                                                  const TaskCode& code)
+{
+    if (perfectStem.empty() || perfectStem.back() != 'i')
+        return std::nullopt;
+    const endings::Ending* entry = FindEntry(verb.table->perfectAfterI, code);
+    if (entry == nullptr)
+        return std::nullopt;
+    return Attach(perfectStem, *entry);
 }

@@ -10,11 +10,13 @@ const std::array<TaskCode, 72>& AllTaskCodes()
 {
     static const std::array<TaskCode, 72> codes = [] {
         std::array<TaskCode, 72> all{};
+        const TaskCodeRanges& r = kTaskCodeRanges;
+        static_assert(r.person.count * r.number.count * r.tense.count * r.voice.count == 72);
         std::size_t i = 0;
-        for (std::int32_t person = 1; person <= 3; ++person)
-            for (std::int32_t number = 1; number <= 2; ++number)
-                for (std::int32_t tense = -3; tense <= 2; ++tense)
-                    for (std::int32_t voice = 0; voice <= 1; ++voice)
+        for (std::int32_t person = r.person.first; person <= r.person.Last(); ++person)
+            for (std::int32_t number = r.number.first; number <= r.number.Last(); ++number)
+                for (std::int32_t tense = r.tense.first; tense <= r.tense.Last(); ++tense)
+                    for (std::int32_t voice = r.voice.first; voice <= r.voice.Last(); ++voice)
                         all[i++] = {person, number, tense, voice};
         return all;
     }();

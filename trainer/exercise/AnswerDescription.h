@@ -13,6 +13,8 @@
 // Texts are Windows-1252.
 #pragma once
 
+#include "trainer/conjugation/TaskCode.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -20,20 +22,14 @@
 #include <string>
 #include <string_view>
 
-struct TaskCode {
-    std::int32_t person;
-    std::int32_t number;
-    std::int32_t tense;
-    std::int32_t voice;
-};
-
 // Every task a task draw can give, person slowest, voice fastest.
 const std::array<TaskCode, 72>& AllTaskCodes();
 
 // "2. Person Singular Imperfekt Aktiv"; empty for a code out of range.
 std::string DescribeTask(const TaskCode& code);
 
-// Builds the form of one task, or nothing when no builder applies.
+// Builds the form of one task, or nothing when no builder applies, e.g.
+// [&verb](const TaskCode& code) { return ConjugateVerb(verb, code).form; }
 using FormBuilderFn = std::function<std::optional<std::string>(const TaskCode&)>;
 
 std::string DescribeWrongAnswer(std::string_view answer, const FormBuilderFn& build);

@@ -1,0 +1,416 @@
+// ConjugateVerb and its companions: the irregular verbs against paradigms
+// written out by hand, the compounds' prefixes, which verbs have a passive,
+// why a form is missing, which answers count as right, and what "hinzufügen"
+// makes of an infinitive.
+#include "tests/conjugation/HandParadigms.h"
+#include "trainer/Windows1252.h"
+#include "trainer/conjugation/Conjugation.h"
+#include "trainer/exercise/AnswerDescription.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString U(std::string_view ansiText)
+{
+    return QString::fromStdString(ansi::ToUtf8(ansiText));
+}
+
+std::string A(const QString& text)
+{
+    return ansi::FromUtf8(text.toStdString());
+}
+
+VerbEntry Verb(const char* infinitive, const char* perfect, const char* participle, int conjugation = -1)
+{
+    return {infinitive, perfect, participle, conjugation};
+}
+
+void AddCodeColumns()
+{
+    QTest::addColumn<int>("person");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("tense");
+    QTest::addColumn<int>("voice");
+}
+
+TaskCode FetchCode()
+{
+    QFETCH(int, person);
+    QFETCH(int, number);
+    QFETCH(int, tense);
+    QFETCH(int, voice);
+    return {person, number, tense, voice};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(VerbEntry)
+
+class TestConjugation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void irregularForms_data()
+    {
+        QTest::addColumn<VerbEntry>("verb");
+        AddCodeColumns();
+        QTest::addColumn<QString>("expected");
+        for (const hand::WorkedVerb& worked : hand::kIrregularVerbs) {
+            for (const hand::Paradigm& paradigm : worked.paradigms) {
+                for (int i = 0; i < 6; ++i) {
+                    QTest::addRow("%s %s %s", worked.verb.infinitive.c_str(), paradigm.name, hand::kPersonNumber[i])
+                        << worked.verb << i % 3 + 1 << i / 3 + 1 << int(paradigm.tense) << int(paradigm.voice)
+                        << QString::fromLatin1(paradigm.forms[i]);
+                }
+            }
+        }
+    }
+
+    void irregularForms()
+    {
+        QFETCH(VerbEntry, verb);
+        QFETCH(QString, expected);
+        const TaskCode code = FetchCode();
+        const FormOutcome outcome = ConjugateVerb(verb, code);
+        QCOMPARE(U(outcome.form.value_or("none")), expected);
+        QCOMPARE(U(outcome.reason), QString());
+        QVERIFY(IsAcceptedAnswer(verb, code, A(expected)));
+    }
+
+    // A verb written out with its active only has no passive form at all;
+    // one written out with both voices has all 36 passive forms.
+    void irregularVoices_data()
+    {
+        QTest::addColumn<VerbEntry>("verb");
+        QTest::addColumn<bool>("passive");
+        for (const hand::WorkedVerb& worked : hand::kIrregularVerbs) {
+            const bool passive = std::any_of(worked.paradigms.begin(), worked.paradigms.end(),
+                                             [](const hand::Paradigm& p) { return p.voice == kPassive; });
+            QTest::newRow(worked.verb.infinitive.c_str()) << worked.verb << passive;
+        }
+        // The participle does not give ire or redire a passive.
+        QTest::newRow("ire with itum") << Verb("ire", "ii", "itum") << false;
+        QTest::newRow("redire with reditum") << Verb("redire", "redii", "reditum") << false;
+    }
+
+    void irregularVoices()
+    {
+        QFETCH(VerbEntry, verb);
+        QFETCH(bool, passive);
+        QCOMPARE(HasPassive(verb), passive);
+        int passiveForms = 0;
+        for (const TaskCode& code : AllTaskCodes()) {
+            const FormOutcome outcome = ConjugateVerb(verb, code);
+            if (code.voice == kActive) {
+                QVERIFY(outcome.form);
+                continue;
+            }
+            passiveForms += outcome.form.has_value();
+            if (!passive)
+                QCOMPARE(U(outcome.reason), u"„%1“ hat kein Passiv"_s.arg(U(verb.infinitive)));
+        }
+        QCOMPARE(passiveForms, passive ? 36 : 0);
+    }
+
+    // The compounds as prefixes on their simple verb's table, assimilated
+    // prefixes included; -ficere compounds stay regular.
+    void compoundForms_data()
+    {
+        QTest::addColumn<VerbEntry>("verb");
+        AddCodeColumns();
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* name, const VerbEntry& verb, TaskCode c, const char* form) {
+            QTest::newRow(name) << verb << c.person << c.number << c.tense << c.voice << QString::fromLatin1(form);
+        };
+        row("abesse 1sg", Verb("abesse", "afui", ""), {1, 1, kPresent, kActive}, "absum");
+        row("adesse 2pl", Verb("adesse", "adfui", ""), {2, 2, kPresent, kActive}, "adestis");
+        row("deesse 2sg", Verb("deesse", "defui", ""), {2, 1, kPresent, kActive}, "dees");
+        row("inesse impf 3pl", Verb("inesse", "infui", ""), {3, 2, kImperfect, kActive}, "inerant");
+        row("interesse 3sg", Verb("interesse", "interfui", ""), {3, 1, kPresent, kActive}, "interest");
+        row("obesse fut 1sg", Verb("obesse", "obfui", ""), {1, 1, kFuture1, kActive}, "obero");
+        row("praeesse 3pl", Verb("praeesse", "praefui", ""), {3, 2, kPresent, kActive}, "praesunt");
+        row("subesse 1pl", Verb("subesse", "subfui", ""), {1, 2, kPresent, kActive}, "subsumus");
+        row("superesse 2sg", Verb("superesse", "superfui", ""), {2, 1, kPresent, kActive}, "superes");
+        row("abire 3pl", Verb("abire", "abii", ""), {3, 2, kPresent, kActive}, "abeunt");
+        row("exire impf 1sg", Verb("exire", "exii", ""), {1, 1, kImperfect, kActive}, "exibam");
+        row("obire perf 2sg", Verb("obire", "obii", ""), {2, 1, kPerfect, kActive}, "obisti");
+        row("perire 1sg", Verb("perire", "perii", ""), {1, 1, kPresent, kActive}, "pereo");
+        row("adire pass 1sg", Verb("adire", "adii", "aditus"), {1, 1, kPresent, kPassive}, "adeor");
+        row("inire pass 2sg", Verb("inire", "inii", "initus"), {2, 1, kPresent, kPassive}, "iniris");
+        row("praeterire pass 3sg", Verb("praeterire", "praeterii", "praeteritus"), {3, 1, kPresent, kPassive},
+            "praeteritur");
+        row("subire fut pass 2sg", Verb("subire", "subii", "subitus"), {2, 1, kFuture1, kPassive}, "subiberis");
+        row("transire pass 3pl", Verb("transire", "transii", "transitus"), {3, 2, kPresent, kPassive},
+            "transeuntur");
+        row("transire perf 2pl", Verb("transire", "transii", "transitus"), {2, 2, kPerfect, kActive}, "transistis");
+        row("ire with ivi", Verb("ire", "ivi", ""), {2, 1, kPerfect, kActive}, "ivisti");
+        row("afferre 3sg", Verb("afferre", "attuli", "allatus"), {3, 1, kPresent, kActive}, "affert");
+        row("afferre perf pass", Verb("afferre", "attuli", "allatus"), {3, 1, kPerfect, kPassive}, "allatus est");
+        row("conferre 2sg", Verb("conferre", "contuli", "collatus"), {2, 1, kPresent, kActive}, "confers");
+        row("deferre pass 2sg", Verb("deferre", "detuli", "delatus"), {2, 1, kPresent, kPassive}, "deferris");
+        row("differre 3pl", Verb("differre", "distuli", "dilatus"), {3, 2, kPresent, kActive}, "differunt");
+        row("efferre pass 3sg", Verb("efferre", "extuli", "elatus"), {3, 1, kPresent, kPassive}, "effertur");
+        row("inferre 2pl", Verb("inferre", "intuli", "illatus"), {2, 2, kPresent, kActive}, "infertis");
+        row("offerre perf 1sg", Verb("offerre", "obtuli", "oblatus"), {1, 1, kPerfect, kActive}, "obtuli");
+        row("offerre 2sg", Verb("offerre", "obtuli", "oblatus"), {2, 1, kPresent, kActive}, "offers");
+        row("perferre fut 1sg", Verb("perferre", "pertuli", "perlatus"), {1, 1, kFuture1, kActive}, "perferam");
+        row("praeferre impf", Verb("praeferre", "praetuli", "praelatus"), {3, 1, kImperfect, kActive}, "praeferebat");
+        row("proferre pass 1sg", Verb("proferre", "protuli", "prolatus"), {1, 1, kPresent, kPassive}, "proferor");
+        row("referre 1sg", Verb("referre", "rettuli", "relatus"), {1, 1, kPresent, kActive}, "refero");
+        row("transferre fut pass", Verb("transferre", "transtuli", "translatus"), {2, 1, kFuture1, kPassive},
+            "transfereris");
+        row("conficere pass 1sg", Verb("conficere", "confeci", "confectus", 2), {1, 1, kPresent, kPassive},
+            "conficior");
+        row("conficere pass 2sg", Verb("conficere", "confeci", "confectus", 2), {2, 1, kPresent, kPassive},
+            "conficeris");
+        row("efficere fut pass", Verb("efficere", "effeci", "effectus", 2), {1, 1, kFuture1, kPassive}, "efficiar");
+        row("facere act 1sg", Verb("facere", "feci", "factus", 2), {1, 1, kPresent, kActive}, "facio");
+        row("facere fut act", Verb("facere", "feci", "factus", 2), {2, 1, kFuture1, kActive}, "facies");
+        // Not in the tables: the rule of the ending, as for any verb.
+        row("circumire", Verb("circumire", "circumii", "circumitus"), {3, 2, kPresent, kActive}, "circumiunt");
+    }
+
+    void compoundForms()
+    {
+        QFETCH(VerbEntry, verb);
+        QFETCH(QString, expected);
+        QCOMPARE(U(ConjugateVerb(verb, FetchCode()).form.value_or("none")), expected);
+    }
+
+    void hasPassive_data()
+    {
+        QTest::addColumn<VerbEntry>("verb");
+        QTest::addColumn<bool>("passive");
+        QTest::newRow("amare amatus") << Verb("amare", "amavi", "amatus") << true;
+        QTest::newRow("pugnare without participle") << Verb("pugnare", "pugnavi", "") << false;
+        QTest::newRow("amare us") << Verb("amare", "amavi", "us") << false;
+        QTest::newRow("no rule, participle") << Verb("xyz", "xyi", "xytus") << true;
+        QTest::newRow("adire aditus") << Verb("adire", "adii", "aditus") << true;
+        QTest::newRow("adire without participle") << Verb("adire", "adii", "") << false;
+        QTest::newRow("ferre without participle") << Verb("ferre", "tuli", "") << false;
+        QTest::newRow("posse with participle") << Verb("posse", "potui", "potus") << false;
+        QTest::newRow("facere factus") << Verb("facere", "feci", "factus", 2) << true;
+    }
+
+    void hasPassive()
+    {
+        QFETCH(VerbEntry, verb);
+        QFETCH(bool, passive);
+        QCOMPARE(HasPassive(verb), passive);
+        for (const TaskCode& code : AllTaskCodes()) {
+            if (code.voice == kPassive && !passive)
+                QVERIFY(!ConjugateVerb(verb, code).form);
+        }
+    }
+
+    // Where there is no form, the reason names what the learner can mend;
+    // the other system of the same verb is still built.
+    void noFormReasons_data()
+    {
+        QTest::addColumn<VerbEntry>("verb");
+        AddCodeColumns();
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("reason");
+        const auto row = [](const char* name, const VerbEntry& verb, TaskCode c, const char* form,
+                            std::string_view reason) {
+            QTest::newRow(name) << verb << c.person << c.number << c.tense << c.voice << QString::fromLatin1(form)
+                                << U(reason);
+        };
+        const auto present = TaskCode{1, 1, kPresent, kActive};
+        const auto perfect = TaskCode{2, 1, kPerfect, kActive};
+        const auto perfectPassive = TaskCode{1, 2, kPerfect, kPassive};
+        row("no ending", Verb("xyz", "xyi", "xytus"), present, "", no_form::kInfinitiveEnding);
+        row("no ending, perfect built", Verb("xyz", "xyi", "xytus"), perfect, "xyisti", {});
+        row("AMARE", Verb("AMARE", "amavi", "amatus"), present, "", no_form::kInfinitiveEnding);
+        row("esse with blank", Verb("esse ", "fui", ""), present, "", no_form::kInfinitiveEnding);
+        row("empty infinitive", Verb("", "", ""), present, "", no_form::kInfinitiveEnding);
+        row("ere without class", Verb("regere", "rexi", "rectus", -1), present, "", no_form::kClassNotChosen);
+        row("ere class 7", Verb("regere", "rexi", "rectus", 7), {3, 2, kFuture1, kPassive}, "",
+            no_form::kClassNotChosen);
+        row("ere without class, perfect built", Verb("regere", "rexi", "rectus", -1), perfectPassive,
+            "recti sumus", {});
+        row("facere without class", Verb("facere", "feci", "factus", -1), present, "", no_form::kClassNotChosen);
+        row("facere without class, passive", Verb("facere", "feci", "factus", -1), {1, 1, kPresent, kPassive},
+            "fio", {});
+        row("are alone", Verb("are", "amavi", "amatus"), present, "", no_form::kInfinitiveStemMissing);
+        row("ere alone k", Verb("ere", "rexi", "rectus", 1), {3, 2, kPresent, kActive}, "",
+            no_form::kInfinitiveStemMissing);
+        row("perfect amavit", Verb("amare", "amavit", "amatus"), perfect, "", no_form::kPerfectEnding);
+        row("perfect empty", Verb("amare", "", "amatus"), {1, 1, kFuture2, kActive}, "", no_form::kPerfectEnding);
+        row("perfect empty, present built", Verb("amare", "", "amatus"), present, "amo", {});
+        row("perfect i alone", Verb("amare", "i", "amatus"), {3, 1, kPluperfect, kActive}, "",
+            no_form::kPerfectStemMissing);
+        row("no participle, perfect", Verb("amare", "amavi", ""), perfectPassive, "", no_form::kNoParticiple);
+        row("no participle, present", Verb("amare", "amavi", ""), {2, 1, kPresent, kPassive}, "",
+            no_form::kNoParticiple);
+        row("participle us", Verb("amare", "amavi", "us"), {1, 1, kFuture2, kPassive}, "",
+            no_form::kParticipleStemMissing);
+        row("participle x", Verb("amare", "amavi", "x"), perfectPassive, "", no_form::kParticipleStemMissing);
+        row("esse passive", Verb("esse", "fui", ""), {1, 1, kPresent, kPassive}, "", "„esse“ hat kein Passiv"_ansi);
+        row("nolle passive", Verb("nolle", "nolui", ""), perfectPassive, "", "„nolle“ hat kein Passiv"_ansi);
+        row("code out of range", Verb("amare", "amavi", "amatus"), {4, 1, kPresent, kActive}, "",
+            no_form::kNoSuchTask);
+        row("voice out of range", Verb("amare", "amavi", "amatus"), {1, 1, kPresent, 2}, "", no_form::kNoSuchTask);
+    }
+
+    void noFormReasons()
+    {
+        QFETCH(VerbEntry, verb);
+        QFETCH(QString, form);
+        QFETCH(QString, reason);
+        const FormOutcome outcome = ConjugateVerb(verb, FetchCode());
+        QCOMPARE(outcome.form.has_value(), reason.isEmpty());
+        QCOMPARE(U(outcome.form.value_or("")), form);
+        QCOMPARE(U(outcome.reason), reason);
+    }
+
+    // A verb with nothing to build on gives no form for any of the 72 codes,
+    // and never a bare ending, but always a reason.
+    void noBareEndings_data()
+    {
+        QTest::addColumn<VerbEntry>("verb");
+        QTest::newRow("empty") << Verb("", "", "");
+        QTest::newRow("endings alone k") << Verb("ere", "i", "us", 1);
+        QTest::newRow("endings alone a") << Verb("are", "i", "um");
+        QTest::newRow("endings alone ire") << Verb("ire", "i", "");
+        QTest::newRow("blanks") << Verb("   ", " ", " ");
+        QTest::newRow("blanks before endings") << Verb("  are", " i", "  us");
+    }
+
+    void noBareEndings()
+    {
+        QFETCH(VerbEntry, verb);
+        for (const TaskCode& code : AllTaskCodes()) {
+            const FormOutcome outcome = ConjugateVerb(verb, code);
+            // "ire" is the verb ire: its present system stands in its table.
+            if (verb.infinitive == "ire" && code.voice == kActive && !IsPerfectSystem(code.tense)) {
+                QVERIFY(outcome.form);
+                continue;
+            }
+            QVERIFY2(!outcome.form, outcome.form.value_or("").c_str());
+            QVERIFY(!outcome.reason.empty());
+        }
+    }
+
+    // The forms built with the participle take it in any gender; everything
+    // else is compared byte for byte.
+    void genderAcceptance_data()
+    {
+        QTest::addColumn<VerbEntry>("verb");
+        AddCodeColumns();
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("accepted");
+        const VerbEntry facere = Verb("facere", "feci", "factus", 2);
+        const auto row = [](const char* name, const VerbEntry& verb, TaskCode c, const char* answer, bool accepted) {
+            QTest::newRow(name) << verb << c.person << c.number << c.tense << c.voice << QString::fromLatin1(answer)
+                                << accepted;
+        };
+        const auto plqpf3sg = TaskCode{3, 1, kPluperfect, kPassive};
+        const auto plqpf3pl = TaskCode{3, 2, kPluperfect, kPassive};
+        row("factus erat", facere, plqpf3sg, "factus erat", true);
+        row("facta erat", facere, plqpf3sg, "facta erat", true);
+        row("factum erat", facere, plqpf3sg, "factum erat", true);
+        row("facti erat", facere, plqpf3sg, "facti erat", false);
+        row("factae erat", facere, plqpf3sg, "factae erat", false);
+        row("Facta erat", facere, plqpf3sg, "Facta erat", false);
+        row("facta  erat", facere, plqpf3sg, "facta  erat", false);
+        row("facta erat blank", facere, plqpf3sg, "facta erat ", false);
+        row("facta eram", facere, plqpf3sg, "facta eram", false);
+        row("facti erant", facere, plqpf3pl, "facti erant", true);
+        row("factae erant", facere, plqpf3pl, "factae erant", true);
+        row("facta erant", facere, plqpf3pl, "facta erant", true);
+        row("factus erant", facere, plqpf3pl, "factus erant", false);
+        row("factum erant", facere, plqpf3pl, "factum erant", false);
+        row("facta sum", facere, {1, 1, kPerfect, kPassive}, "facta sum", true);
+        row("factae sumus", facere, {1, 2, kPerfect, kPassive}, "factae sumus", true);
+        row("factum ero", facere, {1, 1, kFuture2, kPassive}, "factum ero", true);
+        row("facta erimus", facere, {1, 2, kFuture2, kPassive}, "facta erimus", true);
+        row("factae erunt", facere, {3, 2, kFuture2, kPassive}, "factae erunt", true);
+        row("fit", facere, {3, 1, kPresent, kPassive}, "fit", true);
+        row("fia not fio", facere, {1, 1, kPresent, kPassive}, "fia", false);
+        row("feca not feci", facere, {1, 1, kPerfect, kActive}, "feca", false);
+        row("lata est", Verb("ferre", "tuli", "latus"), {3, 1, kPerfect, kPassive}, "lata est", true);
+        // The stem comes from the participle as entered, whatever its ending.
+        row("amata sum from amatum", Verb("amare", "amavi", "amatum"), {1, 1, kPerfect, kPassive}, "amata sum",
+            true);
+        row("no passive, no answer", Verb("pugnare", "pugnavi", ""), {1, 1, kPerfect, kPassive}, "", false);
+        row("no form, no answer", Verb("xyz", "xyi", "xytus"), {1, 1, kPresent, kActive}, "", false);
+    }
+
+    void genderAcceptance()
+    {
+        QFETCH(VerbEntry, verb);
+        QFETCH(QString, answer);
+        QFETCH(bool, accepted);
+        QCOMPARE(IsAcceptedAnswer(verb, FetchCode(), A(answer)), accepted);
+    }
+
+    void classifyInfinitive_data()
+    {
+        QTest::addColumn<QByteArray>("infinitive");
+        QTest::addColumn<int>("kind");
+        const int regular = int(InfinitiveKind::kRegular), ere = int(InfinitiveKind::kRegularEre),
+                  irregular = int(InfinitiveKind::kIrregular), none = int(InfinitiveKind::kNone);
+        for (const char* verb : {"esse", "prodesse", "posse", "adesse", "ire", "redire", "adire", "praeterire",
+                                 "ferre", "afferre", "auferre", "offerre", "velle", "nolle", "malle"})
+            QTest::newRow(verb) << QByteArray(verb) << irregular;
+        QTest::newRow("facere") << QByteArray("facere") << ere;
+        QTest::newRow("conficere") << QByteArray("conficere") << ere;
+        QTest::newRow("regere") << QByteArray("regere") << ere;
+        QTest::newRow("amare") << QByteArray("amare") << regular;
+        QTest::newRow("audire") << QByteArray("audire") << regular;
+        QTest::newRow("circumire") << QByteArray("circumire") << regular;
+        QTest::newRow("Esse") << QByteArray("Esse") << none;
+        QTest::newRow("esse blank") << QByteArray("esse ") << none;
+        QTest::newRow("fieri") << QByteArray("fieri") << none;
+        QTest::newRow("empty") << QByteArray() << none;
+    }
+
+    void classifyInfinitive()
+    {
+        QFETCH(QByteArray, infinitive);
+        QFETCH(int, kind);
+        QCOMPARE(int(ClassifyInfinitive(infinitive.toStdString())), kind);
+    }
+
+    // The wrong-answer naming builds every form with ConjugateVerb, so an
+    // irregular verb's answer is named from its own table. With the principal
+    // parts a grammar gives, no indicative form of the tabled verbs stands in
+    // two cells: „fereris“ names only the future of ferre, where the
+    // consonantal „regeris“ names two cells.
+    void wrongAnswerNaming_data()
+    {
+        QTest::addColumn<VerbEntry>("verb");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("potestis") << Verb("posse", "potui", "") << u"potestis"_s
+                                  << u"„potestis“ ist 2. Person Plural Präsens Aktiv"_s;
+        QTest::newRow("non vult") << Verb("nolle", "nolui", "") << u"non vult"_s
+                                  << u"„non vult“ ist 3. Person Singular Präsens Aktiv"_s;
+        QTest::newRow("regeris: two cells") << Verb("regere", "rexi", "rectus", 1) << u"regeris"_s
+                                            << u"„regeris“ ist 2. Person Singular Futur1 Passiv oder "
+                                               u"2. Person Singular Präsens Passiv"_s;
+        QTest::newRow("fereris: one cell") << Verb("ferre", "tuli", "latus") << u"fereris"_s
+                                           << u"„fereris“ ist 2. Person Singular Futur1 Passiv"_s;
+        QTest::newRow("isti") << Verb("ire", "ii", "") << u"isti"_s << u"„isti“ ist 2. Person Singular Perfekt Aktiv"_s;
+        QTest::newRow("fies") << Verb("facere", "feci", "factus", 2) << u"fies"_s
+                              << u"„fies“ ist 2. Person Singular Futur1 Passiv"_s;
+        QTest::newRow("facior is none") << Verb("facere", "feci", "factus", 2) << u"facior"_s << QString();
+        QTest::newRow("eor is none") << Verb("ire", "ii", "") << u"eor"_s << QString();
+    }
+
+    void wrongAnswerNaming()
+    {
+        QFETCH(VerbEntry, verb);
+        QFETCH(QString, answer);
+        QFETCH(QString, expected);
+        const auto build = [&verb](const TaskCode& code) { return ConjugateVerb(verb, code).form; };
+        QCOMPARE(U(DescribeWrongAnswer(A(answer), build)), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConjugation)
+#include "tst_conjugation.moc"
