@@ -47,6 +47,8 @@ bool CMorvadoApp::InitInstance()
     SetRegistryKey("Halvorn");
     LoadStdProfileSettings(4);
     m_practiceChoice = ReadPracticeChoice();
+    m_trainer.SetPracticeChoice(m_practiceChoice);
+    m_trainer.SetProgress(&m_progress);
 
     // The list is read once, before the form shows its first verb.
     m_trainer.LoadVerbs([](VerbList& verbs) { ReadVerbListFile(kVerbListFileName, verbs); });
@@ -80,6 +82,7 @@ void CMorvadoApp::OnPractice()
     if (!m_practiceWnd) {
         m_practiceWnd = new CPracticeWnd(m_pMainWnd, m_progress, m_practiceChoice, [this](const PracticeChoice& choice) {
             m_practiceChoice = choice;
+            m_trainer.SetPracticeChoice(choice);
             WritePracticeChoice(choice);
         });
         m_progress.SetChangeListener([this] {
@@ -90,6 +93,12 @@ void CMorvadoApp::OnPractice()
     m_practiceWnd->show();
     m_practiceWnd->raise();
     m_practiceWnd->activateWindow();
+}
+
+int CMorvadoApp::ExitInstance()
+{
+    m_progress.EndRun(m_trainer.CorrectCount(), m_trainer.TaskCount(), m_trainer.CheckedCount());
+    return CWinApp::ExitInstance();
 }
 
 bool CMorvadoApp::SaveAllModified()

@@ -23,6 +23,8 @@ public:
     bool InitInstance() override;
     bool PreTranslateMessage(MSG* message) override;
     bool OnCmdMsg(int command) override;
+    // Keeps the run's mark in the learner's progress.
+    int ExitInstance() override;
 
     // "Übung…" and Ctrl+U: opens the practice window, or brings it to the front.
     void OnPractice();

@@ -39,6 +39,8 @@ QString ClassName(const std::string& verbClass)
         return QStringLiteral("konsonantische Konjugation");
     if (verbClass == "l")
         return QStringLiteral("konsonantische Konjugation mit i");
+    if (verbClass == "irr")
+        return QStringLiteral("unregelmäßige Verben");
     if (verbClass == "-")
         return QStringLiteral("ohne Konjugation");
     return AnsiToQString(verbClass);

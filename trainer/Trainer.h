@@ -30,6 +30,7 @@
 #include "trainer/CRandom.h"
 #include "trainer/conjugation/StemSet.h"
 #include "trainer/exercise/AnswerDescription.h"
+#include "trainer/practice/PracticeChoice.h"
 #include "trainer/verbs/VerbList.h"
 
 #include <cstdint>
@@ -53,6 +54,8 @@ struct Verdict {
     std::string solution;  // the form, when built
     std::string status;    // names a wrong answer, says why there is no form, or empty
 };
+
+class ProgressKeeper;
 
 struct AddOutcome {
     bool added = false;
@@ -98,6 +101,20 @@ public:
     // "Bewertung": the two counters and the mark.
     std::string GradeText() const;
 
+    // What to practise (the window "Übung"); the next task draws with it.
+    // The default, everything and no drilling, draws as the trainer always has.
+    void SetPracticeChoice(const PracticeChoice& choice) { m_choice = choice; }
+    const PracticeChoice& Choice() const { return m_choice; }
+    // Where checked answers are counted across runs, and what weak forms are
+    // drawn from; null (the default) keeps nothing. Not owned.
+    void SetProgress(ProgressKeeper* progress) { m_progress = progress; }
+    // Answers checked in this run: the first "Zeige Lösung" of each task that
+    // has a form.
+    std::int32_t CheckedCount() const { return m_checkedCount; }
+    // The run's score for the form, "7 von 9 richtig": right answers of the
+    // answers checked.
+    std::string ScoreText() const;
+
     // For the form's summary, the tools and the tests.
     std::int32_t TaskCount() const { return m_taskCount; }
     std::int32_t CorrectCount() const { return m_correctCount; }
@@ -133,5 +150,9 @@ private:
 
     std::int32_t m_taskCount = 0;
     std::int32_t m_correctCount = 0;
+    std::int32_t m_checkedCount = 0;
     CRandom m_random;
+
+    PracticeChoice m_choice;
+    ProgressKeeper* m_progress = nullptr;
 };
