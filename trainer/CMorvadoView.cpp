@@ -243,7 +243,11 @@ void CMorvadoView::OnShowSolution()
     m_resultPicture.SetBitmap(verdict.right ? m_checkBitmap : m_crossBitmap);
     m_score = m_trainer.ScoreText();
     UpdateData(false);
-    SetMessageText(verdict.status);
+    // How the form is built, after the naming of a wrong answer.
+    std::string status = verdict.status;
+    if (!verdict.buildUp.empty())
+        status += (status.empty() ? "" : std::string(" – "_ansi)) + verdict.buildUp;
+    SetMessageText(status);
     // Enter now poses the next task.
     GetDlgItem(IDC_NEW_TASK)->SetFocus();
 }

@@ -3,6 +3,7 @@
 #include "trainer/Windows1252.h"
 #include "trainer/conjugation/Conjugation.h"
 #include "trainer/conjugation/Stems.h"
+#include "trainer/exercise/BuildUp.h"
 #include "trainer/exercise/Draw.h"
 #include "trainer/exercise/Grade.h"
 #include "trainer/exercise/TaskDraw.h"
@@ -246,6 +247,7 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     verdict.built = true;
     verdict.solution = std::move(*outcome.form);
     verdict.right = IsAcceptedAnswer(shown, task, answer);
+    verdict.buildUp = DescribeBuildUp(shown, task);
     if (pending) {
         ++m_checkedCount;
         if (m_progress)

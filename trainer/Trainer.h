@@ -53,6 +53,7 @@ struct Verdict {
     bool right = false;
     std::string solution;  // the form, when built
     std::string status;    // names a wrong answer, says why there is no form, or empty
+    std::string buildUp;   // how the form is built (BuildUp.h), when built
 };
 
 class ProgressKeeper;

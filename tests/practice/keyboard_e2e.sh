@@ -58,5 +58,5 @@ wait "$pid" || fail "program ended with an error"
 pid=""
 grep -q "^run [0-9-]* [0-9]* $tasks " Morvado-Lernstand.txt || fail "no mark of a run of $tasks tasks kept"
 right=$(awk '$1 == "cell" { n += $7 } END { print n + 0 }' Morvado-Lernstand.txt)
-echo "kept: $(grep '^run' Morvado-Lernstand.txt) ($right right)"
+echo "kept: $(grep '^run' Morvado-Lernstand.txt | tr -d '\r') ($right right)"
 cmp -s before.txt Morvado.txt || fail "the verb list was changed"
