@@ -246,8 +246,8 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     }
     verdict.built = true;
     verdict.solution = std::move(*outcome.form);
-    verdict.right = IsAcceptedAnswer(shown, task, answer);
-    verdict.buildUp = DescribeBuildUp(shown, task);
+    verdict.right = IsAcceptedAnswer(shown, task, verdict.solution, answer);
+    verdict.buildUp = DescribeBuildUp(shown, task, verdict.solution);
     if (pending) {
         ++m_checkedCount;
         if (m_progress)

@@ -149,10 +149,15 @@ std::string DescribeBuildUp(const VerbEntry& verb, const TaskCode& task)
     if (!IsInRange(task))
         return {};
     const FormOutcome outcome = ConjugateVerb(verb, task);
-    if (!outcome.form)
+    return outcome.form ? DescribeBuildUp(verb, task, *outcome.form) : std::string();
+}
+
+std::string DescribeBuildUp(const VerbEntry& verb, const TaskCode& task, std::string_view form)
+{
+    if (!IsInRange(task))
         return {};
     const std::optional<Built> built = Describe(verb, task);
-    if (!built || built->joined != *outcome.form)
+    if (!built || built->joined != form)
         return {};
     return built->pieces + " (" + built->names + ")";
 }

@@ -19,5 +19,8 @@
 #include "trainer/verbs/VerbEntry.h"
 
 #include <string>
+#include <string_view>
 
 std::string DescribeBuildUp(const VerbEntry& verb, const TaskCode& task);
+// The same for a form already built for this verb and task.
+std::string DescribeBuildUp(const VerbEntry& verb, const TaskCode& task, std::string_view form);

@@ -38,8 +38,8 @@ TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress*
 
     if (!choice.DrillsWeakForms() || progress == nullptr) {
         TaskCode task{};
-        task.person = DrawInRange(random, 1, 3);
-        task.number = DrawInRange(random, 1, 2);
+        task.person = DrawInRange(random, kTaskCodeRanges.person.first, kTaskCodeRanges.person.count);
+        task.number = DrawInRange(random, kTaskCodeRanges.number.first, kTaskCodeRanges.number.count);
         task.tense = DrawFrom(random, tenses);
         task.voice = DrawFrom(random, voices);
         return task;
