@@ -16,8 +16,10 @@ CRecentFileList::CRecentFileList(std::string company, std::string application, s
 
 std::string CRecentFileList::EntryName(int number) const
 {
-    char name[64];
-    std::snprintf(name, sizeof name, m_entryFormat.c_str(), number);
+    // The format's "%d" stands for the number ("File%d" -> "File1").
+    std::string name = m_entryFormat;
+    if (const std::size_t at = name.find("%d"); at != std::string::npos)
+        name.replace(at, 2, std::to_string(number));
     return name;
 }
 
