@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -89,7 +88,6 @@ class TestBalloonWindow : public QObject {
     QLabel* m_question = nullptr;
     PreTranslation m_preTranslation;
     InputCounter m_counter;
-    QTemporaryDir m_dir;
 
     QWindow* FormWindow() const { return m_form->windowHandle(); }
     QPoint FormPos(QPoint global) const { return FormWindow()->mapFromGlobal(global); }
@@ -100,7 +98,6 @@ private slots:
         QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
         CBalloonHelpWnd::InstallHelpPresenter();
         qApp->installEventFilter(&m_preTranslation);
-        QDir::setCurrent(m_dir.path());   // the view reads its list from here
     }
 
     void init()

@@ -1,3 +1,4 @@
+#include "tests/support/TextHelpers.h"
 #include "balloon/ControlHelp.h"
 #include "balloon/HelpBalloon.h"
 #include "balloon/HelpTable.h"
@@ -12,11 +13,6 @@
 #include <vector>
 
 namespace {
-
-QString U(std::string_view ansiText)
-{
-    return QString::fromStdString(ansi::ToUtf8(ansiText));
-}
 
 MSG Message(std::int32_t ctrlId, std::uint32_t message, POINT pt = {412, 300})
 {

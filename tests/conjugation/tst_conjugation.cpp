@@ -2,6 +2,7 @@
 // written out by hand, the compounds' prefixes, which verbs have a passive,
 // why a form is missing, which answers count as right, and what "hinzufügen"
 // makes of an infinitive.
+#include "tests/support/TextHelpers.h"
 #include "tests/conjugation/HandParadigms.h"
 #include "trainer/Windows1252.h"
 #include "trainer/conjugation/Conjugation.h"
@@ -12,16 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString U(std::string_view ansiText)
-{
-    return QString::fromStdString(ansi::ToUtf8(ansiText));
-}
-
-std::string A(const QString& text)
-{
-    return ansi::FromUtf8(text.toStdString());
-}
 
 VerbEntry Verb(const char* infinitive, const char* perfect, const char* participle, int conjugation = -1)
 {

@@ -1,5 +1,6 @@
 // "neue Aufgabe", "Zeige Lösung" and "Bewertung" on the real form, offscreen,
 // with the generator's draws fed in.
+#include "tests/support/TextHelpers.h"
 #include "tests/exercise/TaskDraws.h"
 #include "tests/support/TrainerHarness.h"
 #include "trainer/Windows1252.h"
@@ -13,11 +14,6 @@ const QString kIdle = u"für Hilfe F1 oder rechte Maustaste drücken"_s;
 QString Status(const TrainerHarness& trainer)
 {
     return trainer.frame()->GetMessageBar()->GetPaneText(0);
-}
-
-QString U(const std::string& ansiText)
-{
-    return QString::fromStdString(ansi::ToUtf8(ansiText));
 }
 
 // One task from question to verdict: the fed task is posed, the answer typed

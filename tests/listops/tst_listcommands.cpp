@@ -3,6 +3,7 @@
 // says how many, Ctrl+S writes the list and never an empty file over one,
 // whatever stands under a chosen name is answered at once, and a list that
 // cannot be read, or that another trainer owns, is never written.
+#include "tests/support/TextHelpers.h"
 #include "tests/support/TrainerHarness.h"
 #include "platform/CRecentFileList.h"
 #include "trainer/verbs/VerbListStore.h"
@@ -22,12 +23,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 std::string Native(const QString& path)

@@ -1,6 +1,7 @@
 // "hinzufügen", "<", ">", "Zufall" and "löschen" on the real form, offscreen:
 // what the form shows after each click and what "Morvado.txt" holds, at once
 // and after the end.
+#include "tests/support/TextHelpers.h"
 #include "tests/support/TrainerHarness.h"
 #include "trainer/Windows1252.h"
 
@@ -11,11 +12,6 @@ namespace {
 constexpr const char* kLineA = "amare,amavi,amatus,-1\r\n";
 constexpr const char* kLineB = "capere,cepi,captus,2\r\n";
 constexpr const char* kLineC = "regere,rexi,rectus,1\r\n";
-
-QString U(const std::string& ansiText)
-{
-    return QString::fromStdString(ansi::ToUtf8(ansiText));
-}
 
 QList<bool> Radios(const TrainerHarness& trainer, bool (QAbstractButton::*query)() const)
 {

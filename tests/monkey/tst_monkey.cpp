@@ -20,6 +20,7 @@
 // MORVADO_MONKEY_ACTIONS the number of actions for each; without them a short
 // run of a few thousand actions is made.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "tests/support/TextHelpers.h"
 #include "balloon/CBalloonHelpWnd.h"
 #include "tests/monkey/QuietOffscreen.h"
 #include "tests/support/TrainerHarness.h"
@@ -62,7 +63,6 @@ constexpr std::array kButtons = {IDC_ADD_VERB,    IDC_NEW_TASK,      IDC_SHOW_SO
                                  IDC_RANDOM_VERB, IDC_PREVIOUS_VERB, IDC_NEXT_VERB,     IDC_DELETE_VERB,
                                  IDC_CONJ_E,      IDC_CONJ_K,        IDC_CONJ_KI};
 
-QString U(std::string_view ansiText) { return QString::fromStdString(ansi::ToUtf8(ansiText)); }
 
 std::vector<VerbEntry> Entries(const VerbList& list) { return {list.begin(), list.end()}; }
 

@@ -1,3 +1,4 @@
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/TextHelpers.h"
 #include "trainer/Trainer.h"
 #include "trainer/verbs/ListKeeper.h"
@@ -5,12 +6,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <csignal>
-#include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -27,33 +27,25 @@ const QByteArray kOldList = "amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n";
 class TestSaveFailure : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previous;
+    std::optional<ScratchFolder> m_folder;
 
 private slots:
     void init()
     {
-        m_previous = QDir::currentPath();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QVERIFY(QDir(m_dir->path()).mkdir("trainer"));
-        QVERIFY(QDir::setCurrent(m_dir->filePath("trainer")));
+        m_folder.emplace();
+        QVERIFY(m_folder->IsValid());
         QFile file("Morvado.txt");
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(kOldList);
     }
 
-    void cleanup()
-    {
-        QDir::setCurrent(m_previous);
-        m_dir.reset();
-    }
+    void cleanup() { m_folder.reset(); }
 
     // The disk refuses the new file part way: here a file size limit, which
     // binds root as well.
     void writeFailsPartWay()
     {
-        const QString path = m_dir->filePath("trainer/Morvado.txt");
+        const QString path = m_folder->FilePath("Morvado.txt");
         Trainer trainer(CRandom(1));
         trainer.LoadVerbs([](VerbList& verbs) { ReadVerbListFile(kVerbListFileName, verbs); });
         for (int i = 0; i < 500; ++i)
@@ -75,7 +67,7 @@ private slots:
         QCOMPARE(outcome.kind, KeepOutcome::Failed);
         QVERIFY(outcome.message.ends_with(DescribeSaveError(EFBIG)));
         QCOMPARE(ReadBytes(path), kOldList);
-        QCOMPARE(QDir(m_dir->filePath("trainer")).entryList(QDir::Files), QStringList{"Morvado.txt"});
+        QCOMPARE(QDir(m_folder->Path()).entryList(QDir::Files), QStringList{"Morvado.txt"});
         QCOMPARE(trainer.Verbs().Count(), 502u);
         QVERIFY(trainer.Cursor() == cursor);
         QVERIFY(trainer.ListChanged());
@@ -95,8 +87,8 @@ private slots:
         Trainer trainer(CRandom(1));
         trainer.LoadVerbs([](VerbList& verbs) { ReadVerbListFile(kVerbListFileName, verbs); });
         QVERIFY(trainer.AddVerb({"laudare", "laudavi", "laudatus", -1}).added);
-        QVERIFY(QFile::remove(m_dir->filePath("trainer/Morvado.txt")));
-        QVERIFY(QDir(m_dir->path()).rmdir("trainer"));
+        QVERIFY(QFile::remove(m_folder->FilePath("Morvado.txt")));
+        QVERIFY(QDir().rmdir(m_folder->Path()));
 
         const KeepOutcome outcome = FileListKeeper(kVerbListFileName).Save(trainer.Verbs());
         QCOMPARE(outcome.kind, KeepOutcome::Failed);

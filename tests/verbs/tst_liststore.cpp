@@ -2,6 +2,7 @@
 // killed trainer does not block, a list that could not be read whole is never
 // written, temporary files are swept only by the owner; and the merge of
 // another list file into the learner's list.
+#include "tests/support/TextHelpers.h"
 #include "trainer/verbs/VerbImport.h"
 #include "trainer/verbs/VerbListStore.h"
 
@@ -21,12 +22,6 @@ Q_DECLARE_METATYPE(std::vector<VerbEntry>)
 namespace {
 
 const QByteArray kList = "amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n";
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {

@@ -1,3 +1,4 @@
+#include "tests/support/TextHelpers.h"
 #include "trainer/Windows1252.h"
 #include "trainer/verbs/VerbListFile.h"
 
@@ -27,12 +28,6 @@ std::vector<VerbEntry> Parse(std::string_view bytes)
     VerbList list;
     ParseVerbList(bytes, list);
     return Entries(list);
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes)
