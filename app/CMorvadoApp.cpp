@@ -11,6 +11,8 @@
 #include "platform/AfxDialogs.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CSingleDocTemplate.h"
+#include "practice/CPracticeWnd.h"
+#include "practice/PracticeSettings.h"
 #include "trainer/CMorvadoDoc.h"
 #include "trainer/CMorvadoView.h"
 #include "trainer/Windows1252.h"
@@ -35,7 +37,11 @@ const std::string kListName = std::string("„Morvado.txt“"_ansi);
 } // namespace
 
 CMorvadoApp::CMorvadoApp() = default;
-CMorvadoApp::~CMorvadoApp() = default;
+
+CMorvadoApp::~CMorvadoApp()
+{
+    delete m_practiceWnd;
+}
 
 bool CMorvadoApp::InitInstance()
 {
@@ -48,6 +54,9 @@ bool CMorvadoApp::InitInstance()
     // The form hosts no embedded controls, so no control container is set up.
     SetRegistryKey("Halvorn");
     LoadStdProfileSettings(4);
+    m_practiceChoice = ReadPracticeChoice();
+    m_trainer.SetPracticeChoice(m_practiceChoice);
+    m_trainer.SetProgress(&m_progress);
 
     // Before the list is read: this trainer either owns the list or knows
     // that it must not write it. The list is read once, before the form
@@ -115,6 +124,7 @@ void CMorvadoApp::TellListProblems()
 
 int CMorvadoApp::ExitInstance()
 {
+    m_progress.EndRun(m_trainer.CorrectCount(), m_trainer.TaskCount(), m_trainer.CheckedCount());
     const int code = CWinApp::ExitInstance();
     m_beacon.reset();
     m_listStore.Unlock();
@@ -140,6 +150,24 @@ bool CMorvadoApp::PreTranslateMessage(MSG* message)
     return CWinApp::PreTranslateMessage(message);
 }
 
+void CMorvadoApp::OnPractice()
+{
+    if (!m_practiceWnd) {
+        m_practiceWnd = new CPracticeWnd(m_pMainWnd, m_progress, m_practiceChoice, [this](const PracticeChoice& choice) {
+            m_practiceChoice = choice;
+            m_trainer.SetPracticeChoice(choice);
+            WritePracticeChoice(choice);
+        });
+        m_progress.SetChangeListener([this] {
+            if (m_practiceWnd)
+                m_practiceWnd->Refresh();
+        });
+    }
+    m_practiceWnd->show();
+    m_practiceWnd->raise();
+    m_practiceWnd->activateWindow();
+}
+
 bool CMorvadoApp::SaveAllModified()
 {
     if (!m_trainer.ListChanged())
@@ -156,6 +184,10 @@ bool CMorvadoApp::SaveAllModified()
 
 bool CMorvadoApp::OnCmdMsg(int command)
 {
+    if (command == IDC_PRACTICE) {
+        OnPractice();
+        return true;
+    }
     for (const CommandEntry& entry : kCommands)
         if (entry.command == command) {
             (this->*entry.handler)();

@@ -4,12 +4,19 @@
 // document type to the main frame and the trainer form, opens the main
 // window and tells the learner when the list cannot be read or saved; every
 // input message is offered first to the start picture, then to the
-// right-button help, then to the frame's accelerators.
+// right-button help, then to the frame's accelerators. It also keeps what
+// the learner chose to practise and the learner's progress, and owns the
+// practice window.
 #pragma once
 
 #include "platform/CWinApp.h"
+#include "practice/CPracticeWnd.h"
 #include "trainer/Trainer.h"
+#include "trainer/practice/PracticeChoice.h"
+#include "trainer/practice/ProgressKeeper.h"
 #include "trainer/verbs/VerbListStore.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -22,6 +29,7 @@ public:
 
     bool InitInstance() override;
     bool PreTranslateMessage(MSG* message) override;
+    // Keeps the run's mark in the learner's progress.
     int ExitInstance() override;
     bool OnCmdMsg(int command) override;
     // Saves a changed list before the main window goes; when that fails the
@@ -31,6 +39,15 @@ public:
     // Ctrl+O and Ctrl+S on the verb list (app/VerbListCommands.h).
     void OnOpenVerbList();
     void OnSaveVerbListAs();
+
+    // "Übung…" and Ctrl+U: opens the practice window, or brings it to the front.
+    void OnPractice();
+    CPracticeWnd* GetPracticeWnd() const { return m_practiceWnd; }
+
+    // What to practise, from the settings store; the next task draws with it.
+    const PracticeChoice& GetPracticeChoice() const { return m_practiceChoice; }
+    // The learner's progress beside the verb list, read when first needed.
+    ProgressKeeper& GetProgress() { return m_progress; }
 
 private:
     // Takes the list's lock. False when another trainer has the list and
@@ -43,4 +60,7 @@ private:
     StoreListKeeper m_keeper{m_listStore};
     Trainer m_trainer;
     std::unique_ptr<CTrainerBeacon> m_beacon;
+    PracticeChoice m_practiceChoice;
+    ProgressKeeper m_progress;
+    QPointer<CPracticeWnd> m_practiceWnd;
 };

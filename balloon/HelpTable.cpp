@@ -13,6 +13,14 @@ constexpr std::string_view kConjugationTitle = "Konjugation - Hilfe"_ansi;
 constexpr std::string_view kConjugationText =
     "Diese Radiobuttons brauchen sie, wenn der Infinitiv \n auf ere endet, um angebenzukönnen, zu \n welcher Konjugation das Verb gehört."_ansi;
 
+// The practice window's tense boxes share one text, and so do its voice boxes.
+constexpr std::string_view kTenseTitle = "Zeiten - Hilfe"_ansi;
+constexpr std::string_view kTenseText =
+    "Nur die angekreuzten Zeiten kommen in \n den neuen Aufgaben vor. Eine Zeit \n bleibt immer angekreuzt."_ansi;
+constexpr std::string_view kVoiceTitle = "Aktiv und Passiv - Hilfe"_ansi;
+constexpr std::string_view kVoiceText =
+    "Nur Aktiv, nur Passiv oder beides: was angekreuzt ist, \n kommt in den neuen Aufgaben vor. Eines \n bleibt immer angekreuzt."_ansi;
+
 constexpr std::array kTable{
     ControlHelpEntry{IDC_INFINITIVE, "Infinitiv - Hilfe"_ansi,
                      "In diesem Feld erscheint der Infinitiv."_ansi},
@@ -43,6 +51,24 @@ constexpr std::array kTable{
                      "Wenn sie zum nächsten Verb in der Liste \n des Computers springen möchten, drücken sie \n auf diesen Knopf."_ansi},
     ControlHelpEntry{IDC_DELETE_VERB, "Löschen - Hilfe"_ansi,
                      "Wenn sie ein Verb aus der Liste des Computers \n löschen möchten, drücken sie \n auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_PRACTICE, "Übung - Hilfe"_ansi,
+                     "Wenn Sie wählen möchten, welche Zeiten geübt \n werden, oder sehen möchten, welche Formen \n Ihnen noch schwerfallen, drücken Sie auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_SCORE, "Ergebnis - Hilfe"_ansi,
+                     "Hier steht, wie viele Ihrer Lösungen \n seit dem Start richtig waren."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_PLUPERFECT, kTenseTitle, kTenseText},
+    ControlHelpEntry{IDC_PRACTICE_PERFECT, kTenseTitle, kTenseText},
+    ControlHelpEntry{IDC_PRACTICE_IMPERFECT, kTenseTitle, kTenseText},
+    ControlHelpEntry{IDC_PRACTICE_PRESENT, kTenseTitle, kTenseText},
+    ControlHelpEntry{IDC_PRACTICE_FUTURE1, kTenseTitle, kTenseText},
+    ControlHelpEntry{IDC_PRACTICE_FUTURE2, kTenseTitle, kTenseText},
+    ControlHelpEntry{IDC_PRACTICE_ACTIVE, kVoiceTitle, kVoiceText},
+    ControlHelpEntry{IDC_PRACTICE_PASSIVE, kVoiceTitle, kVoiceText},
+    ControlHelpEntry{IDC_PRACTICE_WEAK, "Schwächen üben - Hilfe"_ansi,
+                     "Wenn dieses Kästchen angekreuzt ist, kommen die \n Formen öfter dran, die Sie oft falsch oder \n noch nie gelöst haben."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_MAP, "Lernstand - Hilfe"_ansi,
+                     "Jedes Feld ist eine Form: grün, wenn Sie sie meist \n richtig lösen, rot, wenn meist falsch, grau, wenn \n sie noch nie dran war. Zeigen Sie mit der Maus \n auf ein Feld, um die Zahlen zu sehen."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_RUNS, "Letzte Bewertungen - Hilfe"_ansi,
+                     "Hier stehen die Noten Ihrer letzten \n Übungen mit ihrem Tag."_ansi},
 };
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),

@@ -1,4 +1,5 @@
-// The help texts of the form's controls, one row per control id. Both help
+// The help texts of the form's controls and of the practice window's, one
+// row per control id. Both help
 // paths (right mouse button, F1) show the same row. Texts are Windows-1252 and
 // kept exactly as the learner sees them: a line feed starts a new line, and
 // the blanks around it are part of the text.

@@ -63,6 +63,10 @@ struct MSG {
 enum : std::int32_t {
     BN_CLICKED = 0,
     EN_KILLFOCUS = 0x0200,
+    // Enter pressed in an edit field. Single-line fields of the original
+    // platform send nothing for it; the form reports it so that a view can
+    // give Enter a meaning field by field.
+    EN_RETURN = 0x7F01,
 };
 
 // A help request (F1) for a control of the form.

@@ -161,9 +161,12 @@ void CFormWnd::Build(const DialogTemplate& dialog)
         case ControlKind::PushButton: {
             auto* button = new QPushButton(caption, this);
             button->setAutoDefault(false);
+            // A click the view does not handle goes on as a command with the
+            // button's id: to the document and the application, which may
+            // have a key for the same command.
             connect(button, &QPushButton::clicked, this, [this, id = item.id] {
-                if (m_view)
-                    m_view->OnCommand(BN_CLICKED, id);
+                if (m_view && !m_view->OnCommand(BN_CLICKED, id) && m_frame)
+                    m_frame->OnCmdMsg(id);
             });
             control = button;
             break;
@@ -404,6 +407,17 @@ bool CFormWnd::eventFilter(QObject* watched, QEvent* event)
         if (m_view && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
             ShowHelp(control);
             return true;
+        }
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        // Enter presses a focused push button, as Space does.
+        if (enter && !key->isAutoRepeat()) {
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                button->click();
+                return true;
+            }
+            if (m_view && AsEdit(control) && m_view->OnCommand(EN_RETURN, GetDlgCtrlID(control)))
+                return true;
         }
         break;
     }

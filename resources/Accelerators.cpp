@@ -18,6 +18,8 @@ constexpr Accelerator kMainFrame[] = {
     {FSHIFT, VK_INSERT, ID_EDIT_PASTE},
     {0, VK_F6, ID_NEXT_PANE},
     {FSHIFT, VK_F6, ID_PREV_PANE},
+    // The practice window, the same command as the form's button "Übung…".
+    {FCONTROL, 'U', IDC_PRACTICE},
 };
 
 } // namespace

@@ -31,6 +31,10 @@ constexpr DialogItem kTrainerForm[] = {
     {K::SunkenPicture,  IDC_RESULT,        "",                                   IDB_CHECK, 234, 177,  28, 20, _, _, _},
     {K::Picture,        kNoControlId,      "",                                   IDB_BANNER,  0,   0, 797, 27, _, _, _},
     {K::PushButton,     IDC_GRADE,         "Bewertung",                          0,         213, 204,  51, 15, _, T, _},
+    // Beside "Bewertung" and after it in the tab order: the practice
+    // window's button; below them the run's score, which takes no focus.
+    {K::PushButton,     IDC_PRACTICE,      "Übung…"_ansi,                        0,         268, 204,  34, 15, _, T, _},
+    {K::TextLeft,       IDC_SCORE,         "",                                   0,         213, 221,  90,  9, G, _, _},
     {K::PushButton,     IDC_RANDOM_VERB,   "Zufall",                             0,          24, 114,  51, 15, _, T, _},
     {K::PushButton,     IDC_PREVIOUS_VERB, "<",                                  0,          78, 114,  51, 15, _, T, _},
     {K::PushButton,     IDC_NEXT_VERB,     ">",                                  0,         132, 114,  51, 15, _, T, _},

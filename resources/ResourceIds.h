@@ -33,6 +33,21 @@ enum ControlId : int {
     IDC_PREVIOUS_VERB = 1018,
     IDC_NEXT_VERB = 1019,
     IDC_DELETE_VERB = 1020,
+    IDC_PRACTICE = 1021,           // button "Übung…"; also the command of Ctrl+U
+    IDC_SCORE = 1022,              // the run's score, "7 von 9 richtig"
+
+    // The practice window "Übung".
+    IDC_PRACTICE_PLUPERFECT = 1023,  // the six tenses in code order, -3 .. 2
+    IDC_PRACTICE_PERFECT = 1024,
+    IDC_PRACTICE_IMPERFECT = 1025,
+    IDC_PRACTICE_PRESENT = 1026,
+    IDC_PRACTICE_FUTURE1 = 1027,
+    IDC_PRACTICE_FUTURE2 = 1028,
+    IDC_PRACTICE_ACTIVE = 1029,
+    IDC_PRACTICE_PASSIVE = 1030,
+    IDC_PRACTICE_WEAK = 1031,        // "Schwächen üben"
+    IDC_PRACTICE_MAP = 1032,         // the progress picture
+    IDC_PRACTICE_RUNS = 1033,        // the marks of the last runs
 };
 
 enum StringId : int {

@@ -24,10 +24,12 @@ void CMorvadoView::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_PROMPT, m_prompt);
     DDX_Text(dx, IDC_ANSWER, m_answer);
     DDX_Text(dx, IDC_SOLUTION, m_solution);
+    DDX_Text(dx, IDC_SCORE, m_score);
 }
 
 void CMorvadoView::OnInitialUpdate()
 {
+    m_score = m_trainer.ScoreText();
     CFormView::OnInitialUpdate();
     ResizeParentToFit();
     m_crossBitmap.LoadBitmap(IDB_CROSS);
@@ -52,6 +54,8 @@ constexpr MessageMapEntry kMessageMap[] = {
     {EN_KILLFOCUS, IDC_INFINITIVE, &CMorvadoView::OnInfinitiveKillFocus},
     {BN_CLICKED, IDC_NEW_TASK, &CMorvadoView::OnNewTask},
     {BN_CLICKED, IDC_SHOW_SOLUTION, &CMorvadoView::OnShowSolution},
+    // Enter in the answer field: "Zeige Lösung".
+    {EN_RETURN, IDC_ANSWER, &CMorvadoView::OnShowSolution},
     {BN_CLICKED, IDC_GRADE, &CMorvadoView::OnGrade},
     {BN_CLICKED, IDC_RANDOM_VERB, &CMorvadoView::OnRandomVerb},
     {BN_CLICKED, IDC_PREVIOUS_VERB, &CMorvadoView::OnPreviousVerb},
@@ -237,8 +241,15 @@ void CMorvadoView::OnShowSolution()
     if (verdict.built)
         m_solution = verdict.solution;
     m_resultPicture.SetBitmap(verdict.right ? m_checkBitmap : m_crossBitmap);
+    m_score = m_trainer.ScoreText();
     UpdateData(false);
-    SetMessageText(verdict.status);
+    // How the form is built, after the naming of a wrong answer.
+    std::string status = verdict.status;
+    if (!verdict.buildUp.empty())
+        status += (status.empty() ? "" : std::string(" – "_ansi)) + verdict.buildUp;
+    SetMessageText(status);
+    // Enter now poses the next task.
+    GetDlgItem(IDC_NEW_TASK)->SetFocus();
 }
 
 void CMorvadoView::OnGrade()

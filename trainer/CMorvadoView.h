@@ -51,6 +51,7 @@ public:
     std::string m_prompt;
     std::string m_answer;
     std::string m_solution;
+    std::string m_score;  // the run's score, "7 von 9 richtig"
 
 private:
     // The verb the three fields and the radio buttons show, as last read.

@@ -3,12 +3,27 @@
 #include "trainer/Windows1252.h"
 #include "trainer/conjugation/Conjugation.h"
 #include "trainer/conjugation/Stems.h"
+#include "trainer/exercise/BuildUp.h"
 #include "trainer/exercise/Draw.h"
 #include "trainer/exercise/Grade.h"
+#include "trainer/exercise/TaskDraw.h"
 #include "trainer/exercise/TaskWords.h"
+#include "trainer/practice/ProgressKeeper.h"
 
 
 namespace {
+
+// The class a checked answer is counted under in the progress: the class
+// letter (a, e, i, k, l), "irr" for a verb of the irregular tables, "-" for
+// a verb with neither.
+std::string ProgressClass(const VerbEntry& verb, char classLetter)
+{
+    if (ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kIrregular)
+        return "irr";
+    if (classLetter != kNoClassLetter && std::string_view("aeikl").find(classLetter) != std::string_view::npos)
+        return std::string(1, classLetter);
+    return "-";
+}
 
 bool IsEmptyVerb(const VerbEntry& verb)
 {
@@ -194,14 +209,21 @@ TaskOutcome Trainer::NewTask(const VerbEntry& shown)
         return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi)};
     }
 
+    // Only the passive chosen, and a verb without one: no task can be posed.
+    if (!m_choice.HasVoice(kActive) && !HasPassive(shown)) {
+        m_taskPending = false;
+        return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi)};
+    }
+
     ++m_taskCount;
-    // The order of the four draws is part of the behaviour: a generator fed
-    // with known values must give the same task every time.
-    const TaskCodeRanges& ranges = kTaskCodeRanges;
-    m_person = DrawInRange(m_random, ranges.person.first, ranges.person.count);
-    m_number = DrawInRange(m_random, ranges.number.first, ranges.number.count);
-    m_tense = DrawInRange(m_random, ranges.tense.first, ranges.tense.count);
-    m_voice = DrawInRange(m_random, ranges.voice.first, ranges.voice.count);
+    // The order of the draws is part of the behaviour: a generator fed with
+    // known values must give the same task every time (TaskDraw.h).
+    const Progress* history = m_choice.DrillsWeakForms() && m_progress ? &m_progress->Get() : nullptr;
+    const TaskCode drawn = DrawTask(m_random, m_choice, history);
+    m_person = drawn.person;
+    m_number = drawn.number;
+    m_tense = drawn.tense;
+    m_voice = drawn.voice;
     // A verb without passive (entered without participle, or esse, velle ...)
     // is asked in the active; the fourth draw still happens, so the
     // generator's sequence stays the same.
@@ -239,6 +261,12 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     verdict.built = true;
     verdict.solution = std::move(*outcome.form);
     verdict.right = IsAcceptedAnswer(shown, task, verdict.solution, answer);
+    verdict.buildUp = DescribeBuildUp(shown, task, verdict.solution);
+    if (pending) {
+        ++m_checkedCount;
+        if (m_progress)
+            m_progress->Record(ProgressClass(shown, m_classLetter), task, verdict.right);
+    }
     if (verdict.right) {
         if (pending)
             ++m_correctCount;
@@ -248,6 +276,11 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     if (verdict.status.empty())
         verdict.status = DescribeNearMiss(answer, verdict.solution);
     return verdict;
+}
+
+std::string Trainer::ScoreText() const
+{
+    return std::to_string(m_correctCount) + " von " + std::to_string(m_checkedCount) + " richtig";
 }
 
 std::string Trainer::GradeText() const

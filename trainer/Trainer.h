@@ -31,6 +31,7 @@
 #include "trainer/conjugation/StemSet.h"
 #include "trainer/exercise/AnswerDescription.h"
 #include "trainer/verbs/VerbImport.h"
+#include "trainer/practice/PracticeChoice.h"
 #include "trainer/verbs/VerbList.h"
 
 #include <cstdint>
@@ -53,7 +54,10 @@ struct Verdict {
     bool right = false;
     std::string solution;  // the form, when built
     std::string status;    // names a wrong answer, says why there is no form, or empty
+    std::string buildUp;   // how the form is built (BuildUp.h), when built
 };
+
+class ProgressKeeper;
 
 struct AddOutcome {
     bool added = false;
@@ -103,6 +107,20 @@ public:
     // "Bewertung": the two counters and the mark.
     std::string GradeText() const;
 
+    // What to practise (the window "Übung"); the next task draws with it.
+    // The default, everything and no drilling, draws as the trainer always has.
+    void SetPracticeChoice(const PracticeChoice& choice) { m_choice = choice; }
+    const PracticeChoice& Choice() const { return m_choice; }
+    // Where checked answers are counted across runs, and what weak forms are
+    // drawn from; null (the default) keeps nothing. Not owned.
+    void SetProgress(ProgressKeeper* progress) { m_progress = progress; }
+    // Answers checked in this run: the first "Zeige Lösung" of each task that
+    // has a form.
+    std::int32_t CheckedCount() const { return m_checkedCount; }
+    // The run's score for the form, "7 von 9 richtig": right answers of the
+    // answers checked.
+    std::string ScoreText() const;
+
     // For the form's summary, the tools and the tests.
     std::int32_t TaskCount() const { return m_taskCount; }
     std::int32_t CorrectCount() const { return m_correctCount; }
@@ -138,5 +156,9 @@ private:
 
     std::int32_t m_taskCount = 0;
     std::int32_t m_correctCount = 0;
+    std::int32_t m_checkedCount = 0;
     CRandom m_random;
+
+    PracticeChoice m_choice;
+    ProgressKeeper* m_progress = nullptr;
 };

@@ -41,15 +41,16 @@ private slots:
 
     void cleanup() { SetHelpBalloonPresenter({}); }
 
-    // Every working control has a row; the question text and the result
-    // picture have none.
+    // Every working control has a row, the form's and the practice window's;
+    // the question text and the result picture have none.
     void tableIds()
     {
         QList<int> ids;
         for (const ControlHelpEntry& e : ControlHelpTable())
             ids << e.id;
         QCOMPARE(ids, (QList<int>{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 1009, 1010,
-                                  1011, 1013, 1017, 1018, 1019, 1020}));
+                                  1011, 1013, 1017, 1018, 1019, 1020,
+                                  1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033}));
         QVERIFY(!FindControlHelp(IDC_PROMPT));
         QVERIFY(!FindControlHelp(IDC_RESULT));
         QVERIFY(!FindControlHelp(0));

@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(trainer.text(IDC_SOLUTION), u"amo"_s);
         QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CHECK));
         QVERIFY(!trainer.control(IDC_ANSWER)->isEnabled());
-        QCOMPARE(Status(trainer), kIdle);
+        QCOMPARE(Status(trainer), u"am·o (Präsensstamm ama-, Endung -o)"_s);
         // Asking again shows the verdict again but counts nothing.
         trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CHECK));
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(trainer.text(IDC_PROMPT), u"Wie lautet die 2. Person Singular Präsens Aktiv ?"_s);
         QCOMPARE(trainer.text(IDC_SOLUTION), u"amas"_s);
         QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CROSS));
-        QCOMPARE(Status(trainer), u"„amabam“ ist 1. Person Singular Imperfekt Aktiv"_s);
+        QCOMPARE(Status(trainer), u"„amabam“ ist 1. Person Singular Imperfekt Aktiv – ama·s (Präsensstamm ama-, Endung -s)"_s);
 
         FeedTask(trainer.model().Random(), 3, 2, -2, 1);
         trainer.click(IDC_NEW_TASK);

@@ -164,7 +164,7 @@ private slots:
         Pose(trainer, {2, 1, 0, 0});
         Solve(trainer, u"ferebas"_s);
         QCOMPARE(trainer.text(IDC_SOLUTION), u"fers"_s);
-        QCOMPARE(Status(trainer), u"„ferebas“ ist 2. Person Singular Imperfekt Aktiv"_s);
+        QCOMPARE(Status(trainer), u"„ferebas“ ist 2. Person Singular Imperfekt Aktiv – fers (unregelmäßige Form von ferre)"_s);
 
         // esse has no passive: every question is active.
         Retype(trainer, IDC_INFINITIVE, u"esse"_s);

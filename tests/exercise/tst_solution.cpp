@@ -1,5 +1,6 @@
 #include "tests/exercise/TaskDraws.h"
 #include "tests/support/TrainerFixture.h"
+#include "trainer/exercise/BuildUp.h"
 
 #include <QTest>
 
@@ -90,7 +91,10 @@ private slots:
         QCOMPARE(t.trainer.CorrectCount(), right ? 1 : 0);
         QCOMPARE(t.trainer.TaskCount(), 1);
         QVERIFY(!t.site.IsControlEnabled(IDC_ANSWER));
-        QCOMPARE(t.Status(), status);
+        // The naming of the answer first, then how the solution is built.
+        const QString buildUp = U(DescribeBuildUp(t.trainer.CurrentVerb(), t.trainer.Task()));
+        QCOMPARE(buildUp.isEmpty(), solution.isEmpty());
+        QCOMPARE(t.Status(), status.isEmpty() || buildUp.isEmpty() ? status + buildUp : status + u" – "_s + buildUp);
 
         // The next task brings back the idle prompt.
         view.OnNewTask();

@@ -464,6 +464,9 @@ private slots:
 
             monkey.LetGo();
             QTRY_VERIFY_WITH_TIMEOUT(LiveBalloons().isEmpty(), 5000);
+            // The practice window ("Übung…", Ctrl+U) is made once and kept
+            // for the run; it does not pile up, so it is left out.
+            delete trainer.app().GetPracticeWnd();
             // Nothing the actions made may pile up under the frame either.
             QCOMPARE(QApplication::allWidgets().size(), widgetsAtStart);
             finalList = Entries(trainer.model().Verbs());

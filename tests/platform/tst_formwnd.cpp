@@ -39,7 +39,7 @@ public:
     bool OnCommand(int code, int id) override
     {
         m_notifications.push_back({code, id});
-        return true;
+        return id != m_unhandledId;
     }
     bool OnHelpInfo(const HELPINFO& info) override
     {
@@ -51,6 +51,7 @@ public:
     std::string m_text;
     std::int32_t m_radio = -1;
     int m_initialUpdates = 0;
+    int m_unhandledId = 0;  // notifications from this control are left alone
     std::vector<Notification> m_notifications;
     std::vector<HELPINFO> m_help;
 };
@@ -290,6 +291,29 @@ private slots:
         QVERIFY(help.hasItemHandle);
         const QRect expected(control(IDC_NEW_TASK)->mapToGlobal(QPoint(0, 0)), control(IDC_NEW_TASK)->size());
         QCOMPARE(QRect(help.itemRect.left, help.itemRect.top, help.itemRect.Width(), help.itemRect.Height()), expected);
+    }
+
+    // Enter presses the focused push button and is reported from an edit
+    // field; the view can move the focus; a click the view leaves alone goes
+    // on to the application as the command of the button's id.
+    void enterAndFocus()
+    {
+        m_view->GetDlgItem(IDC_SHOW_SOLUTION)->SetFocus();
+        QCOMPARE(QApplication::focusWidget(), control(IDC_SHOW_SOLUTION));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+        m_view->GetDlgItem(IDC_PERFECT)->SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_view->m_notifications,
+                 (std::vector<Notification>{{EN_KILLFOCUS, IDC_INFINITIVE}, {BN_CLICKED, IDC_SHOW_SOLUTION}, {BN_CLICKED, IDC_SHOW_SOLUTION},
+                                            {BN_CLICKED, IDC_SHOW_SOLUTION}, {EN_RETURN, IDC_PERFECT}}));
+        QVERIFY(m_app->m_commands.empty());
+
+        m_view->m_unhandledId = IDC_GRADE;
+        QTest::mouseClick(control(IDC_GRADE), Qt::LeftButton);
+        QCOMPARE(m_app->m_commands, std::vector<int>{IDC_GRADE});
     }
 };
 

@@ -12,7 +12,9 @@ constexpr std::string_view kMarks[] = {
     "ungenügend"_ansi, "mangelhaft", "ausreichend", "befriedigend", "gut", "sehr gut",
 };
 
-std::string_view Mark(std::int32_t correct, std::int32_t tasks)
+} // namespace
+
+std::string_view GradeMark(std::int32_t correct, std::int32_t tasks)
 {
     if (tasks <= 0)
         return kMarks[5];
@@ -25,11 +27,9 @@ std::string_view Mark(std::int32_t correct, std::int32_t tasks)
     return kMarks[k];
 }
 
-} // namespace
-
 std::string GradeText(std::int32_t correct, std::int32_t tasks)
 {
     std::string text = std::to_string(correct) + " von " + std::to_string(tasks) + " Aufgaben richtig\nNote: ";
-    text += Mark(correct, tasks);
+    text += GradeMark(correct, tasks);
     return text;
 }

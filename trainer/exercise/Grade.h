@@ -13,5 +13,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 std::string GradeText(std::int32_t correct, std::int32_t tasks);
+
+// The mark alone, e.g. "gut".
+std::string_view GradeMark(std::int32_t correct, std::int32_t tasks);

@@ -1,0 +1,52 @@
+#include "trainer/Windows1252.h"
+#include "trainer/exercise/BuildUp.h"
+
+#include <QTest>
+
+// How a form is built: one verb of each class, the three systems, and the
+// irregular verbs of the tables.
+class TestBuildUp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pieces_data()
+    {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QList<int>>("task");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, const char* verb, QList<int> task, const char* text) {
+            QTest::newRow(name) << QString::fromUtf8(verb) << task << QString::fromUtf8(text);
+        };
+        row("e: future", "monere,monui,monitus,0", {2, 2, 1, 0}, "mone·bi·tis (Präsensstamm mone-, Futurzeichen -bi-, Endung -tis)");
+        row("a: the stem gives up its a", "amare,amavi,amatus,-1", {1, 1, 0, 0}, "am·o (Präsensstamm ama-, Endung -o)");
+        row("a: future passive", "amare,amavi,amatus,-1", {1, 1, 1, 1}, "ama·b·or (Präsensstamm ama-, Futurzeichen -b-, Endung -or)");
+        row("i: linking vowel", "audire,audivi,auditus,-1", {3, 2, 0, 0}, "audi·u·nt (Präsensstamm audi-, Bindevokal -u-, Endung -nt)");
+        row("k: imperfect", "regere,rexi,rectus,1", {1, 1, -1, 0}, "reg·eba·m (Präsensstamm reg-, Tempuszeichen -eba-, Endung -m)");
+        row("k: future", "regere,rexi,rectus,1", {2, 1, 1, 0}, "reg·e·s (Präsensstamm reg-, Futurzeichen -e-, Endung -s)");
+        row("l: i before a vowel only", "capere,cepi,captus,2", {2, 1, 0, 1}, "cap·e·ris (Präsensstamm capi-, Bindevokal -e-, Endung -ris)");
+        row("perfect", "monere,monui,monitus,0", {2, 1, -2, 0}, "monu·isti (Perfektstamm monu-, Endung -isti)");
+        row("pluperfect", "regere,rexi,rectus,1", {3, 2, -3, 0}, "rex·era·nt (Perfektstamm rex-, Tempuszeichen -era-, Endung -nt)");
+        row("future II", "audire,audivi,auditus,-1", {2, 2, 2, 0}, "audiv·eri·tis (Perfektstamm audiv-, Futurzeichen -eri-, Endung -tis)");
+        row("perfect passive", "amare,amavi,amatus,-1", {1, 2, 2, 1}, "amat·i erimus (Partizipstamm amat-, Endung -i, Hilfsverb erimus)");
+        row("esse", "esse,fui,,-1", {1, 1, 0, 0}, "sum (unregelmäßige Form von esse)");
+        row("compound of esse", "abesse,afui,,-1", {3, 2, -1, 0}, "ab·erant (Vorsilbe ab-, Form von esse: erant)");
+        row("posse", "posse,potui,,-1", {1, 1, 0, 0}, "pos·sum (Vorsilbe pos-, Form von esse: sum)");
+        row("facere, passive from fieri", "facere,feci,factus,2", {3, 1, 0, 1}, "fit (unregelmäßige Form von facere)");
+        row("no passive, no form", "esse,fui,,-1", {1, 1, 0, 1}, "");
+        row("no class chosen", "regere,rexi,rectus,-1", {1, 1, 0, 0}, "");
+    }
+
+    void pieces()
+    {
+        QFETCH(QString, verb);
+        QFETCH(QList<int>, task);
+        QFETCH(QString, text);
+        const QStringList parts = verb.split(',');
+        const VerbEntry entry{parts[0].toStdString(), parts[1].toStdString(), parts[2].toStdString(), parts[3].toInt()};
+        const std::string built = DescribeBuildUp(entry, {task[0], task[1], task[2], task[3]});
+        QCOMPARE(QString::fromStdString(ansi::ToUtf8(built)), text);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestBuildUp)
+#include "tst_buildup.moc"

@@ -1,0 +1,248 @@
+#include "tests/exercise/TaskDraws.h"
+#include "trainer/exercise/Draw.h"
+#include "trainer/exercise/TaskDraw.h"
+#include "trainer/practice/HeatColour.h"
+#include "trainer/practice/PracticeChoice.h"
+#include "trainer/practice/Progress.h"
+
+#include <QTest>
+
+#include <array>
+#include <set>
+
+namespace {
+
+QList<int> Fields(const TaskCode& code)
+{
+    return {code.person, code.number, code.tense, code.voice};
+}
+
+// The classic draw: person, number, tense, voice over their full ranges.
+TaskCode ClassicDraw(CRandom& random)
+{
+    TaskCode code{};
+    code.person = DrawInRange(random, 1, 3);
+    code.number = DrawInRange(random, 1, 2);
+    code.tense = DrawInRange(random, -3, 6);
+    code.voice = DrawInRange(random, 0, 2);
+    return code;
+}
+
+PracticeChoice Only(std::initializer_list<int> tenses, std::initializer_list<int> voices, bool weak = false)
+{
+    PracticeChoice choice;
+    for (int tense = -3; tense <= 2; ++tense)
+        if (std::find(tenses.begin(), tenses.end(), tense) == tenses.end())
+            choice.SetTense(tense, false);
+    for (int voice = 0; voice <= 1; ++voice)
+        if (std::find(voices.begin(), voices.end(), voice) == voices.end())
+            choice.SetVoice(voice, false);
+    choice.SetDrillWeakForms(weak);
+    return choice;
+}
+
+} // namespace
+
+class TestPracticeDraw : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The last tense and the last voice cannot be left out; the settings text
+    // keeps a choice, and a damaged one falls back to everything.
+    void choiceKeepsOneTenseAndOneVoice()
+    {
+        PracticeChoice choice;
+        QVERIFY(choice.ChoosesEverything());
+        for (int tense = -3; tense <= 1; ++tense)
+            QVERIFY(choice.SetTense(tense, false));
+        QVERIFY(!choice.SetTense(2, false));
+        QVERIFY(choice.HasTense(2));
+        QVERIFY(choice.SetVoice(0, false));
+        QVERIFY(!choice.SetVoice(1, false));
+        QVERIFY(!choice.SetTense(3, true));
+        QCOMPARE(choice.Tenses(), std::vector<std::int32_t>{2});
+        QCOMPARE(choice.Voices(), std::vector<std::int32_t>{1});
+    }
+
+    void settingsTextKeepsTheChoice_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("tenses");
+        QTest::addColumn<QList<int>>("voices");
+        QTest::addColumn<bool>("weak");
+        QTest::newRow("everything") << "-3 -2 -1 0 1 2 / 0 1 / 0" << QList<int>{-3, -2, -1, 0, 1, 2} << QList<int>{0, 1} << false;
+        QTest::newRow("first year") << "-1 0 / 0 / 1" << QList<int>{-1, 0} << QList<int>{0} << true;
+        QTest::newRow("empty text") << "" << QList<int>{-3, -2, -1, 0, 1, 2} << QList<int>{0, 1} << false;
+        QTest::newRow("tense out of range") << "-1 7 / 1 / 0" << QList<int>{-3, -2, -1, 0, 1, 2} << QList<int>{1} << false;
+        QTest::newRow("no voice") << "2 / / 1" << QList<int>{2} << QList<int>{0, 1} << true;
+        QTest::newRow("garbage") << "x/y/z" << QList<int>{-3, -2, -1, 0, 1, 2} << QList<int>{0, 1} << false;
+    }
+
+    void settingsTextKeepsTheChoice()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, tenses);
+        QFETCH(QList<int>, voices);
+        QFETCH(bool, weak);
+        const PracticeChoice choice = PracticeChoice::FromSettingsText(text.toStdString());
+        const auto list = [](const std::vector<std::int32_t>& codes) { return QList<int>(codes.begin(), codes.end()); };
+        QCOMPARE(list(choice.Tenses()), tenses);
+        QCOMPARE(list(choice.Voices()), voices);
+        QCOMPARE(choice.DrillsWeakForms(), weak);
+        QCOMPARE(PracticeChoice::FromSettingsText(choice.ToSettingsText()), choice);
+    }
+
+    // With everything chosen the draw is the classic one, value for value,
+    // whatever the progress, as long as weak forms are not drilled.
+    void everythingChosenDrawsAsAlways()
+    {
+        Progress progress;
+        progress.Record("a", {1, 1, 0, 0}, false, "2026-12-01");
+        for (const std::uint32_t seed : {1u, 42u, 1765000000u}) {
+            CRandom classic(seed), drawn(seed);
+            for (int i = 0; i < 2000; ++i)
+                QCOMPARE(Fields(DrawTask(drawn, PracticeChoice(), i % 2 ? &progress : nullptr)), Fields(ClassicDraw(classic)));
+        }
+        CRandom random;
+        random.Feed({0, 0, 16384, 0, 32767, 32767, 32767, 32767, 10923, 16384, 21845, 0});
+        QCOMPARE(Fields(DrawTask(random, PracticeChoice(), nullptr)), (QList<int>{1, 1, 0, 0}));
+        QCOMPARE(Fields(DrawTask(random, PracticeChoice(), nullptr)), (QList<int>{3, 2, 2, 1}));
+        QCOMPARE(Fields(DrawTask(random, PracticeChoice(), nullptr)), (QList<int>{2, 2, 1, 0}));
+    }
+
+    // Fewer codes: the same formula with n = the number chosen, over the
+    // chosen codes in ascending order; still four values per task.
+    void narrowChoiceDrawsOverTheChosenCodes_data()
+    {
+        QTest::addColumn<QList<int>>("tenses");
+        QTest::addColumn<QList<int>>("voices");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QList<int>>("task");
+        QTest::newRow("two tenses, low") << QList<int>{-1, 0} << QList<int>{0, 1} << QList<int>{0, 0, 16383, 0} << QList<int>{1, 1, -1, 0};
+        QTest::newRow("two tenses, high") << QList<int>{-1, 0} << QList<int>{0, 1} << QList<int>{0, 0, 16384, 16384} << QList<int>{1, 1, 0, 1};
+        QTest::newRow("three tenses, middle") << QList<int>{-3, 1, 2} << QList<int>{0, 1} << QList<int>{32767, 0, 10923, 0} << QList<int>{3, 1, 1, 0};
+        QTest::newRow("three tenses, top") << QList<int>{-3, 1, 2} << QList<int>{0, 1} << QList<int>{0, 32767, 32767, 0} << QList<int>{1, 2, 2, 0};
+        QTest::newRow("passive only") << QList<int>{-3, -2, -1, 0, 1, 2} << QList<int>{1} << QList<int>{0, 0, 5462, 0} << QList<int>{1, 1, -2, 1};
+        QTest::newRow("one cell column") << QList<int>{2} << QList<int>{0} << QList<int>{21845, 16384, 0, 32767} << QList<int>{3, 2, 2, 0};
+    }
+
+    void narrowChoiceDrawsOverTheChosenCodes()
+    {
+        QFETCH(QList<int>, tenses);
+        QFETCH(QList<int>, voices);
+        QFETCH(QList<int>, draws);
+        QFETCH(QList<int>, task);
+        PracticeChoice choice;
+        for (int tense = -3; tense <= 2; ++tense)
+            if (!tenses.contains(tense))
+                QVERIFY(choice.SetTense(tense, false));
+        for (int voice = 0; voice <= 1; ++voice)
+            if (!voices.contains(voice))
+                QVERIFY(choice.SetVoice(voice, false));
+        CRandom random;
+        random.Feed({draws[0], draws[1], draws[2], draws[3], 32767});
+        QCOMPARE(Fields(DrawTask(random, choice, nullptr)), task);
+        QCOMPARE(random.Next(), 32767);  // exactly four values taken
+
+        // Over many seeded draws: only chosen codes, and each of them.
+        std::set<int> seenTenses, seenVoices;
+        for (int i = 0; i < 3000; ++i) {
+            const TaskCode code = DrawTask(random, choice, nullptr);
+            QVERIFY2(tenses.contains(code.tense) && voices.contains(code.voice), qPrintable(QString::number(i)));
+            seenTenses.insert(code.tense);
+            seenVoices.insert(code.voice);
+        }
+        QCOMPARE(static_cast<qsizetype>(seenTenses.size()), tenses.size());
+        QCOMPARE(static_cast<qsizetype>(seenVoices.size()), voices.size());
+    }
+
+    void cellWeights_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<int>("weight");
+        QTest::newRow("never asked") << 0 << 0 << 10;
+        QTest::newRow("never right") << 0 << 4 << 10;
+        QTest::newRow("always right") << 25 << 0 << 1;
+        QTest::newRow("half") << 5 << 5 << 6;
+        QTest::newRow("one of three") << 1 << 2 << 7;
+        QTest::newRow("nine of ten") << 9 << 1 << 2;
+        QTest::newRow("99 of 100") << 99 << 1 << 1;
+    }
+
+    void cellWeights()
+    {
+        QFETCH(int, right);
+        QFETCH(int, wrong);
+        QFETCH(int, weight);
+        QCOMPARE(CellWeight(static_cast<std::uint64_t>(right), static_cast<std::uint64_t>(wrong)), static_cast<std::uint32_t>(weight));
+    }
+
+    // Drilling present active: six cells with the weights 1 (always right),
+    // 6 (half right) and 10 (never asked), 47 together. One value picks the
+    // cell whose stretch of the 47 it falls into, and over all 32768 values
+    // each cell comes up in proportion to its weight.
+    void weakFormsDrawByWeight()
+    {
+        Progress progress;
+        progress.AddCounts("a", {1, 1, 0, 0}, 10, 0, "2026-12-01");
+        progress.AddCounts("e", {1, 2, 0, 0}, 3, 2, "2026-12-01");
+        progress.AddCounts("k", {1, 2, 0, 0}, 2, 3, "2026-12-02");
+        progress.AddCounts("a", {1, 1, 1, 0}, 0, 50, "2026-12-02");  // not chosen
+        const PracticeChoice choice = Only({0}, {0}, true);
+        const std::array<QList<int>, 6> cells{{{1, 1, 0, 0}, {1, 2, 0, 0}, {2, 1, 0, 0}, {2, 2, 0, 0}, {3, 1, 0, 0}, {3, 2, 0, 0}}};
+        const std::array<int, 6> weights{1, 6, 10, 10, 10, 10};
+
+        CRandom random;
+        random.Feed({0, LowestDrawFor(1, 47), LowestDrawFor(7, 47) - 1, LowestDrawFor(7, 47), 32767, 5});
+        QCOMPARE(Fields(DrawTask(random, choice, &progress)), cells[0]);
+        QCOMPARE(Fields(DrawTask(random, choice, &progress)), cells[1]);
+        QCOMPARE(Fields(DrawTask(random, choice, &progress)), cells[1]);
+        QCOMPARE(Fields(DrawTask(random, choice, &progress)), cells[2]);
+        QCOMPARE(Fields(DrawTask(random, choice, &progress)), cells[5]);
+        QCOMPARE(random.Next(), 5);  // one value per task
+
+        std::array<int, 6> counts{};
+        for (int r = 0; r <= CRandom::Max; ++r) {
+            random.Feed({r});
+            const QList<int> drawn = Fields(DrawTask(random, choice, &progress));
+            const auto at = std::find(cells.begin(), cells.end(), drawn);
+            QVERIFY(at != cells.end());
+            ++counts[static_cast<std::size_t>(at - cells.begin())];
+        }
+        for (std::size_t i = 0; i < 6; ++i) {
+            const double expected = weights[i] * (CRandom::Max + 1) / 47.0;
+            QVERIFY2(std::abs(counts[i] - expected) <= 2, qPrintable(QString("cell %1: %2 of %3").arg(i).arg(counts[i]).arg(expected)));
+        }
+
+        // Without progress at hand, drilling falls back to the plain draws.
+        CRandom plain(7), classic(7);
+        QCOMPARE(Fields(DrawTask(plain, Only({0, 1, 2, -1, -2, -3}, {0, 1}, true), nullptr)), Fields(ClassicDraw(classic)));
+    }
+
+    void heatColours_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<QList<int>>("rgb");
+        QTest::newRow("none") << 0 << 0 << QList<int>{192, 192, 192};
+        QTest::newRow("all wrong") << 0 << 7 << QList<int>{215, 48, 39};
+        QTest::newRow("all right") << 3 << 0 << QList<int>{26, 152, 80};
+        QTest::newRow("half") << 4 << 4 << QList<int>{250, 210, 60};
+        QTest::newRow("a quarter") << 1 << 3 << QList<int>{233, 129, 50};
+        QTest::newRow("three quarters") << 3 << 1 << QList<int>{138, 181, 70};
+        QTest::newRow("huge counts") << 2000000000 << 2000000000 << QList<int>{250, 210, 60};
+    }
+
+    void heatColours()
+    {
+        QFETCH(int, right);
+        QFETCH(int, wrong);
+        QFETCH(QList<int>, rgb);
+        const HeatRgb colour = HeatColour(static_cast<std::uint64_t>(right), static_cast<std::uint64_t>(wrong));
+        QCOMPARE((QList<int>{colour.red, colour.green, colour.blue}), rgb);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPracticeDraw)
+#include "tst_practicedraw.moc"

@@ -1,0 +1,163 @@
+#include "platform/AfxInput.h"
+#include "platform/CWinApp.h"
+#include "practice/CHeatMap.h"
+#include "practice/CPracticeWnd.h"
+#include "practice/PracticeSettings.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/ScratchFolder.h"
+#include "trainer/practice/HeatColour.h"
+#include "trainer/practice/ProgressKeeper.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+QColor Colour(HeatRgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+} // namespace
+
+// The window "Übung", headless.
+class TestPracticeWnd : public QObject {
+    Q_OBJECT
+
+    std::optional<ScratchFolder> m_folder;
+
+private slots:
+    void init()
+    {
+        m_folder.emplace();
+        QVERIFY(m_folder->IsValid());
+    }
+
+    void cleanup() { m_folder.reset(); }
+
+    // The picture: each cell in the colour of its counts over all classes,
+    // grey where nothing was asked; the counts on hover; the runs below,
+    // newest first.
+    void showsTheProgress()
+    {
+        QFile file(m_folder->FilePath(kProgressFileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("cell a 1 1 0 0 3 0 2026-12-10\r\n"
+                   "cell k 1 1 0 0 0 1 2026-12-11\r\n"
+                   "cell a 2 2 1 1 0 5 2026-12-09\r\n"
+                   "cell a 3 2 -3 0 2 2 2026-12-09\r\n"
+                   "run 2026-12-10 7 9 gut\r\n"
+                   "run 2026-12-11 1 6 mangelhaft\r\n");
+        file.close();
+
+        ProgressKeeper keeper;
+        CPracticeWnd window(nullptr, keeper, PracticeChoice(), {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage picture = window.Map()->grab().toImage();
+
+        const auto pixel = [&](const TaskCode& code) {
+            const QRect cell = window.Map()->CellRect(code);
+            return QColor(picture.pixel(cell.center()));
+        };
+        QCOMPARE(pixel({1, 1, 0, 0}), Colour(HeatColour(3, 1)));
+        QCOMPARE(pixel({2, 2, 1, 1}), Colour(kHeatWrong));
+        QCOMPARE(pixel({3, 2, -3, 0}), Colour(kHeatHalf));
+        QCOMPARE(pixel({1, 1, 0, 1}), Colour(kHeatNone));
+        QCOMPARE(pixel({3, 2, 2, 1}), Colour(kHeatNone));
+        // Rows tense by tense, active above passive; columns singular first.
+        QVERIFY(window.Map()->CellRect({1, 1, 0, 0}).top() < window.Map()->CellRect({1, 1, 0, 1}).top());
+        QVERIFY(window.Map()->CellRect({3, 1, 0, 0}).left() < window.Map()->CellRect({1, 2, 0, 0}).left());
+        const TaskCode under = window.Map()->CellAt(window.Map()->CellRect({2, 2, 1, 1}).center());
+        QCOMPARE((QList<int>{under.person, under.number, under.tense, under.voice}), (QList<int>{2, 2, 1, 1}));
+
+        QCOMPARE(window.Map()->CellToolTip({1, 1, 0, 0}),
+                 QStringLiteral("1. Person Singular Präsens Aktiv\n3 richtig, 1 falsch\n"
+                                "a-Konjugation: 3 richtig, 0 falsch\n"
+                                "konsonantische Konjugation: 0 richtig, 1 falsch\nzuletzt am 11.12.2026"));
+        QCOMPARE(window.Map()->CellToolTip({1, 1, 0, 1}), QStringLiteral("1. Person Singular Präsens Passiv\nnoch nie gefragt"));
+        QCOMPARE(window.Runs()->text(), QStringLiteral("11.12.2026:  1 von 6 Aufgaben richtig, Note: mangelhaft\n"
+                                                       "10.12.2026:  7 von 9 Aufgaben richtig, Note: gut"));
+
+        // A new answer shows once the window is refreshed.
+        keeper.today = [] { return std::string("2026-12-15"); };
+        keeper.Record("e", {1, 1, 0, 1}, false);
+        window.Refresh();
+        QCOMPARE(QColor(window.Map()->grab().toImage().pixel(window.Map()->CellRect({1, 1, 0, 1}).center())),
+                 Colour(kHeatWrong));
+    }
+
+    // Every click reaches the owner with the new choice; the last tense and
+    // the last voice stay checked.
+    void boxesChangeTheChoice()
+    {
+        ProgressKeeper keeper;
+        std::vector<PracticeChoice> told;
+        CPracticeWnd window(nullptr, keeper, PracticeChoice::FromSettingsText("-1 0 / 0 1 / 0"),
+                            [&](const PracticeChoice& choice) { told.push_back(choice); });
+        window.show();
+        const QStringList captions = [&] {
+            QStringList list;
+            for (int id = IDC_PRACTICE_PLUPERFECT; id <= IDC_PRACTICE_WEAK; ++id)
+                list << window.Box(id)->text();
+            return list;
+        }();
+        QCOMPARE(captions, (QStringList{"Plusquamperfekt", "Perfekt", "Imperfekt", "Präsens", "Futur1", "Futur2",
+                                        "Aktiv", "Passiv", "Schwächen üben"}));
+        QVERIFY(!window.Box(IDC_PRACTICE_PERFECT)->isChecked());
+        QVERIFY(window.Box(IDC_PRACTICE_PRESENT)->isChecked());
+
+        window.Box(IDC_PRACTICE_IMPERFECT)->click();
+        QCOMPARE(told.size(), 1u);
+        QCOMPARE(told.back().Tenses(), std::vector<std::int32_t>{0});
+        window.Box(IDC_PRACTICE_PRESENT)->click();
+        QVERIFY(window.Box(IDC_PRACTICE_PRESENT)->isChecked());
+        QCOMPARE(told.size(), 1u);
+        window.Box(IDC_PRACTICE_ACTIVE)->click();
+        window.Box(IDC_PRACTICE_PASSIVE)->click();
+        QVERIFY(window.Box(IDC_PRACTICE_PASSIVE)->isChecked());
+        window.Box(IDC_PRACTICE_WEAK)->click();
+        QCOMPARE(told.size(), 3u);
+        QCOMPARE(told.back().ToSettingsText(), std::string("0 / 1 / 1"));
+        QCOMPARE(window.Choice(), told.back());
+        // The boxes carry their ids, which select their help.
+        QCOMPARE(GetDlgCtrlID(window.Box(IDC_PRACTICE_WEAK)), int(IDC_PRACTICE_WEAK));
+        QCOMPARE(GetDlgCtrlID(window.Map()), int(IDC_PRACTICE_MAP));
+    }
+
+    // A damaged file is read as far as it goes and said so; no file at all
+    // is no error.
+    void damagedFileIsToldInTheWindow()
+    {
+        QFile file(m_folder->FilePath(kProgressFileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("cell a 1 1 0 0 3 0 2026-12-10\r\n\x01\x02garbage\r\n");
+        file.close();
+        ProgressKeeper keeper;
+        CPracticeWnd window(nullptr, keeper, PracticeChoice(), {});
+        const auto* note = window.findChildren<QLabel*>().last();
+        QCOMPARE(note->text(), QStringLiteral("1 beschädigte Zeile im Lernstand wurde übergangen."));
+        QCOMPARE(window.Map()->CellToolTip({1, 1, 0, 0}).section('\n', 1, 1), QStringLiteral("3 richtig, 0 falsch (a-Konjugation)"));
+    }
+
+    // The choice in the settings store, under the program's names.
+    void choiceIsKeptInTheSettings()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder->FilePath("settings"));
+        CWinApp app("Morvado");
+        app.SetRegistryKey("Halvorn");
+        QCOMPARE(ReadPracticeChoice(), PracticeChoice());
+        const PracticeChoice chosen = PracticeChoice::FromSettingsText("-2 2 / 1 / 1");
+        WritePracticeChoice(chosen);
+        QCOMPARE(ReadPracticeChoice(), chosen);
+        QCOMPARE(QSettings("Halvorn", "Morvado").value("Practice/Choice").toString(), QStringLiteral("-2 2 / 1 / 1"));
+    }
+};
+
+QTEST_MAIN(TestPracticeWnd)
+#include "tst_practicewnd.moc"

@@ -1,0 +1,162 @@
+#include "tests/support/ScratchFolder.h"
+#include "trainer/practice/Progress.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+Progress Sample()
+{
+    Progress progress;
+    progress.Record("a", {2, 1, 1, 0}, true, "2026-12-14");
+    progress.Record("a", {2, 1, 1, 0}, false, "2026-12-15");
+    progress.Record("k", {2, 1, 1, 0}, true, "2026-11-30");
+    progress.Record("-", {3, 2, -3, 1}, false, "2026-12-01");
+    progress.AddCounts("l", {1, 1, 2, 1}, 4000000000u, 7, "2025-01-31");
+    for (int i = 1; i <= 12; ++i)
+        progress.AddRun({QString("2026-12-%1").arg(i, 2, 10, QChar('0')).toStdString(), i, 12});
+    return progress;
+}
+
+} // namespace
+
+// The learner's progress and its file beside the verb list.
+class TestProgress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void countsAddUpPerClassAndTogether()
+    {
+        const Progress progress = Sample();
+        const CellCounts a = progress.Cell("a", {2, 1, 1, 0});
+        QCOMPARE(a.right, 1u);
+        QCOMPARE(a.wrong, 1u);
+        QCOMPARE(a.lastDay, std::string("2026-12-15"));
+        const CellCounts all = progress.Cell({2, 1, 1, 0});
+        QCOMPARE(all.right, 2u);
+        QCOMPARE(all.wrong, 1u);
+        QCOMPARE(all.lastDay, std::string("2026-12-15"));
+        QCOMPARE(progress.Cell({1, 1, 0, 0}).Total(), 0u);
+        QCOMPARE(progress.Classes(), (std::vector<std::string>{"-", "a", "k", "l"}));
+        // Only the last ten runs are kept, oldest first.
+        QCOMPARE(progress.Runs().size(), Progress::kKeptRuns);
+        QCOMPARE(progress.Runs().front().day, std::string("2026-12-03"));
+        QCOMPARE(progress.Runs().back().right, 12);
+    }
+
+    void fileReadsBackWhatWasWritten()
+    {
+        ScratchFolder folder;
+        QVERIFY(folder.IsValid());
+        const Progress progress = Sample();
+        QVERIFY(WriteProgressFile(kProgressFileName, progress));
+        const QByteArray bytes = ReadBytes(folder.FilePath(kProgressFileName));
+        QVERIFY(bytes.contains("cell a 2 1 1 0 1 1 2026-12-15\r\n"));
+        QVERIFY(bytes.contains("cell l 1 1 2 1 4000000000 7 2025-01-31\r\n"));
+        QVERIFY(bytes.contains("run 2026-12-12 12 12 sehr gut\r\n"));
+        QVERIFY(bytes.contains("run 2026-12-03 3 12 mangelhaft\r\n"));
+        Progress read;
+        read.Record("x", {1, 1, 1, 1}, true, "2026-01-01");  // replaced, not added to
+        const ProgressFileResult result = ReadProgressFile(kProgressFileName, read);
+        QVERIFY(result);
+        QCOMPARE(result.damaged, 0u);
+        QVERIFY(read == progress);
+        // Nothing but the file itself is left in the folder.
+        QCOMPARE(QDir(folder.Path()).entryList(QDir::Files), QStringList{kProgressFileName});
+    }
+
+    // The new contents go to a new file that replaces the old one by name:
+    // whoever holds the old file open still reads it whole.
+    void writeReplacesTheFileAtomically()
+    {
+        ScratchFolder folder;
+        QVERIFY(folder.IsValid());
+        Progress first;
+        first.Record("a", {1, 1, 0, 0}, true, "2026-12-01");
+        QVERIFY(WriteProgressFile(kProgressFileName, first));
+        const QByteArray before = ReadBytes(folder.FilePath(kProgressFileName));
+        QVERIFY(QFile::setPermissions(folder.FilePath(kProgressFileName), QFile::ReadOwner | QFile::WriteOwner));
+
+        const int old = ::open(kProgressFileName, O_RDONLY);
+        QVERIFY(old >= 0);
+        QVERIFY(WriteProgressFile(kProgressFileName, Sample()));
+        QByteArray held(4096, '\0');
+        const ssize_t got = ::pread(old, held.data(), held.size(), 0);
+        ::close(old);
+        QCOMPARE(held.left(static_cast<int>(got)), before);
+        QCOMPARE(ReadBytes(folder.FilePath(kProgressFileName)), QByteArray::fromStdString(FormatProgress(Sample())));
+        struct stat info {};
+        QCOMPARE(::stat(kProgressFileName, &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0600u);  // the old file's permissions
+        QCOMPARE(QDir(folder.Path()).entryList(QDir::Files).size(), 1);
+    }
+
+    // Damaged lines are skipped and counted, the rest is kept; nothing
+    // damaged ever stops the reading.
+    void damagedLinesAreSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("unknown kind") << QByteArray("celll a 1 1 0 0 1 1 2026-12-01");
+        QTest::newRow("person out of range") << QByteArray("cell a 4 1 0 0 1 1 2026-12-01");
+        QTest::newRow("tense out of range") << QByteArray("cell a 1 1 3 0 1 1 2026-12-01");
+        QTest::newRow("negative count") << QByteArray("cell a 1 1 0 0 -1 1 2026-12-01");
+        QTest::newRow("count too large") << QByteArray("cell a 1 1 0 0 99999999999 1 2026-12-01");
+        QTest::newRow("no counts") << QByteArray("cell a 1 1 0 0 0 0 2026-12-01");
+        QTest::newRow("missing day") << QByteArray("cell a 1 1 0 0 1 1");
+        QTest::newRow("bad day") << QByteArray("cell a 1 1 0 0 1 1 2026-13-01");
+        QTest::newRow("extra field") << QByteArray("cell a 1 1 0 0 1 1 2026-12-01 x");
+        QTest::newRow("two blanks") << QByteArray("cell a  1 1 0 0 1 1 2026-12-01");
+        QTest::newRow("run without tasks") << QByteArray("run 2026-12-01 7");
+        QTest::newRow("run with letters") << QByteArray("run 2026-12-01 7x 9 gut");
+        QTest::newRow("binary") << QByteArray("\x00\xff\x01 cell\x00", 10);
+        QTest::newRow("cut off") << QByteArray("cell a 1 1 0 0 1");
+    }
+
+    void damagedLinesAreSkipped()
+    {
+        QFETCH(QByteArray, line);
+        const QByteArray bytes = "cell a 1 1 0 0 3 1 2026-12-01\r\n" + line + "\r\nrun 2026-12-02 7 9 gut\n";
+        std::size_t damaged = 0;
+        const Progress progress = ParseProgress(std::string_view(bytes.constData(), bytes.size()), &damaged);
+        QCOMPARE(damaged, 1u);
+        QCOMPARE(progress.Cell("a", {1, 1, 0, 0}).right, 3u);
+        QCOMPARE(progress.Cell("a", {1, 1, 0, 0}).wrong, 1u);
+        QCOMPARE(progress.Runs().size(), 1u);
+        QCOMPARE(progress.Runs().front().tasks, 9);
+    }
+
+    // A folder that is gone: reading finds no progress, which is no error;
+    // writing fails and makes no folder.
+    void missingFolder()
+    {
+        ScratchFolder folder;
+        QVERIFY(folder.IsValid());
+        const std::string path = folder.FilePath("gone/Morvado-Lernstand.txt").toStdString();
+        Progress progress = Sample();
+        QVERIFY(ReadProgressFile(path, progress));
+        QVERIFY(progress.Empty());
+        const ProgressFileResult written = WriteProgressFile(path, Sample());
+        QVERIFY(!written);
+        QCOMPARE(written.error, ENOENT);
+        QVERIFY(!QDir(folder.FilePath("gone")).exists());
+        // A folder in the file's place cannot be read as progress.
+        QVERIFY(QDir(folder.Path()).mkdir("Morvado-Lernstand.txt"));
+        QVERIFY(!ReadProgressFile(folder.FilePath("Morvado-Lernstand.txt").toStdString(), progress));
+        QVERIFY(progress.Empty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestProgress)
+#include "tst_progress.moc"
