@@ -5,7 +5,6 @@
 #include "app/CStartSplashWnd.h"
 #include "balloon/CBalloonHelpWnd.h"
 #include "balloon/ControlHelp.h"
-#include "bench/startup/FirstPaintProbe.h"
 #include "platform/AfxDialogs.h"
 #include "platform/CSingleDocTemplate.h"
 #include "trainer/Windows1252.h"
@@ -50,7 +49,6 @@ bool CMorvadoApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo))
         return false;
 
-    CFirstPaintProbe::Install(m_pMainWnd);
     m_pMainWnd->show();
     m_pMainWnd->update();
     return true;

@@ -24,5 +24,5 @@ inline constexpr std::uint32_t kF1HelpTimeout = 1000;
 bool ShowRightButtonHelp(const MSG* message);
 
 // F1 on a control: its row of the help table, anchored at the control's
-// centre (at the cursor for a request that names no control).
+// centre.
 void ShowF1Help(const HELPINFO& info);

@@ -25,7 +25,6 @@ struct RECT {
     std::int32_t bottom = 0;
     std::int32_t Width() const { return right - left; }
     std::int32_t Height() const { return bottom - top; }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
     friend bool operator==(const RECT&, const RECT&) = default;
 };
 
@@ -44,10 +43,6 @@ enum : std::uint32_t {
     WM_MBUTTONDOWN = 0x0207,
     WM_MBUTTONUP = 0x0208,
     WM_MOUSEWHEEL = 0x020A,
-    WM_NCMOUSEMOVE = 0x00A0,
-    WM_NCLBUTTONDOWN = 0x00A1,
-    WM_NCRBUTTONDOWN = 0x00A4,
-    WM_NCMBUTTONDOWN = 0x00A7,
 };
 
 // One input event on its way to a window, before it is delivered.
@@ -65,14 +60,11 @@ enum : std::int32_t {
     EN_KILLFOCUS = 0x0200,
 };
 
-// A help request (F1) for a control of the form.
+// A help request (F1) for a control of the form. The form has no menu, so a
+// request always names a control.
 struct HELPINFO {
-    enum : std::int32_t { HELPINFO_WINDOW = 1, HELPINFO_MENUITEM = 2 };
-    std::int32_t iContextType = HELPINFO_WINDOW;
     std::int32_t iCtrlId = 0;
-    bool hasItemHandle = false;  // the request names a window
-    RECT itemRect;               // that window's rectangle, screen coordinates
-    POINT MousePos;              // the cursor when the request was made
+    RECT itemRect;  // the control's rectangle, screen coordinates
 };
 
 enum : std::int32_t { IDOK = 1, IDYES = 6, IDNO = 7 };

@@ -26,8 +26,6 @@ public:
     virtual void CheckRadio(int firstId, int index) = 0;
 
     virtual void EnableControl(int id, bool enable) = 0;
-    virtual bool IsControlEnabled(int id) const = 0;
-    virtual RECT GetControlScreenRect(int id) const = 0;
 
     // Shows bitmap resource `bitmapId` in picture control `id`.
     virtual void SetControlBitmap(int id, int bitmapId) = 0;

@@ -10,7 +10,6 @@
 #include "resources/FormTemplate.h"
 #include "trainer/Windows1252.h"
 
-#include <QCursor>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -274,21 +273,6 @@ void CFormWnd::EnableControl(int id, bool enable)
         control->setEnabled(enable);
 }
 
-bool CFormWnd::IsControlEnabled(int id) const
-{
-    QWidget* control = GetControl(id);
-    return control && control->isEnabled();
-}
-
-RECT CFormWnd::GetControlScreenRect(int id) const
-{
-    QWidget* control = GetControl(id);
-    if (!control)
-        return {};
-    const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
-    return {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
-}
-
 void CFormWnd::SetControlBitmap(int id, int bitmapId)
 {
     if (auto* picture = qobject_cast<QLabel*>(GetControl(id)))
@@ -334,13 +318,9 @@ void CFormWnd::RecalcParentLayout()
 void CFormWnd::ShowHelp(QWidget* control)
 {
     HELPINFO info;
-    info.iContextType = HELPINFO::HELPINFO_WINDOW;
     info.iCtrlId = GetDlgCtrlID(control);
-    info.hasItemHandle = true;
     const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
     info.itemRect = {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
-    const QPoint cursor = QCursor::pos();
-    info.MousePos = {cursor.x(), cursor.y()};
     m_view->OnHelpInfo(info);
 }
 

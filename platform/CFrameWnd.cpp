@@ -39,13 +39,11 @@ CFrameWnd::~CFrameWnd()
 
 bool CFrameWnd::LoadFrame(int resourceId, CSingleDocTemplate* docTemplate)
 {
-    m_resourceId = resourceId;
     m_docTemplate = docTemplate;
     CREATESTRUCT cs;
     if (!PreCreateWindow(cs))
         return false;
 
-    m_style = cs.style;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     if (cs.style & WS_CAPTION)
         flags |= Qt::WindowTitleHint;
@@ -57,8 +55,7 @@ bool CFrameWnd::LoadFrame(int resourceId, CSingleDocTemplate* docTemplate)
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
     // The caption is the template string's first field and stays so: the
-    // document's name is added only with FWS_ADDTOTITLE, which no window here
-    // asks for.
+    // document's name is never added.
     setWindowTitle(ResourceString(resourceId, 0));
     setWindowIcon(LoadIconResource(resourceId));
     m_accelerators = FindAcceleratorTable(resourceId);

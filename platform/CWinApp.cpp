@@ -2,6 +2,7 @@
 
 #include "platform/AfxDialogs.h"
 #include "platform/CFrameWnd.h"
+#include "platform/FirstPaintProbe.h"
 #include "platform/CQApplication.h"
 #include "platform/CRecentFileList.h"
 #include "platform/CSingleDocTemplate.h"
@@ -28,16 +29,11 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 
 } // namespace
 
-void CCommandLineInfo::ParseParam(std::string_view param, bool flag, bool)
+void CCommandLineInfo::ParseParam(std::string_view param, bool flag)
 {
     if (flag) {
-        if (EqualsNoCase(param, "Embedding")) {
+        if (EqualsNoCase(param, "Embedding") || EqualsNoCase(param, "Automation"))
             m_bShowSplash = false;
-            m_bRunEmbedded = true;
-        } else if (EqualsNoCase(param, "Automation")) {
-            m_bShowSplash = false;
-            m_bRunAutomated = true;
-        }
         return;  // the printing and registration switches are not supported
     }
     if (m_strFileName.empty()) {
@@ -46,8 +42,7 @@ void CCommandLineInfo::ParseParam(std::string_view param, bool flag, bool)
     }
 }
 
-CWinApp::CWinApp(const char* appName)
-    : m_appName(appName ? std::string(appName) : std::string(StringField(LoadStringResource(IDS_APP_TITLE), 0)))
+CWinApp::CWinApp() : m_appName(StringField(LoadStringResource(IDS_APP_TITLE), 0))
 {
     s_app = this;
 }
@@ -61,11 +56,6 @@ CWinApp::~CWinApp()
 CWinApp* AfxGetApp()
 {
     return s_app;
-}
-
-CFrameWnd* AfxGetMainWnd()
-{
-    return s_app ? s_app->m_pMainWnd : nullptr;
 }
 
 bool CWinApp::PreTranslateMessage(MSG* message)
@@ -104,11 +94,10 @@ int CWinApp::Run()
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
 {
-    for (qsizetype i = 0; i < m_arguments.size(); ++i) {
-        const QString& argument = m_arguments[i];
+    for (const QString& argument : m_arguments) {
         const bool flag = argument.startsWith(u'/') || argument.startsWith(u'-');
         const std::string param = (flag ? argument.mid(1).toUtf8() : QFile::encodeName(argument)).toStdString();
-        info.ParseParam(param, flag, i + 1 == m_arguments.size());
+        info.ParseParam(param, flag);
     }
 }
 
@@ -119,8 +108,7 @@ void CWinApp::SetRegistryKey(std::string_view company)
 
 void CWinApp::LoadStdProfileSettings(int maxRecentFiles)
 {
-    m_recentFiles = std::make_unique<CRecentFileList>(m_registryKey, m_appName, "Recent File List", "File%d",
-                                                      maxRecentFiles);
+    m_recentFiles = std::make_unique<CRecentFileList>(m_registryKey, m_appName, maxRecentFiles);
     m_recentFiles->ReadList();
 }
 
@@ -181,5 +169,8 @@ int AfxWinMain(int argc, char** argv)
     app->SetCommandLine(QCoreApplication::arguments().mid(1));
     if (!app->InitInstance())
         return app->ExitInstance();
+    // The main window is shown but not yet painted: that happens in the loop.
+    if (app->m_pMainWnd)
+        CFirstPaintProbe::Install(app->m_pMainWnd);
     return app->Run();
 }

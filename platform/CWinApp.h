@@ -31,21 +31,18 @@ class CCommandLineInfo {
 public:
     enum ShellCommand { FileNew, FileOpen };
 
-    virtual ~CCommandLineInfo() = default;
     // One argument: `flag` when it began with '/' or '-' (`param` without it).
-    virtual void ParseParam(std::string_view param, bool flag, bool last);
+    void ParseParam(std::string_view param, bool flag);
 
     ShellCommand m_nShellCommand = FileNew;
     std::string m_strFileName;
     bool m_bShowSplash = true;
-    bool m_bRunEmbedded = false;
-    bool m_bRunAutomated = false;
 };
 
 class CWinApp {
 public:
-    // Without a name the application takes its title from the string table.
-    explicit CWinApp(const char* appName = nullptr);
+    // The application's name is its title from the string table.
+    CWinApp();
     virtual ~CWinApp();
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
@@ -82,9 +79,6 @@ public:
     void AddToRecentFileList(const std::string& path);
     const CRecentFileList* GetRecentFileList() const { return m_recentFiles.get(); }
 
-    const std::string& GetAppName() const { return m_appName; }
-    const std::string& GetRegistryKey() const { return m_registryKey; }
-
     CFrameWnd* m_pMainWnd = nullptr;
 
 private:
@@ -97,6 +91,5 @@ private:
 
 // The one application object, or null.
 CWinApp* AfxGetApp();
-CFrameWnd* AfxGetMainWnd();
 
 int AfxWinMain(int argc, char** argv);

@@ -192,7 +192,6 @@ private slots:
         CMorvadoView view(trainer, keeper);
         HELPINFO info;
         info.iCtrlId = IDC_ANSWER;
-        info.hasItemHandle = true;
         const QRect r(m_answer->mapToGlobal(QPoint(0, 0)), m_answer->size());
         info.itemRect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
         QVERIFY(view.OnHelpInfo(info));
