@@ -7,7 +7,7 @@
 
 namespace {
 
-void ShowControlHelp(const ControlHelpEntry& entry, POINT anchor, std::uint32_t options, std::uint32_t timeout)
+void ShowControlHelp(const ControlHelpEntry& entry, POINT anchor, BalloonOptions options, std::uint32_t timeout)
 {
     HelpBalloonRequest request;
     request.title = std::string(entry.title);

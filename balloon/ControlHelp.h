@@ -14,9 +14,8 @@
 
 #include <cstdint>
 
-inline constexpr std::uint32_t kRightButtonHelpOptions =
-    BalloonOptions::NoAnimation | BalloonOptions::CloseOnRButtonUp;
-inline constexpr std::uint32_t kF1HelpOptions = BalloonOptions::DelayClose | BalloonOptions::CloseOnMouseMove;
+inline constexpr BalloonOptions kRightButtonHelpOptions = BalloonOption::NoAnimation | BalloonOption::CloseOnRButtonUp;
+inline constexpr BalloonOptions kF1HelpOptions = BalloonOption::DelayClose | BalloonOption::CloseOnMouseMove;
 inline constexpr std::uint32_t kF1HelpTimeout = 1000;
 
 // True when `message` was a right-button press on a control of the help table:

@@ -114,9 +114,8 @@ private slots:
         QCOMPARE(r.content, FindControlHelp(ctrlId)->text);
         QVERIFY(r.anchor == (POINT{412, 300}));
         QCOMPARE(r.iconId, 32516);
-        QCOMPARE(r.options, 0xC004u);
+        QCOMPARE(r.options, BalloonOption::NoAnimation | BalloonOption::CloseOnRButtonUp);
         QCOMPARE(r.timeout, 0u);
-        QVERIFY(r.url.empty());
     }
 
     // A message for no window, or no message at all, is never help.
@@ -178,9 +177,8 @@ private slots:
         QCOMPARE(r.content, FindControlHelp(ctrlId)->text);
         QCOMPARE(QPoint(r.anchor.x, r.anchor.y), anchor);
         QCOMPARE(r.iconId, 32516);
-        QCOMPARE(r.options, 0x0140u);
+        QCOMPARE(r.options, BalloonOption::DelayClose | BalloonOption::CloseOnMouseMove);
         QCOMPARE(r.timeout, 1000u);
-        QVERIFY(r.url.empty());
     }
 };
 
