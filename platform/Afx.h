@@ -28,21 +28,14 @@ struct RECT {
     friend bool operator==(const RECT&, const RECT&) = default;
 };
 
-// Input messages, numbered as the pre-translation filters know them.
+// Input messages, numbered as the pre-translation filters know them: the
+// presses, the only input any filter acts on.
 enum : std::uint32_t {
     WM_KEYDOWN = 0x0100,
-    WM_KEYUP = 0x0101,
     WM_SYSKEYDOWN = 0x0104,
-    WM_SYSKEYUP = 0x0105,
-    WM_MOUSEMOVE = 0x0200,
     WM_LBUTTONDOWN = 0x0201,
-    WM_LBUTTONUP = 0x0202,
-    WM_LBUTTONDBLCLK = 0x0203,
     WM_RBUTTONDOWN = 0x0204,
-    WM_RBUTTONUP = 0x0205,
     WM_MBUTTONDOWN = 0x0207,
-    WM_MBUTTONUP = 0x0208,
-    WM_MOUSEWHEEL = 0x020A,
 };
 
 // One input event on its way to a window, before it is delivered.

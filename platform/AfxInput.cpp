@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QWidget>
 
 namespace {
@@ -14,16 +13,6 @@ namespace {
 Qt::KeyboardModifiers s_modifiers;
 
 constexpr char kCtrlIdProperty[] = "morvadoCtrlId";
-
-std::uint32_t ButtonMessage(Qt::MouseButton button, std::uint32_t left, std::uint32_t right, std::uint32_t middle)
-{
-    switch (button) {
-    case Qt::LeftButton: return left;
-    case Qt::RightButton: return right;
-    case Qt::MiddleButton: return middle;
-    default: return 0;
-    }
-}
 
 POINT ToPoint(QPoint p)
 {
@@ -70,48 +59,27 @@ QWidget* WidgetFromMessage(const MSG& message)
 bool MakeInputMessage(QWidget* receiver, const QEvent* event, MSG& message)
 {
     QWidget* target = receiver;
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        const bool alt = key->modifiers() & Qt::AltModifier;
-        const bool press = event->type() == QEvent::KeyPress;
-        message.message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+        message.message = (key->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
         message.wParam = static_cast<std::uint32_t>(VirtualKeyCode(key->key()));
         message.pt = ToPoint(QCursor::pos());
         s_modifiers = key->modifiers();
-        break;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: {
+    } else if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress)
-            message.message = ButtonMessage(mouse->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN);
-        else if (event->type() == QEvent::MouseButtonRelease)
-            message.message = ButtonMessage(mouse->button(), WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
-        else if (event->type() == QEvent::MouseButtonDblClick)
-            message.message = ButtonMessage(mouse->button(), WM_LBUTTONDBLCLK, WM_LBUTTONDBLCLK + 3, WM_LBUTTONDBLCLK + 6);
-        else
-            message.message = WM_MOUSEMOVE;
-        if (message.message == 0)
-            return false;
+        switch (mouse->button()) {
+        case Qt::LeftButton: message.message = WM_LBUTTONDOWN; break;
+        case Qt::RightButton: message.message = WM_RBUTTONDOWN; break;
+        case Qt::MiddleButton: message.message = WM_MBUTTONDOWN; break;
+        default: return false;
+        }
         message.pt = ToPoint(mouse->globalPosition().toPoint());
-        break;
-    }
-    case QEvent::Wheel: {
-        const auto* wheel = static_cast<const QWheelEvent*>(event);
-        message.message = WM_MOUSEWHEEL;
-        message.pt = ToPoint(wheel->globalPosition().toPoint());
-        break;
-    }
-    default:
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        // A disabled control's presses go to its nearest enabled parent.
         while (target && !target->isEnabled() && !target->isWindow())
             target = target->parentWidget();
+    } else {
+        return false;
+    }
     message.hwnd = target;
     message.ctrlId = GetDlgCtrlID(target);
     return true;

@@ -1,6 +1,7 @@
-// Qt input events as the pre-translation sees them: one MSG per key press or
-// release, mouse button press, release or double click, mouse move and wheel
-// turn, addressed to the widget that would receive it. Presses on the window
+// Qt input events as the pre-translation sees them: one MSG per key press and
+// per press of the left, right or middle mouse button, addressed to the widget
+// that would receive it. Releases, moves and the wheel are never consumed by
+// any filter of the program, so they are not offered. Presses on the window
 // manager's frame and caption never reach the program.
 #pragma once
 
@@ -12,8 +13,8 @@ class QEvent;
 class QWidget;
 
 // Builds the MSG for `event` on its way to `receiver`; false when the event is
-// no input message. Mouse input for a disabled control goes to its nearest
-// enabled parent, as the window system delivers it.
+// none of these. A press on a disabled control goes to its nearest enabled
+// parent, as the window system delivers it.
 bool MakeInputMessage(QWidget* receiver, const QEvent* event, MSG& message);
 
 // The widget a message is addressed to.

@@ -17,6 +17,7 @@ public:
     virtual ~CFormSite() = default;
 
     virtual bool HasControl(int id) const = 0;
+    // The text of an edit field or a static text; other controls have none.
     virtual std::string GetControlText(int id) const = 0;
     virtual void SetControlText(int id, std::string_view text) = 0;
 

@@ -51,9 +51,10 @@ QLineEdit* AsEdit(QWidget* w)
 
 QFont CFormWnd::FormFont(const DialogTemplate& dialog)
 {
-    // The template's small bitmap face is not on this system. A free sans
-    // serif stands in at the same pixel height (points at 96 dots per inch),
-    // narrowed to the compact proportions the forms are laid out for.
+    // The forms are laid out for a small bitmap sans serif that this system
+    // does not have. A free sans serif stands in at the template's pixel
+    // height (points at 96 dots per inch), narrowed to the compact
+    // proportions the forms are laid out for.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(MulDiv(dialog.fontPoints, 96, 72));
@@ -214,10 +215,6 @@ std::string CFormWnd::GetControlText(int id) const
         return QStringToAnsi(edit->text());
     if (auto* label = qobject_cast<QLabel*>(control))
         return QStringToAnsi(label->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return QStringToAnsi(button->text());
-    if (auto* frame = dynamic_cast<CGroupFrame*>(control))
-        return QStringToAnsi(frame->title());
     return {};
 }
 
@@ -230,10 +227,6 @@ void CFormWnd::SetControlText(int id, std::string_view text)
         edit->setCursorPosition(0);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(value);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(value);
-    } else if (auto* frame = dynamic_cast<CGroupFrame*>(control)) {
-        frame->setTitle(value);
     }
 }
 

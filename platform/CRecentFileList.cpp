@@ -56,7 +56,7 @@ void CRecentFileList::WriteList() const
     for (int number = 1; number <= m_size; ++number) {
         const QString key = EntryName(number);
         if (number <= Count())
-            settings.setValue(key, QFile::decodeName(At(number - 1).c_str()));
+            settings.setValue(key, QFile::decodeName(m_files[static_cast<std::size_t>(number - 1)].c_str()));
         else
             settings.remove(key);
     }

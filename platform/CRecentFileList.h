@@ -13,7 +13,6 @@ public:
 
     void Add(const std::string& path);
     int Count() const { return static_cast<int>(m_files.size()); }
-    const std::string& At(int index) const { return m_files[static_cast<std::size_t>(index)]; }
 
     void ReadList();
     void WriteList() const;

@@ -70,22 +70,6 @@ int CWinApp::ExitInstance()
     return 0;
 }
 
-bool CWinApp::OnCmdMsg(int command)
-{
-    if (command == ID_APP_EXIT) {
-        if (m_pMainWnd)
-            m_pMainWnd->close();
-        return true;
-    }
-    if (command >= ID_FILE_MRU_FIRST && command <= ID_FILE_MRU_LAST) {
-        const int index = command - ID_FILE_MRU_FIRST;
-        if (m_recentFiles && index < m_recentFiles->Count())
-            OpenDocumentFile(m_recentFiles->At(index));
-        return true;
-    }
-    return false;
-}
-
 int CWinApp::Run()
 {
     QApplication::exec();

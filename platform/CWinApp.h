@@ -53,9 +53,10 @@ public:
     virtual bool PreTranslateMessage(MSG* message);
     // Writes the recent-file list back. Returns the exit code.
     virtual int ExitInstance();
-    // Runs `command`; false when nothing handles it. The base knows the exit
-    // command and the recent-file entries.
-    virtual bool OnCmdMsg(int command);
+    // Runs `command`; false when nothing handles it. The base handles none:
+    // without a menu there is no exit command and no recent-file entry to
+    // choose.
+    virtual bool OnCmdMsg(int) { return false; }
     // Asked before the main window closes; false keeps it open.
     virtual bool SaveAllModified() { return true; }
 

@@ -92,7 +92,6 @@ private slots:
         QTest::newRow("press on hinzufügen") << int(IDC_ADD_VERB) << uint(WM_RBUTTONDOWN) << true;
         QTest::newRow("press on the answer field") << int(IDC_ANSWER) << uint(WM_RBUTTONDOWN) << true;
         QTest::newRow("press on kons.-Konj. mit i") << int(IDC_CONJ_KI) << uint(WM_RBUTTONDOWN) << true;
-        QTest::newRow("release on hinzufügen") << int(IDC_ADD_VERB) << uint(WM_RBUTTONUP) << false;
         QTest::newRow("left press on hinzufügen") << int(IDC_ADD_VERB) << uint(WM_LBUTTONDOWN) << false;
         QTest::newRow("press on the question") << int(IDC_PROMPT) << uint(WM_RBUTTONDOWN) << false;
         QTest::newRow("press on the result picture") << int(IDC_RESULT) << uint(WM_RBUTTONDOWN) << false;
