@@ -70,12 +70,6 @@ int CWinApp::ExitInstance()
     return 0;
 }
 
-int CWinApp::Run()
-{
-    QApplication::exec();
-    return ExitInstance();
-}
-
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
 {
     for (const QString& argument : m_arguments) {
@@ -156,5 +150,6 @@ int AfxWinMain(int argc, char** argv)
     // The main window is shown but not yet painted: that happens in the loop.
     if (app->m_pMainWnd)
         CFirstPaintProbe::Install(app->m_pMainWnd);
-    return app->Run();
+    QApplication::exec();
+    return app->ExitInstance();
 }

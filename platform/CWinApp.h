@@ -60,9 +60,6 @@ public:
     // Asked before the main window closes; false keeps it open.
     virtual bool SaveAllModified() { return true; }
 
-    // The message loop, then ExitInstance.
-    int Run();
-
     // The arguments after the program's name; AfxWinMain sets them.
     void SetCommandLine(QStringList arguments) { m_arguments = std::move(arguments); }
     void ParseCommandLine(CCommandLineInfo& info) const;
