@@ -27,10 +27,10 @@ constexpr CommandEntry kCommands[] = {
 
 bool CMorvadoApp::InitInstance()
 {
-    CCommandLineInfo splashInfo;
-    ParseCommandLine(splashInfo);
-    CStartSplashWnd::EnableSplash(splashInfo.m_bShowSplash);
-    CExitSplashWnd::EnableSplash(splashInfo.m_bShowSplash);
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    CStartSplashWnd::EnableSplash(cmdInfo.m_bShowSplash);
+    CExitSplashWnd::EnableSplash(cmdInfo.m_bShowSplash);
     CBalloonHelpWnd::InstallHelpPresenter();
 
     // The form hosts no embedded controls, so no control container is set up.
@@ -44,13 +44,10 @@ bool CMorvadoApp::InitInstance()
         [] { return static_cast<CFrameWnd*>(new CMainFrame); },
         [this] { return std::unique_ptr<CFormView>(new CMorvadoView(m_trainer, m_keeper)); }));
 
-    CCommandLineInfo cmdInfo;
-    ParseCommandLine(cmdInfo);
+    // The shell command shows the main window; it is painted once the
+    // message loop runs.
     if (!ProcessShellCommand(cmdInfo))
         return false;
-
-    m_pMainWnd->show();
-    m_pMainWnd->update();
     return true;
 }
 

@@ -279,8 +279,12 @@ void CFormWnd::ShowPicture(QLabel* picture, int bitmapId)
         picture->clear();
         return;
     }
-    // A picture control takes the size of its bitmap.
-    const QPixmap pixmap = LoadBitmapResource(bitmapId);
+    // A picture control takes the size of its bitmap. Each bitmap is decoded
+    // once: the check and the cross come back with every answer.
+    auto cached = m_pictures.find(bitmapId);
+    if (cached == m_pictures.end())
+        cached = m_pictures.emplace(bitmapId, LoadBitmapResource(bitmapId)).first;
+    const QPixmap& pixmap = cached->second;
     picture->setPixmap(pixmap);
     if (!pixmap.isNull())
         picture->resize(pixmap.size() + QSize(2, 2) * picture->frameWidth());

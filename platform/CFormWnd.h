@@ -17,6 +17,7 @@
 #include "platform/CFormSite.h"
 
 #include <QFont>
+#include <QPixmap>
 #include <QSize>
 #include <QWidget>
 
@@ -67,11 +68,12 @@ private:
     void Build(const DialogTemplate& dialog);
     std::vector<QRadioButton*> RadioGroup(int firstId) const;
     void ShowHelp(QWidget* control);
-    static void ShowPicture(QLabel* picture, int bitmapId);
+    void ShowPicture(QLabel* picture, int bitmapId);
 
     CFrameWnd* const m_frame;
     CFormView* m_view;
     std::map<int, QWidget*> m_controls;
+    std::map<int, QPixmap> m_pictures;  // decoded bitmaps by number
     // Radio groups by their first button, in tab order.
     std::map<int, std::vector<QRadioButton*>> m_radioGroups;
 };

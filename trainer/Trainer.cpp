@@ -183,10 +183,11 @@ TaskOutcome Trainer::NewTask(const VerbEntry& shown)
     ++m_taskCount;
     // The order of the four draws is part of the behaviour: a generator fed
     // with known values must give the same task every time.
-    m_person = DrawInRange(m_random, 1, 3);
-    m_number = DrawInRange(m_random, 1, 2);
-    m_tense = DrawInRange(m_random, -3, 6);
-    m_voice = DrawInRange(m_random, 0, 2);
+    const TaskCodeRanges& ranges = kTaskCodeRanges;
+    m_person = DrawInRange(m_random, ranges.person.first, ranges.person.count);
+    m_number = DrawInRange(m_random, ranges.number.first, ranges.number.count);
+    m_tense = DrawInRange(m_random, ranges.tense.first, ranges.tense.count);
+    m_voice = DrawInRange(m_random, ranges.voice.first, ranges.voice.count);
     // A verb without passive (entered without participle, or esse, velle ...)
     // is asked in the active; the fourth draw still happens, so the
     // generator's sequence stays the same.
@@ -223,7 +224,7 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     }
     verdict.built = true;
     verdict.solution = std::move(*outcome.form);
-    verdict.right = IsAcceptedAnswer(shown, task, answer);
+    verdict.right = IsAcceptedAnswer(shown, task, verdict.solution, answer);
     if (verdict.right) {
         if (pending)
             ++m_correctCount;

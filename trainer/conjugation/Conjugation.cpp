@@ -119,9 +119,12 @@ bool HasPassive(const VerbEntry& verb)
 bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view answer)
 {
     const FormOutcome built = ConjugateVerb(verb, task);
-    if (!built.form)
-        return false;
-    if (answer == *built.form)
+    return built.form && IsAcceptedAnswer(verb, task, *built.form, answer);
+}
+
+bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer)
+{
+    if (answer == solution)
         return true;
     if (task.voice != kPassive || !IsPerfectSystem(task.tense))
         return false;

@@ -39,6 +39,8 @@ bool HasPassive(const VerbEntry& verb);
 // form with the participle in another gender: factus / facta / factum erat,
 // facti / factae / facta erant. Nothing is accepted where there is no form.
 bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view answer);
+// The same for a solution already built by ConjugateVerb(verb, task).
+bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer);
 
 enum class InfinitiveKind {
     kRegular,     // ends in "are" or "ire": the class follows from the ending

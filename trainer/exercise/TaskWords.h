@@ -9,44 +9,55 @@
 #pragma once
 
 #include "trainer/Windows1252.h"
+#include "trainer/conjugation/TaskCode.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace task_words {
+
+// The piece for `code`, one per value of its range in the range's order; an
+// empty view outside the range.
+template <std::size_t N>
+constexpr std::string_view Piece(const std::string_view (&pieces)[N], const CodeRange& range, std::int32_t code)
+{
+    static_assert(N > 0);
+    return range.Contains(code) && range.count == N ? pieces[code - range.first] : std::string_view{};
+}
 
 inline constexpr std::string_view kQuestionStart = "Wie lautet die ";
 
 inline constexpr std::string_view Person(std::int32_t person)
 {
     constexpr std::string_view pieces[] = {"1. Person ", "2. Person ", "3. Person "};
-    return person >= 1 && person <= 3 ? pieces[person - 1] : std::string_view{};
+    return Piece(pieces, kTaskCodeRanges.person, person);
 }
 
 inline constexpr std::string_view Number(std::int32_t number)
 {
     constexpr std::string_view pieces[] = {"Singular ", "Plural "};
-    return number >= 1 && number <= 2 ? pieces[number - 1] : std::string_view{};
+    return Piece(pieces, kTaskCodeRanges.number, number);
 }
 
 inline constexpr std::string_view Tense(std::int32_t tense)
 {
     constexpr std::string_view pieces[] = {"Plusquamperfekt ", "Perfekt ", "Imperfekt ",
                                            "Präsens "_ansi,   "Futur1 ",  "Futur2 "};
-    return tense >= -3 && tense <= 2 ? pieces[tense + 3] : std::string_view{};
+    return Piece(pieces, kTaskCodeRanges.tense, tense);
 }
 
 inline constexpr std::string_view Voice(std::int32_t voice)
 {
     constexpr std::string_view pieces[] = {"Aktiv ?", "Passiv ?"};
-    return voice >= 0 && voice <= 1 ? pieces[voice] : std::string_view{};
+    return Piece(pieces, kTaskCodeRanges.voice, voice);
 }
 
 // The voice without the closing " ?", for headings and descriptions.
 inline constexpr std::string_view VoiceName(std::int32_t voice)
 {
     constexpr std::string_view names[] = {"Aktiv", "Passiv"};
-    return voice >= 0 && voice <= 1 ? names[voice] : std::string_view{};
+    return Piece(names, kTaskCodeRanges.voice, voice);
 }
 
 } // namespace task_words
