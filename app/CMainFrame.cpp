@@ -2,6 +2,7 @@
 
 #include "app/CExitSplashWnd.h"
 #include "app/CStartSplashWnd.h"
+#include "platform/CWinApp.h"
 #include "platform/AfxDialogs.h"
 #include "resources/ResourceIds.h"
 
@@ -42,4 +43,14 @@ bool CMainFrame::DestroyWindow()
     CExitSplashWnd::ShowSplash(this);
     Sleep(kClosingPauseMs);
     return CFrameWnd::DestroyWindow();
+}
+
+bool CMainFrame::OnCmdMsg(int command)
+{
+    // The document has nothing to save: the application saves the list.
+    if (command == ID_FILE_SAVE) {
+        CWinApp* app = AfxGetApp();
+        return app && app->OnCmdMsg(command);
+    }
+    return CFrameWnd::OnCmdMsg(command);
 }

@@ -3,27 +3,38 @@
 #include "app/CExitSplashWnd.h"
 #include "app/CMainFrame.h"
 #include "app/CStartSplashWnd.h"
+#include "app/TrainerBeacon.h"
+#include "app/VerbListCommands.h"
 #include "balloon/CBalloonHelpWnd.h"
 #include "balloon/ControlHelp.h"
 #include "platform/AfxDialogs.h"
+#include "platform/CFrameWnd.h"
 #include "platform/CSingleDocTemplate.h"
-#include "trainer/Windows1252.h"
 #include "trainer/CMorvadoDoc.h"
 #include "trainer/CMorvadoView.h"
+#include "trainer/Windows1252.h"
+
+#include <string>
 
 namespace {
 
 struct CommandEntry {
     int command;
-    void (CWinApp::*handler)();
+    void (CMorvadoApp::*handler)();
 };
 
 constexpr CommandEntry kCommands[] = {
     {ID_FILE_NEW, &CWinApp::OnFileNew},
-    {ID_FILE_OPEN, &CWinApp::OnFileOpen},
+    {ID_FILE_OPEN, &CMorvadoApp::OnOpenVerbList},
+    {ID_FILE_SAVE, &CMorvadoApp::OnSaveVerbListAs},
 };
 
+const std::string kListName = std::string("„Morvado.txt“"_ansi);
+
 } // namespace
+
+CMorvadoApp::CMorvadoApp() = default;
+CMorvadoApp::~CMorvadoApp() = default;
 
 bool CMorvadoApp::InitInstance()
 {
@@ -37,8 +48,12 @@ bool CMorvadoApp::InitInstance()
     SetRegistryKey("Halvorn");
     LoadStdProfileSettings(4);
 
-    // The list is read once, before the form shows its first verb.
-    m_trainer.LoadVerbs([](VerbList& verbs) { ReadVerbListFile(kVerbListFileName, verbs); });
+    // Before the list is read: this trainer either owns the list or knows
+    // that it must not write it. The list is read once, before the form
+    // shows its first verb.
+    if (!ClaimVerbList())
+        return false;
+    m_trainer.LoadVerbs([this](VerbList& verbs) { m_listStore.Load(verbs); });
     AddDocTemplate(new CSingleDocTemplate(
         IDR_MAINFRAME, [] { return std::unique_ptr<CDocument>(new CMorvadoDoc); },
         [] { return static_cast<CFrameWnd*>(new CMainFrame); },
@@ -48,7 +63,69 @@ bool CMorvadoApp::InitInstance()
     // message loop runs.
     if (!ProcessShellCommand(cmdInfo))
         return false;
+    TellListProblems();
     return true;
+}
+
+bool CMorvadoApp::ClaimVerbList()
+{
+    switch (m_listStore.Lock()) {
+    case VerbListStore::Owner:
+        // No other trainer can be in the middle of a save here.
+        m_listStore.RemoveLeftoverTemporaries();
+        m_beacon = std::make_unique<CTrainerBeacon>();
+        m_beacon->Listen(m_listStore.LockedFolder());
+        return true;
+    case VerbListStore::InUse:
+        return !CTrainerBeacon::CallRunningTrainer(m_listStore.LockedFolder());
+    default:
+        return true;
+    }
+}
+
+void CMorvadoApp::TellListProblems()
+{
+    std::string text;
+    if (m_listStore.GetOwnership() == VerbListStore::InUse) {
+        text = std::string("Die Verbliste "_ansi) + kListName +
+               std::string(" in diesem Ordner ist schon in einem anderen Morvado-Fenster geöffnet.\n"
+                           "Dieses Fenster speichert keine Änderungen an der Verbliste."_ansi);
+    } else if (const auto& loaded = m_listStore.LastLoad(); loaded && !loaded->ok() &&
+                                                             loaded->status != LoadStatus::Missing) {
+        text = std::string("Die Verbliste "_ansi) + kListName + " konnte nicht gelesen werden.\n" +
+               DescribeLoadResult(*loaded) +
+               std::string("\nDer Trainer beginnt mit einer leeren Liste und überschreibt die Datei nicht: "
+                           "Änderungen an der Liste werden in dieser Sitzung nicht gespeichert."_ansi);
+    } else if (loaded && loaded->refusedLines > 0) {
+        text = std::string("In der Verbliste "_ansi) + kListName + ": " + DescribeRefusedLines(*loaded) +
+               std::string("\nDamit diese Zeilen nicht verloren gehen, wird die Verbliste in dieser Sitzung "
+                           "nicht gespeichert."_ansi);
+    }
+    if (text.empty())
+        return;
+    // The message takes the first click, which the start picture would
+    // otherwise swallow.
+    if (CStartSplashWnd::s_current)
+        CStartSplashWnd::s_current->CloseSplash();
+    AfxMessageBox(m_pMainWnd, text);
+}
+
+int CMorvadoApp::ExitInstance()
+{
+    const int code = CWinApp::ExitInstance();
+    m_beacon.reset();
+    m_listStore.Unlock();
+    return code;
+}
+
+void CMorvadoApp::OnOpenVerbList()
+{
+    OpenVerbList(m_pMainWnd, m_trainer, m_keeper, m_listStore);
+}
+
+void CMorvadoApp::OnSaveVerbListAs()
+{
+    SaveVerbListAs(m_pMainWnd, m_trainer, m_keeper, m_listStore);
 }
 
 bool CMorvadoApp::PreTranslateMessage(MSG* message)

@@ -1,25 +1,46 @@
-// The trainer's application object. Start-up wires the one document type to
-// the main frame and the trainer form and opens the main window; every input
-// message is offered first to the start picture, then to the right-button
-// help, then to the frame's accelerators.
+// The trainer's application object. Start-up claims the learner's verb list
+// (one trainer per list: a second trainer on the same folder brings the
+// first one's window to the front and ends), reads it, wires the one
+// document type to the main frame and the trainer form, opens the main
+// window and tells the learner when the list cannot be read or saved; every
+// input message is offered first to the start picture, then to the
+// right-button help, then to the frame's accelerators.
 #pragma once
 
-#include "trainer/Trainer.h"
-#include "trainer/verbs/ListKeeper.h"
-#include "trainer/verbs/VerbListFile.h"
-
 #include "platform/CWinApp.h"
+#include "trainer/Trainer.h"
+#include "trainer/verbs/VerbListStore.h"
+
+#include <memory>
+
+class CTrainerBeacon;
 
 class CMorvadoApp : public CWinApp {
 public:
+    CMorvadoApp();
+    ~CMorvadoApp() override;
+
     bool InitInstance() override;
     bool PreTranslateMessage(MSG* message) override;
+    int ExitInstance() override;
     bool OnCmdMsg(int command) override;
     // Saves a changed list before the main window goes; when that fails the
     // learner chooses between staying (false) and quitting without it.
     bool SaveAllModified() override;
 
+    // Ctrl+O and Ctrl+S on the verb list (app/VerbListCommands.h).
+    void OnOpenVerbList();
+    void OnSaveVerbListAs();
+
 private:
+    // Takes the list's lock. False when another trainer has the list and
+    // came to the front: this one ends.
+    bool ClaimVerbList();
+    // Tells what the start found wrong with the list, once the window shows.
+    void TellListProblems();
+
+    VerbListStore m_listStore;
+    StoreListKeeper m_keeper{m_listStore};
     Trainer m_trainer;
-    FileListKeeper m_keeper{kVerbListFileName};
+    std::unique_ptr<CTrainerBeacon> m_beacon;
 };

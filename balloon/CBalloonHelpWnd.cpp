@@ -175,7 +175,7 @@ QRect CBalloonHelpWnd::GetWorkArea()
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (!nearest && !screens.isEmpty())
         nearest = *std::min_element(screens.begin(), screens.end(),
-                                    [&](QScreen* x, QScreen* y) { return distance(x) < distance(y); });
+                                    [&](QScreen* one, QScreen* other) { return distance(one) < distance(other); });
     if (nearest)
         m_workArea = nearest->availableGeometry();
     return m_workArea;

@@ -75,14 +75,17 @@ void SetFileDialogHook(FileDialogHook hook)
     fileDialogHook() = std::move(hook);
 }
 
-std::optional<std::string> AfxGetFileName(QWidget* owner, bool open)
+std::optional<std::string> AfxGetFileName(QWidget* owner, bool open, std::string_view caption,
+                                          const std::string& folder, std::string_view filters)
 {
     if (fileDialogHook())
         return fileDialogHook()(open);
 
-    const QString filter = ResourceString(IDS_ALL_FILES_FILTER);
-    const QString path = open ? QFileDialog::getOpenFileName(visibleOwner(owner), QString(), QString(), filter)
-                              : QFileDialog::getSaveFileName(visibleOwner(owner), QString(), QString(), filter);
+    const QString filter = filters.empty() ? ResourceString(IDS_ALL_FILES_FILTER) : AnsiToQString(filters);
+    const QString title = AnsiToQString(caption);
+    const QString start = folder.empty() ? QString() : QFile::decodeName(QByteArray::fromStdString(folder));
+    const QString path = open ? QFileDialog::getOpenFileName(visibleOwner(owner), title, start, filter)
+                              : QFileDialog::getSaveFileName(visibleOwner(owner), title, start, filter);
     if (path.isEmpty())
         return std::nullopt;
     return QFile::encodeName(path).toStdString();

@@ -17,6 +17,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
+
+#include <functional>
 
 namespace {
 
@@ -28,19 +31,37 @@ int MulDiv(int value, int numerator, int denominator)
     return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
-// Characters that Windows-1252 cannot hold become '?' as they are typed.
-QString KeepCodePage(const QString& text)
-{
-    QString kept;
-    kept.reserve(text.size());
-    for (const char32_t cp : text.toUcs4()) {
-        if (cp != U'?' && ansi::FromUnicode(cp) == '?')
-            kept += u'?';
-        else
-            kept += QString::fromUcs4(&cp, 1);
+// What a field takes as it is typed or pasted: the characters of
+// Windows-1252, the trainer's code page, with the length and short marks of
+// Latin vowels dropped (amāre is amare). An edit that brings in any other
+// character is refused as a whole: the field keeps its text, and the status
+// bar says why. Texts the program itself sets are not checked.
+class CodePageValidator : public QValidator {
+public:
+    CodePageValidator(QObject* parent, std::function<void(char32_t)> refused)
+        : QValidator(parent), m_refused(std::move(refused))
+    {
     }
-    return kept;
-}
+
+    State validate(QString& input, int& cursor) const override
+    {
+        const ansi::LatinText latin = ansi::FromUnicodeLatin(input.toStdU32String());
+        if (latin.refused > 0) {
+            m_refused(latin.firstRefused);
+            return Invalid;
+        }
+        const QString kept = AnsiToQString(latin.text);
+        if (kept != input) {
+            // The cursor stays behind the same character.
+            cursor = static_cast<int>(AnsiToQString(ansi::FromUnicodeLatin(input.left(cursor).toStdU32String()).text).size());
+            input = kept;
+        }
+        return Acceptable;
+    }
+
+private:
+    std::function<void(char32_t)> m_refused;
+};
 
 QLineEdit* AsEdit(QWidget* w)
 {
@@ -106,14 +127,12 @@ void CFormWnd::Build(const DialogTemplate& dialog)
             auto* edit = new QLineEdit(this);
             edit->setReadOnly(item.kind == ControlKind::ReadOnlyEdit);
             edit->setAcceptDrops(false);
-            connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-                const QString kept = KeepCodePage(text);
-                if (kept != text) {
-                    const int cursor = edit->cursorPosition();
-                    edit->setText(kept);
-                    edit->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
-                }
-            });
+            edit->setValidator(new CodePageValidator(edit, [this](char32_t refused) {
+                if (m_frame)
+                    m_frame->SetMessageText(
+                        AnsiToQString("Das Zeichen „%1“ kann der Trainer nicht speichern; es wurde nicht übernommen."_ansi)
+                            .arg(QString::fromUcs4(&refused, 1)));
+            }));
             control = edit;
             break;
         }

@@ -9,6 +9,7 @@
 #include "platform/CSingleDocTemplate.h"
 #include "platform/CStatusBar.h"
 #include "platform/CWinApp.h"
+#include "platform/FirstPaintProbe.h"
 #include "resources/Accelerators.h"
 #include "resources/FormTemplate.h"
 #include "resources/ResourceIds.h"
@@ -92,6 +93,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* document, bool makeVisible)
     if (m_view)
         m_view->OnInitialUpdate();
     if (makeVisible && !isVisible()) {
+        CFirstPaintProbe::Install(this);
         show();
         activateWindow();
     }

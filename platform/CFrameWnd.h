@@ -64,6 +64,7 @@ public:
 
     CFormView* GetActiveView() const { return m_view.get(); }
     CFormWnd* GetFormWnd() const { return m_form; }
+    CDocument* GetActiveDocument() const { return m_document; }
     void SetMessageBar(CStatusBar* bar) { m_messageBar = bar; }
     // An empty text brings back the idle prompt.
     void SetMessageText(const QString& text);

@@ -2,7 +2,6 @@
 
 #include "platform/AfxDialogs.h"
 #include "platform/CFrameWnd.h"
-#include "platform/FirstPaintProbe.h"
 #include "platform/CQApplication.h"
 #include "platform/CRecentFileList.h"
 #include "platform/CSingleDocTemplate.h"
@@ -133,6 +132,11 @@ void CWinApp::AddToRecentFileList(const std::string& path)
         m_recentFiles->Add(path);
 }
 
+CFrameWnd* AfxGetMainWnd()
+{
+    return s_app ? s_app->m_pMainWnd : nullptr;
+}
+
 int AfxWinMain(int argc, char** argv)
 {
     // Reading the desktop's font configuration is the largest single cost of
@@ -147,9 +151,6 @@ int AfxWinMain(int argc, char** argv)
     app->SetCommandLine(QCoreApplication::arguments().mid(1));
     if (!app->InitInstance())
         return app->ExitInstance();
-    // The main window is shown but not yet painted: that happens in the loop.
-    if (app->m_pMainWnd)
-        CFirstPaintProbe::Install(app->m_pMainWnd);
     QApplication::exec();
     return app->ExitInstance();
 }

@@ -89,5 +89,7 @@ private:
 
 // The one application object, or null.
 CWinApp* AfxGetApp();
+// Its main window, or null.
+CFrameWnd* AfxGetMainWnd();
 
 int AfxWinMain(int argc, char** argv);

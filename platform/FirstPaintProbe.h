@@ -2,8 +2,8 @@
 // is set, the first paint of `window` prints the monotonic clock in
 // nanoseconds to stdout ("first-paint <ns>") and ends the program right after
 // that paint has been flushed. Unset, it costs one getenv at start-up.
-// AfxWinMain installs it on the main window; the benchmark's floor program
-// installs it on its own window, so both are measured the same way.
+// A frame installs it as it is shown for the first time; the benchmark's floor
+// program installs it on its own window, so both are measured the same way.
 #pragma once
 
 #include <QCoreApplication>

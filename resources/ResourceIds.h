@@ -42,6 +42,9 @@ enum StringId : int {
     IDS_FAILED_TO_OPEN_DOC = 61701,
     IDS_FAILED_TO_SAVE_DOC = 61702,
     IDS_ALL_FILES_FILTER = 61703,
+    IDS_VERB_LIST_FILTER = 61710,    // verb lists first, then all files
+    IDS_OPEN_VERB_LIST = 61711,      // caption of the Ctrl+O dialog
+    IDS_SAVE_VERB_LIST_AS = 61712,   // caption of the Ctrl+S dialog
     ID_INDICATOR_CAPS = 59137,       // "UF"
     ID_INDICATOR_NUM = 59138,        // "NUM"
     ID_INDICATOR_SCRL = 59139,       // "RF"

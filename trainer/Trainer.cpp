@@ -131,6 +131,20 @@ AddOutcome Trainer::AddVerb(const VerbEntry& typed)
     return {true, {}};
 }
 
+ImportCounts Trainer::AddVerbs(const VerbList& from)
+{
+    const bool hadCurrent = HasCurrent();
+    const ImportCounts counts = MergeVerbs(m_verbs, from);
+    if (counts.added > 0) {
+        m_listChanged = true;
+        if (!hadCurrent) {
+            m_current = m_verbs.First();
+            UpdateStems(CurrentVerb());
+        }
+    }
+    return counts;
+}
+
 std::optional<VerbEntry> Trainer::PreviousVerb()
 {
     if (m_verbs.IsEmpty() || m_current == m_verbs.First())

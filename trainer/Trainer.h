@@ -30,6 +30,7 @@
 #include "trainer/CRandom.h"
 #include "trainer/conjugation/StemSet.h"
 #include "trainer/exercise/AnswerDescription.h"
+#include "trainer/verbs/VerbImport.h"
 #include "trainer/verbs/VerbList.h"
 
 #include <cstdint>
@@ -80,6 +81,10 @@ public:
     // "hinzufügen": the verb as the fields show it. Added at the end and made
     // current when it passes the checks.
     AddOutcome AddVerb(const VerbEntry& typed);
+    // "Verbliste öffnen": the verbs of another list that pass the same checks
+    // and are not in the list yet, added at the end. The cursor stays; a
+    // list that had no verb gets the first one as current.
+    ImportCounts AddVerbs(const VerbList& from);
 
     // "<", ">", "Zufall": the verb now at the cursor, or nothing when the
     // cursor did not move (empty list, first or last verb).

@@ -76,4 +76,46 @@ std::string FromUtf8(std::string_view text)
     return out;
 }
 
+char PlainVowel(char32_t cp)
+{
+    // Latin Extended-A pairs capital and small letter: even code points are
+    // capitals. Ā ā Ă ă at U+0100, Ē ē at U+0112, Ĕ ĕ at U+0114, Ī ī Ĭ ĭ at
+    // U+012A, Ō ō Ŏ ŏ at U+014C, Ū ū Ŭ ŭ at U+016A; Ȳ ȳ at U+0232.
+    struct Range {
+        char32_t first;
+        char32_t last;
+        char capital;
+    };
+    constexpr Range kMarked[] = {
+        {0x0100, 0x0103, 'A'}, {0x0112, 0x0115, 'E'}, {0x012A, 0x012D, 'I'},
+        {0x014C, 0x014F, 'O'}, {0x016A, 0x016D, 'U'}, {0x0232, 0x0233, 'Y'},
+    };
+    for (const Range& range : kMarked)
+        if (cp >= range.first && cp <= range.last)
+            return (cp & 1) ? static_cast<char>(range.capital + ('a' - 'A')) : range.capital;
+    return 0;
+}
+
+LatinText FromUnicodeLatin(std::u32string_view text)
+{
+    LatinText out;
+    out.text.reserve(text.size());
+    for (const char32_t cp : text) {
+        if (const char plain = PlainVowel(cp)) {
+            out.text += plain;
+            continue;
+        }
+        if (IsVowelMark(cp) && !out.text.empty() && IsPlainVowel(out.text.back()))
+            continue;
+        const char byte = FromUnicode(cp);
+        if (byte == '?' && cp != U'?') {
+            if (out.refused++ == 0)
+                out.firstRefused = cp;
+            continue;
+        }
+        out.text += byte;
+    }
+    return out;
+}
+
 } // namespace ansi

@@ -27,6 +27,42 @@ std::string ToUtf8(std::string_view ansiText);
 // Invalid UTF-8 sequences and characters outside the code page become '?'.
 std::string FromUtf8(std::string_view utf8Text);
 
+// Latin texts mark long and short vowels (amāre, ămo); the trainer stores
+// and compares plain vowels. The plain vowel of a vowel with a length mark
+// (macron) or a short mark (breve), ā ē ī ō ū ȳ and ă ĕ ĭ ŏ ŭ in either
+// case, or 0 for any other code point.
+char PlainVowel(char32_t codePoint);
+
+// The combining macron (U+0304) and breve (U+0306), which some keyboards and
+// editors put after a plain vowel instead of using the precomposed letter.
+constexpr bool IsVowelMark(char32_t codePoint)
+{
+    return codePoint == 0x0304 || codePoint == 0x0306;
+}
+
+constexpr bool IsPlainVowel(char c)
+{
+    switch (c) {
+    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y':
+    case 'A': case 'E': case 'I': case 'O': case 'U': case 'Y':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Unicode text as the trainer takes it in: vowel marks dropped (both the
+// precomposed letters and a combining mark right after a vowel), everything
+// else as its Windows-1252 byte. A code point the code page cannot hold is
+// not turned into anything: `refused` counts them and `firstRefused` is the
+// first, and `text` is then of no use.
+struct LatinText {
+    std::string text;
+    std::size_t refused = 0;
+    char32_t firstRefused = 0;
+};
+LatinText FromUnicodeLatin(std::u32string_view text);
+
 namespace detail {
 
 consteval char FromUnicodeConst(char32_t cp)

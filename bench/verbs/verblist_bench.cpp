@@ -174,10 +174,14 @@ void MeasureSize(const std::string& folder, int repeats, std::uint32_t verbs)
     }
 
     // Loading: the reader into a fresh list, against `wc -l`. The list from
-    // the previous run is destroyed outside the clock.
+    // the previous run is destroyed outside the clock. The trainer refuses a
+    // list file over its size limit (about 200,000 verbs); the reader itself
+    // is measured here without that limit, to show its cost per verb stays
+    // flat far beyond it.
+    constexpr std::size_t kNoLimit = ~std::size_t(0);
     VerbList* loaded = nullptr;
     Report("load", verbs,
-           Sample(repeats, [&] { ReadVerbListFile(path, *loaded); },
+           Sample(repeats, [&] { ReadVerbListFile(path, *loaded, kNoLimit); },
                   [&] { delete loaded; loaded = new VerbList; }),
            verbs);
     if (loaded->Count() != verbs) {
@@ -191,7 +195,7 @@ void MeasureSize(const std::string& folder, int repeats, std::uint32_t verbs)
     // (without a window), then ">" to the end, "<" back to the start, and
     // "Zufall".
     Trainer trainer;
-    trainer.LoadVerbs([&](VerbList& list) { ReadVerbListFile(path, list); });
+    trainer.LoadVerbs([&](VerbList& list) { ReadVerbListFile(path, list, kNoLimit); });
     FileListKeeper keeper(path);  // browsing saves nothing
     CMorvadoView view(trainer, keeper);
     std::unordered_map<const VerbEntry*, std::uint32_t> indexOf;

@@ -125,22 +125,23 @@ private slots:
         QCOMPARE(trainer.app().GetRecentFileList()->Count(), 1);
     }
 
-    // Ctrl+S on the new document asks for a name and writes an empty file.
-    // Ctrl+O: a chosen file becomes the document's, enters the recent list and
-    // renews the form; cancelling changes nothing. The caption never changes,
-    // and the recent list is stored at the end.
+    // Ctrl+S writes the verb list to the chosen file; Ctrl+O adds the verbs
+    // of a chosen file and renews the form; cancelling changes nothing. The
+    // caption never changes, and the recent list records both files and is
+    // stored at the end.
     void saveAndOpenKeepCaptionAndFillRecentList()
     {
         TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
-        const QString saved = trainer.path("gesichert.mvd");
+        const QString saved = trainer.path("gesichert.txt");
         trainer.chosenFiles = {QFile::encodeName(saved).toStdString()};
         trainer.key(Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(QFileInfo::exists(saved));
-        QCOMPARE(QFileInfo(saved).size(), 0);
+        QFile savedFile(saved);
+        QVERIFY(savedFile.open(QIODevice::ReadOnly));
+        QCOMPARE(savedFile.readAll(), QByteArray("amare,amavi,amatus,-1\r\n"));
 
-        QFile other(trainer.path("andere.mvd"));
+        QFile other(trainer.path("andere.txt"));
         QVERIFY(other.open(QIODevice::WriteOnly));
-        other.write("ignored");
+        other.write("audire,audivi,auditus,-1\n");
         other.close();
         trainer.key(Qt::Key_O, Qt::ControlModifier);  // cancelled
         trainer.edit(IDC_INFINITIVE)->setText("getippt");
@@ -150,7 +151,7 @@ private slots:
 
         QCOMPARE(trainer.fileDialogs, (std::vector<bool>{false, true, true}));
         QCOMPARE(trainer.frame()->windowTitle(), QString("Morvado"));
-        QVERIFY(trainer.boxes.empty());
+        QCOMPARE(trainer.boxes.size(), 1u);  // what Ctrl+O added
 
         trainer.close();
         QSettings settings("Halvorn", "Morvado");

@@ -181,15 +181,58 @@ private slots:
         QCOMPARE(clipboard->text(), QString("vorher"));
     }
 
-    // A character that Windows-1252 cannot hold becomes '?' as it is typed;
-    // the umlauts and the euro sign stay.
+    // Typed or pasted, vowels with length or short marks become plain
+    // vowels, in every field, the answer included; umlauts and the euro sign
+    // stay. A character that Windows-1252 cannot hold is refused where it is
+    // typed: the field keeps its text and the status bar says why.
+    void typedTextKeepsCodePage_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("macron, infinitive") << int(IDC_INFINITIVE) << QString::fromUtf8("amāre") << "amare" << false;
+        QTest::newRow("capitals and breves, perfect")
+            << int(IDC_PERFECT) << QString::fromUtf8("ĀĒĪŌŪȲ ăĕĭŏŭ") << "AEIOUY aeiou" << false;
+        QTest::newRow("combining marks, participle")
+            << int(IDC_PARTICIPLE) << QString::fromUtf8("amātŭs") << "amatus" << false;
+        QTest::newRow("answer") << int(IDC_ANSWER) << QString::fromUtf8("amās") << "amas" << false;
+        QTest::newRow("umlaut and euro stay") << int(IDC_INFINITIVE) << QString::fromUtf8("ä€x") << QString::fromUtf8("ä€x") << false;
+        QTest::newRow("Greek refused") << int(IDC_INFINITIVE) << QString::fromUtf8("äωx") << QString::fromUtf8("äx") << true;
+        QTest::newRow("combining mark after a consonant refused")
+            << int(IDC_ANSWER) << QString::fromUtf8("am̄as") << "amas" << true;
+    }
+
     void typedTextKeepsCodePage()
     {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, refused);
         TrainerHarness trainer;
-        trainer.type(IDC_INFINITIVE, QString::fromUtf8("ä€ωx"));
-        QCOMPARE(trainer.text(IDC_INFINITIVE), QString::fromUtf8("ä€?x"));
-        trainer.key(Qt::Key_Tab);
-        QCOMPARE(trainer.view()->m_infinitive, std::string("\xE4\x80?x"));
+        trainer.edit(field)->setEnabled(true);
+        trainer.edit(field)->clear();
+        trainer.type(field, typed);
+        QCOMPARE(trainer.text(field), shown);
+        QCOMPARE(trainer.statusText().contains(QString::fromUtf8("nicht übernommen")), refused);
+        trainer.view()->UpdateData(true);
+        if (field == IDC_ANSWER)
+            QCOMPARE(QString::fromStdString(trainer.view()->m_answer), shown);
+    }
+
+    // A paste is taken or refused as a whole.
+    void pastedTextKeepsCodePage()
+    {
+        TrainerHarness trainer;
+        QLineEdit* infinitive = trainer.edit(IDC_INFINITIVE);
+        infinitive->setText("am");
+        infinitive->end(false);
+        infinitive->insert(QString::fromUtf8("āre"));
+        QCOMPARE(infinitive->text(), QString("amare"));
+        QCOMPARE(infinitive->cursorPosition(), 5);
+        infinitive->insert(QString::fromUtf8("ЖЖ"));
+        QCOMPARE(infinitive->text(), QString("amare"));
+        QVERIFY(trainer.statusText().contains(QString::fromUtf8("„Ж“")));
     }
 };
 

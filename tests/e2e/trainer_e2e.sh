@@ -7,7 +7,10 @@
 #      adds the verb the form shows, which is the list's first, and closing
 #      writes the list in the program's own format.
 #   3. started by the launcher with a fresh data home: the data folder is made
-#      and seeded with the starter list, and the trainer runs inside it.
+#      and seeded with the starter list, and the trainer runs inside it;
+#   4. the launcher where "Morvado.txt" is a link to nowhere: the link stays;
+#   5. the launcher where the data folder cannot be made: a message box
+#      (caption "Morvado") tells it, and the trainer does not start.
 # Usage: trainer_e2e.sh <morvado> <send-close> <morvado-launch>
 set -eu
 program=$1
@@ -86,5 +89,28 @@ lines=$(grep -c "$(printf '\r')\$" "$work/data/Morvado/Morvado.txt")
 [ "$lines" -ge 25 ] || fail "starter list has $lines lines"
 "$send_close" "$window"
 wait "$pid" || fail "program ended with an error"
+pid=""
+
+# 4. A link to nowhere is the learner's: not replaced by the starter list.
+mkdir -p "$work/linked/Morvado"
+ln -s elsewhere/liste.txt "$work/linked/Morvado/Morvado.txt"
+XDG_DATA_HOME="$work/linked" "$launcher" /Embedding &
+pid=$!
+window=$(main_window)
+[ -n "$window" ] || fail "no main window from the launcher beside a dangling link"
+"$send_close" "$window"
+wait "$pid" || fail "program ended with an error"
+pid=""
+[ "$(readlink "$work/linked/Morvado/Morvado.txt")" = "elsewhere/liste.txt" ] || fail "the dangling link was replaced"
+
+# 5. The data folder cannot be made: a regular file stands in its way.
+: > "$work/blocked"
+XDG_DATA_HOME="$work/blocked" "$launcher" /Embedding 2>"$work/seed.err" &
+pid=$!
+box=$(main_window)
+[ -n "$box" ] || fail "no message box for the failed seeding"
+grep -q "Startliste" "$work/seed.err" || fail "stderr does not tell the failure"
+xdotool windowfocus --sync "$box" key Return
+if wait "$pid"; then fail "the launcher went on after the failed seeding"; fi
 pid=""
 echo "PASS"

@@ -117,6 +117,51 @@ private slots:
         QCOMPARE(ReadFile(list), QByteArray("regere,rexi,rectus,1\r\naudire,audivi,auditus,-1\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Morvado.txt"});  // no temporary file left
     }
+
+    // A second trainer started on the same folder brings the first one
+    // forward and ends at once; the verbs added in the first are all kept.
+    void twoTrainersOnOneFolder()
+    {
+        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run through xvfb-run");
+        QTemporaryDir dir;
+        const QString list = dir.filePath("Morvado.txt");
+        {
+            QFile file(list);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("amare,amavi,amatus,-1\r\n");
+        }
+        QProcess first;
+        first.setWorkingDirectory(dir.path());
+        first.setProcessChannelMode(QProcess::ForwardedChannels);
+        first.start(QStringLiteral(MORVADO_BINARY), {QStringLiteral("/Embedding")});
+        QVERIFY(first.waitForStarted());
+        const QString window = MainWindow(first.processId());
+        QVERIFY2(!window.isEmpty(), "no main window");
+
+        QProcess second;
+        second.setWorkingDirectory(dir.path());
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(QStringLiteral(MORVADO_BINARY), {QStringLiteral("/Embedding")});
+        QVERIFY2(second.waitForFinished(15000), "the second trainer did not end");
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        // The first one goes on: a verb added there is on disk and stays.
+        Xdotool({"windowfocus", "--sync", window});
+        QTest::qWait(300);
+        Retype("audire");
+        Keys({"Tab"});
+        Retype("audivi");
+        Keys({"Tab"});
+        Retype("auditus");
+        Keys({"Tab", "space"});
+        const QByteArray both("amare,amavi,amatus,-1\r\naudire,audivi,auditus,-1\r\n");
+        QTRY_COMPARE(ReadFile(list), both);
+        QVERIFY(SendClose(window));
+        QVERIFY2(first.waitForFinished(20000), "the first trainer did not end");
+        QCOMPARE(ReadFile(list), both);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListFileEndToEnd)

@@ -1,5 +1,6 @@
 #include "tests/robustness/SaverLists.h"
 #include "trainer/verbs/VerbListFile.h"
+#include "trainer/verbs/VerbListStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,8 @@ std::string Contents(char which)
 // A save killed at any moment leaves "Morvado.txt" as one whole list: the one
 // before the save or the one it was writing. A killed save may leave its
 // temporary file ("Morvado.txt." and six characters) behind; nothing reads
-// it, and the next start and the next saves go on as if it were not there.
+// it, the next saves go on as if it were not there, and the next trainer
+// that owns the list removes it.
 class TestKilledSave : public QObject {
     Q_OBJECT
 
@@ -87,6 +89,12 @@ private slots:
         qInfo("A %d times, B %d times; %lld temporary files left", foundA, foundB, static_cast<long long>(leftOver));
         QVERIFY(foundA > 0);
         QVERIFY(foundB > 0);
+
+        // The next trainer that owns the list sweeps them, and only them.
+        VerbListStore store;
+        QCOMPARE(store.Lock(), VerbListStore::Owner);
+        QCOMPARE(store.RemoveLeftoverTemporaries(), std::size_t(leftOver));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Morvado.txt"});
     }
 };
 

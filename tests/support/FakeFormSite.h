@@ -48,9 +48,9 @@ public:
     }
 
     // Any other form: these controls, all enabled, no radio group.
-    explicit FakeFormSite(std::initializer_list<int> controls) : controls(controls)
+    explicit FakeFormSite(std::initializer_list<int> ids) : controls(ids)
     {
-        for (const int id : controls)
+        for (const int id : ids)
             enabled[id] = true;
     }
 

@@ -45,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,8 +71,11 @@ public:
     // `listFile`: the bytes of "Morvado.txt", or nothing for no file at all.
     // `arguments`: the command line; by default the switch that turns the
     // splash pictures off, so that the first click is not taken by them.
+    // `prepare`: runs in the trainer's folder (its path given) before the
+    // trainer starts, to put something else there.
     explicit TrainerHarness(std::optional<QByteArray> listFile = std::nullopt,
-                            QStringList arguments = {QStringLiteral("/Embedding")})
+                            QStringList arguments = {QStringLiteral("/Embedding")},
+                            const std::function<void(const QString& folder)>& prepare = {})
         : m_previousDir(QDir::currentPath())
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
@@ -95,6 +99,8 @@ public:
             return path;
         });
         SetSleepHook([this](int ms) { pauses.push_back(ms); });
+        if (prepare)
+            prepare(m_dir.path());
 
         m_app = std::make_unique<CMorvadoApp>();
         m_app->SetCommandLine(std::move(arguments));
@@ -191,6 +197,9 @@ public:
     }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // The message pane of the status bar.
+    QString statusText() const { return m_frame ? m_frame->m_statusBar.GetPaneText(0) : QString(); }
 
     // The bytes of "Morvado.txt" now; nothing when there is no file.
     std::optional<QByteArray> listFile() const

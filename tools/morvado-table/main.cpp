@@ -1,14 +1,24 @@
 // morvado-table: prints the indicative forms of a Latin verb, or of every verb
 // in the learner's list, as tables or as tab-separated lines. Arguments and
 // output are UTF-8; the engine works on Windows-1252 as the trainer does.
+//
+// It reads the list as the trainer does (regular files only, a size limit,
+// UTF-8 or Windows-1252) and prints verb by verb, so that time and memory
+// grow with the list and no more. Texts from the list or the arguments never
+// bring control characters to the terminal: they are shown as "?", and
+// stderr says so. Every failure ends with a German message on stderr and an
+// exit code of its own; a failed write to the output is one.
 #include "VerbTable.h"
 
 #include "trainer/Endings.h"
 #include "trainer/Windows1252.h"
 #include "trainer/verbs/VerbList.h"
+#include "trainer/verbs/VerbImport.h"
 #include "trainer/verbs/VerbListFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +28,12 @@ namespace {
 
 constexpr int kExitListUnreadable = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitWriteFailed = 3;
+constexpr int kExitNoRule = 4;
+
+// A principal part longer than this is no Latin word; its table would only
+// repeat it seventy-two times.
+constexpr std::size_t kLongestPart = 64;
 
 constexpr std::string_view kUsage = "Aufruf: morvado-table [--tsv] [INFINITIV PERFEKT PARTIZIP [e|k|l]]\n";
 
@@ -43,11 +59,87 @@ constexpr std::string_view kHelp =
     "Eine Form, die sich nicht bilden lässt (keine Konjugation gewählt, ein\n"
     "Perfekt, das nicht auf „i“ endet), bleibt leer.\n"
     "\n"
-    "Rückgabewert: 0 erledigt, 1 Verbliste nicht lesbar, 2 falscher Aufruf.\n";
+    "Ein Verb, das zu keiner Regel passt (der Infinitiv endet nicht auf „are“,\n"
+    "„ere“ oder „ire“ und ist kein bekanntes unregelmäßiges Verb), bekommt\n"
+    "keine Tabelle, sondern eine Meldung.\n"
+    "Steuerzeichen aus der Verbliste oder den Angaben erscheinen als „?“.\n"
+    "\n"
+    "Rückgabewert: 0 erledigt, 1 Verbliste nicht lesbar, 2 falscher Aufruf,\n"
+    "3 Ausgabe nicht schreibbar, 4 ein Verb passt zu keiner Regel.\n";
 
 void Write(std::FILE* stream, std::string_view utf8)
 {
     std::fwrite(utf8.data(), 1, utf8.size(), stream);
+}
+
+// The output: false once a write failed, with the error kept.
+class Output {
+public:
+    bool Put(std::string_view utf8)
+    {
+        if (m_error == 0 && std::fwrite(utf8.data(), 1, utf8.size(), stdout) != utf8.size())
+            m_error = errno ? errno : EIO;
+        return m_error == 0;
+    }
+
+    // Flushes and closes; the exit code for what happened to the output.
+    int Finish(int code)
+    {
+        if (std::fflush(stdout) != 0 && m_error == 0)
+            m_error = errno ? errno : EIO;
+        if (std::fclose(stdout) != 0 && m_error == 0)
+            m_error = errno ? errno : EIO;
+        if (m_error == 0)
+            return code;
+        Write(stderr, "morvado-table: Die Ausgabe ließ sich nicht schreiben: " +
+                          ansi::ToUtf8(DescribeSaveError(m_error)) + "\n");
+        return kExitWriteFailed;
+    }
+
+private:
+    int m_error = 0;
+};
+
+// Bytes that would steer the terminal: the C0 controls, DEL, and the five
+// bytes Windows-1252 leaves undefined, which stand for C1 controls.
+bool IsControl(unsigned char c)
+{
+    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+// Replaces control characters by "?"; true when there were any.
+bool Defuse(std::string& text)
+{
+    bool found = false;
+    for (char& c : text) {
+        if (IsControl(static_cast<unsigned char>(c))) {
+            c = '?';
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool Defuse(VerbEntry& verb)
+{
+    const bool a = Defuse(verb.infinitive);
+    const bool b = Defuse(verb.perfect);
+    const bool c = Defuse(verb.participle);
+    return a || b || c;
+}
+
+// Why the verb gets no table, in German (UTF-8); empty when it gets one.
+std::string NoRule(const VerbEntry& verb)
+{
+    const std::string shown = "„" + ansi::ToUtf8(verb.infinitive) + "“";
+    if (verb.infinitive.size() > kLongestPart || verb.perfect.size() > kLongestPart ||
+        verb.participle.size() > kLongestPart)
+        return "Die Stammformen von " + ansi::ToUtf8(verb.infinitive.substr(0, 20)) + "… sind länger als " +
+               std::to_string(kLongestPart) + " Zeichen; das ist kein lateinisches Verb.";
+    if (!IsConjugableInfinitive(verb.infinitive))
+        return shown + " passt zu keiner Regel: der Infinitiv endet nicht auf „are“, „ere“ oder „ire“, "
+                       "und es ist kein bekanntes unregelmäßiges Verb.";
+    return {};
 }
 
 int UsageError(const std::string& problem)
@@ -96,21 +188,40 @@ int main(int argc, char* argv[])
 
     const auto format = tsv ? FormatVerbTsv : FormatVerbTable;
 
+    Output out;
     if (words.empty()) {
         VerbList list;
-        if (!ReadVerbListFile(kVerbListFileName, list)) {
+        const LoadResult loaded = LoadVerbListFile(kVerbListFileName, list);
+        if (!loaded.ok()) {
+            const std::string reason = loaded.status == LoadStatus::Missing
+                                           ? std::string("Es gibt sie nicht.")
+                                           : ansi::ToUtf8(DescribeLoadResult(loaded));
             Write(stderr, "morvado-table: Die Verbliste „" + std::string(kVerbListFileName) +
-                              "“ im aktuellen Ordner lässt sich nicht lesen.\n");
+                              "“ im aktuellen Ordner lässt sich nicht lesen. " + reason + "\n");
             return kExitListUnreadable;
         }
+        if (const std::string refused = DescribeRefusedLines(loaded); !refused.empty())
+            Write(stderr, "morvado-table: " + ansi::ToUtf8(refused) + "\n");
         bool first = true;
-        for (const VerbEntry& verb : list) {
-            if (!tsv && !first)
-                Write(stdout, "\n");
-            Write(stdout, ansi::ToUtf8(format(verb)));
+        bool defused = false;
+        int code = 0;
+        for (const VerbEntry& listed : list) {
+            VerbEntry verb = listed;
+            defused = Defuse(verb) || defused;
+            if (const std::string why = NoRule(verb); !why.empty()) {
+                Write(stderr, "morvado-table: " + why + "\n");
+                code = kExitNoRule;
+                continue;
+            }
+            if (!tsv && !first && !out.Put("\n"))
+                break;
+            if (!out.Put(ansi::ToUtf8(format(verb))))
+                break;
             first = false;
         }
-        return 0;
+        if (defused)
+            Write(stderr, "morvado-table: Die Verbliste enthält Steuerzeichen; sie erscheinen als „?“.\n");
+        return out.Finish(code);
     }
 
     if (words.size() < 3)
@@ -128,6 +239,12 @@ int main(int argc, char* argv[])
         return UsageError("für einen Infinitiv auf „ere“ fehlt die Konjugation: e, k oder l");
     }
 
-    Write(stdout, ansi::ToUtf8(format(verb)));
-    return 0;
+    if (Defuse(verb))
+        Write(stderr, "morvado-table: Die Angaben enthalten Steuerzeichen; sie erscheinen als „?“.\n");
+    if (const std::string why = NoRule(verb); !why.empty()) {
+        Write(stderr, "morvado-table: " + why + "\n");
+        return out.Finish(kExitNoRule);
+    }
+    out.Put(ansi::ToUtf8(format(verb)));
+    return out.Finish(0);
 }

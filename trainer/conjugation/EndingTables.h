@@ -20,8 +20,8 @@ namespace endings {
 
 // An ending, and how many letters it first takes off the end of the stem.
 struct Ending {
-    constexpr Ending(const char* text) : text(text) {}
-    constexpr Ending(std::size_t cut, const char* text) : cut(cut), text(text) {}
+    constexpr Ending(const char* ending) : text(ending) {}
+    constexpr Ending(std::size_t letters, const char* ending) : cut(letters), text(ending) {}
     std::size_t cut = 0;
     std::string_view text;
 };
@@ -278,15 +278,15 @@ enum class Voices { kActiveOnly, kBoth };
 // but pro-sum, pot-est but pos-sum. A verb with kBoth has its passive only
 // where the learner enters a participle, as every verb.
 struct TableVerb {
-    constexpr TableVerb(std::string_view infinitive, const IrregularTable& table, std::string_view prefix,
-                        Voices voices)
-        : TableVerb(infinitive, table, prefix, prefix, voices)
+    constexpr TableVerb(std::string_view name, const IrregularTable& forms, std::string_view before,
+                        Voices kinds)
+        : TableVerb(name, forms, before, before, kinds)
     {
     }
-    constexpr TableVerb(std::string_view infinitive, const IrregularTable& table, std::string_view prefix,
-                        std::string_view prefixBeforeConsonant, Voices voices)
-        : infinitive(infinitive), table(&table), prefix(prefix), prefixBeforeConsonant(prefixBeforeConsonant),
-          voices(voices)
+    constexpr TableVerb(std::string_view name, const IrregularTable& forms, std::string_view beforeVowel,
+                        std::string_view beforeConsonant, Voices kinds)
+        : infinitive(name), table(&forms), prefix(beforeVowel), prefixBeforeConsonant(beforeConsonant),
+          voices(kinds)
     {
     }
 

@@ -9,5 +9,5 @@ KeepOutcome FileListKeeper::Save(const VerbList& verbs)
     if (result.ok)
         return {};
     return {KeepOutcome::Failed, std::string("Die Verbliste „"_ansi) + m_path + std::string("“ konnte nicht gespeichert werden.\n"_ansi) +
-                                     DescribeSaveError(result.error)};
+                                     DescribeSaveError(result)};
 }

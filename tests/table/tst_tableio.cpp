@@ -1,0 +1,120 @@
+// morvado-table as careful as the trainer: every failure gives a German
+// message and an exit code of its own, a list line never steers the
+// terminal, and an absurd list costs no more than a glance.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+Run RunTable(const QStringList& arguments, const QString& folder, const QString& outputFile = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(QStringLiteral(MORVADO_TABLE), arguments);
+    Run run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestTableIo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("output to a full disk") << "list" << QStringList{} << 3 << QString::fromUtf8("kein Platz mehr");
+        QTest::newRow("one verb to a full disk") << "none" << QStringList{"amare", "amavi", "amatus"} << 3
+                                                 << QString::fromUtf8("nicht schreiben");
+        QTest::newRow("folder named Morvado.txt") << "folder" << QStringList{} << 1 << QString::fromUtf8("Ordner");
+        QTest::newRow("pipe named Morvado.txt") << "fifo" << QStringList{} << 1 << QString::fromUtf8("Pipe");
+        QTest::newRow("50 MB in one line") << "long line" << QStringList{"--tsv"} << 1 << QString::fromUtf8("zu groß");
+        QTest::newRow("verb that fits no rule") << "none" << QStringList{"amo", "amavi", "amatus"} << 4
+                                                << QString::fromUtf8("„amo“ passt zu keiner Regel");
+    }
+
+    void failures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString list = dir.filePath("Morvado.txt");
+        if (kind == "list")
+            WriteBytes(list, "amare,amavi,amatus,-1\r\n");
+        else if (kind == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("Morvado.txt"));
+        else if (kind == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(list).constData(), 0644) == 0);
+        else if (kind == "long line")
+            WriteBytes(list, QByteArray(50 << 20, 'a') + "re,amavi,amatus,-1\r\n");
+        const bool full = exitCode == 3;
+        QElapsedTimer clock;
+        clock.start();
+        const Run run = RunTable(arguments, dir.path(), full ? QStringLiteral("/dev/full") : QString());
+        QVERIFY(clock.elapsed() < 10000);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.startsWith("morvado-table: "), qPrintable(run.err));
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+    }
+
+    // A verb that fits no rule is told; the others of the list are printed.
+    // Control characters in a line reach the terminal as "?", and stderr
+    // says so. Long nonsense costs little and prints nothing.
+    void oddListLines()
+    {
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("Morvado.txt"), "amo,amavi,amatus,-1\r\n"
+                                                "am\x1B]0;title\x07" "are,amavi,amatus,-1\r\n"
+                                                "laudare,laudavi,laudatus,-1\r\n" +
+                                                    QByteArray(4 << 20, 'x') + "are,y,z,-1\r\n");
+        QElapsedTimer clock;
+        clock.start();
+        const Run run = RunTable({"--tsv"}, dir.path());
+        QVERIFY(clock.elapsed() < 10000);
+        QCOMPARE(run.exitCode, 4);
+        QCOMPARE(run.out.count('\n'), 2 * 72);
+        QVERIFY(run.out.startsWith("am?]0;title?are\t1\t1\t0\t0\t"));
+        QVERIFY(!run.out.contains('\x1B') && !run.out.contains('\x07'));
+        QVERIFY(run.out.contains("laudare\t"));
+        QVERIFY2(run.err.contains(QString::fromUtf8("„amo“ passt zu keiner Regel")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QString::fromUtf8("Steuerzeichen")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QString::fromUtf8("länger als")), qPrintable(run.err));
+        QVERIFY(!run.err.contains('\x1B'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTableIo)
+#include "tst_tableio.moc"
