@@ -7,7 +7,6 @@
 #include "app/VerbListCommands.h"
 #include "balloon/CBalloonHelpWnd.h"
 #include "balloon/ControlHelp.h"
-#include "bench/startup/FirstPaintProbe.h"
 #include "platform/AfxDialogs.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CSingleDocTemplate.h"
@@ -73,8 +72,6 @@ bool CMorvadoApp::InitInstance()
     // message loop runs.
     if (!ProcessShellCommand(cmdInfo))
         return false;
-
-    CFirstPaintProbe::Install(m_pMainWnd);
     TellListProblems();
     return true;
 }

@@ -13,8 +13,7 @@ namespace {
 // release that follows a swallowed press must not click anything either,
 // and it does not, since the press never reached the control.
 constexpr std::uint32_t kClosingMessages[] = {
-    WM_KEYDOWN,       WM_SYSKEYDOWN,    WM_LBUTTONDOWN,   WM_RBUTTONDOWN,
-    WM_MBUTTONDOWN,   WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN,
+    WM_KEYDOWN, WM_SYSKEYDOWN, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN,
 };
 
 // A modifier pressed alone is the first half of a chord such as Ctrl+N: the

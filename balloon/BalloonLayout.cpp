@@ -1,7 +1,5 @@
 #include "balloon/BalloonLayout.h"
 
-#include "balloon/BalloonOptions.h"
-
 #include <algorithm>
 
 SIZE BalloonHeaderSize(const BalloonHeaderParts& parts)
@@ -9,12 +7,6 @@ SIZE BalloonHeaderSize(const BalloonHeaderParts& parts)
     SIZE size;
     if (parts.hasIcon)
         size = parts.icon;
-    if (parts.closeButton) {
-        if (size.cx > 0)
-            size.cx += kBalloonGap;
-        size.cx += parts.captionButton.cx;
-        size.cy = std::max(size.cy, parts.captionButton.cy);
-    }
     if (parts.hasTitle) {
         if (size.cx > 0)
             size.cx += kBalloonGap;
@@ -37,8 +29,8 @@ SIZE BalloonClientSize(SIZE header, SIZE content)
 
 SIZE BalloonWindowSize(SIZE client)
 {
-    return {client.cx + 2 * BalloonOptions::Margin,
-            client.cy + 2 * BalloonOptions::Margin + BalloonOptions::TailHeight};
+    return {client.cx + 2 * kBalloonMargin,
+            client.cy + 2 * kBalloonMargin + kBalloonTailHeight};
 }
 
 int BalloonQuadrant(POINT anchor, const RECT& workArea)
@@ -54,7 +46,7 @@ BalloonPlacement PlaceBalloon(SIZE window, POINT anchor, const RECT& workArea)
 {
     const std::int32_t w = window.cx;
     const std::int32_t h = window.cy;
-    const std::int32_t tail = BalloonOptions::TailHeight;
+    const std::int32_t tail = kBalloonTailHeight;
     BalloonPlacement p;
     p.quadrant = BalloonQuadrant(anchor, workArea);
     const std::int32_t q = (w - kBalloonTailBase) / 4;
@@ -72,10 +64,10 @@ BalloonPlacement PlaceBalloon(SIZE window, POINT anchor, const RECT& workArea)
         p.tail = {POINT{q + kBalloonTailBase, baseRow}, POINT{q, tipRow}, POINT{q, baseRow}};
     for (POINT& point : p.tail) {
         // Raise first, then lower: a window narrower than 16 ends at 8.
-        if (point.x < BalloonOptions::Margin)
-            point.x = BalloonOptions::Margin;
-        if (point.x > w - BalloonOptions::Margin)
-            point.x = w - BalloonOptions::Margin;
+        if (point.x < kBalloonMargin)
+            point.x = kBalloonMargin;
+        if (point.x > w - kBalloonMargin)
+            point.x = w - kBalloonMargin;
     }
 
     const POINT origin{anchor.x - p.tail[1].x, anchor.y - p.tail[1].y};
@@ -97,12 +89,12 @@ BalloonPlacement PlaceBalloon(SIZE window, POINT anchor, const RECT& workArea)
 
 RECT BalloonClientRect(const RECT& window, int quadrant)
 {
-    RECT r{window.left + BalloonOptions::Margin, window.top + BalloonOptions::Margin,
-           window.right - BalloonOptions::Margin, window.bottom - BalloonOptions::Margin};
+    RECT r{window.left + kBalloonMargin, window.top + kBalloonMargin,
+           window.right - kBalloonMargin, window.bottom - kBalloonMargin};
     if (quadrant < 2)
-        r.top += BalloonOptions::TailHeight;
+        r.top += kBalloonTailHeight;
     else
-        r.bottom -= BalloonOptions::TailHeight;
+        r.bottom -= kBalloonTailHeight;
     if (r.right < r.left)
         r.right = r.left;
     if (r.bottom < r.top)
@@ -116,14 +108,4 @@ bool BalloonMovedBeyond(POINT start, POINT now, std::int32_t distance)
         return (a > b ? a - b : b - a) > distance;
     };
     return away(now.x, start.x) || away(now.y, start.y);
-}
-
-std::int32_t BalloonLightChannel(std::int32_t back)
-{
-    return back / 3 + 170;
-}
-
-std::int32_t BalloonDarkChannel(std::int32_t back, std::int32_t text)
-{
-    return 2 * (back / 3) + text / 3;
 }

@@ -19,7 +19,9 @@
 #include <array>
 #include <cstdint>
 
-// Fixed proportions of the shape, besides TailHeight and Margin.
+// Fixed proportions of the shape.
+inline constexpr std::int32_t kBalloonTailHeight = 20;  // the band the tail takes
+inline constexpr std::int32_t kBalloonMargin = 8;       // around the client area
 inline constexpr std::int32_t kBalloonTailBase = 20;
 inline constexpr std::int32_t kBalloonCorner = 24;   // corner ellipse, both axes
 inline constexpr std::int32_t kBalloonGap = 8;       // between header parts, header and content
@@ -28,13 +30,11 @@ inline constexpr std::int32_t kBalloonGap = 8;       // between header parts, he
 struct BalloonHeaderParts {
     bool hasIcon = false;
     SIZE icon;
-    bool closeButton = false;
-    SIZE captionButton;          // the desktop's caption button
     bool hasTitle = false;       // the title is not empty
     SIZE title;                  // one line, bold
 };
 
-// Icon, close button and title side by side, a gap between neighbours.
+// Icon and title side by side, a gap between them.
 SIZE BalloonHeaderSize(const BalloonHeaderParts& parts);
 
 // The widest the content may wrap to: half the work area, rounded up.
@@ -62,13 +62,9 @@ struct BalloonPlacement {
 // moves the tip off the anchor).
 BalloonPlacement PlaceBalloon(SIZE window, POINT anchor, const RECT& workArea);
 
-// The client rectangle inside a window rectangle: Margin on every side and
+// The client rectangle inside a window rectangle: the margin on every side and
 // the tail band on the tail's side; collapsed to zero size when too small.
 RECT BalloonClientRect(const RECT& window, int quadrant);
 
 // True when `now` is more than `distance` pixels from `start` on either axis.
 bool BalloonMovedBeyond(POINT start, POINT now, std::int32_t distance);
-
-// A colour channel (0..255) of the raised edge's light and dark bands.
-std::int32_t BalloonLightChannel(std::int32_t back);
-std::int32_t BalloonDarkChannel(std::int32_t back, std::int32_t text);

@@ -1,37 +1,52 @@
-// The option bits and layout constants of a help balloon. They live apart from
-// the window class so that the window-free help code can name them; the window
-// class (CBalloonHelpWnd) inherits them, so both spellings work:
+// The options of a help balloon: how it closes and whether it fades. They
+// live apart from the window class so that the window-free help code can name
+// them. A set of options is a BalloonOptions value, made with |:
 //
-//     CBalloonHelpWnd::NoAnimation | CBalloonHelpWnd::CloseOnRButtonUp   // 0xC004
+//     BalloonOption::NoAnimation | BalloonOption::CloseOnRButtonUp
 #pragma once
 
 #include <cstdint>
 
-struct BalloonOptions {
-    // Close triggers: a button released or pressed over any window of the
-    // program, the cursor leaving the hover square, any key going down.
-    static constexpr std::uint32_t CloseOnLButtonUp = 0x0001;
-    static constexpr std::uint32_t CloseOnMButtonUp = 0x0002;
-    static constexpr std::uint32_t CloseOnRButtonUp = 0x0004;
-    static constexpr std::uint32_t CloseOnLButtonDown = 0x0008;
-    static constexpr std::uint32_t CloseOnMButtonDown = 0x0010;
-    static constexpr std::uint32_t CloseOnRButtonDown = 0x0020;
-    static constexpr std::uint32_t CloseOnMouseMove = 0x0040;
-    static constexpr std::uint32_t CloseOnKeyDown = 0x0080;
-    static constexpr std::uint32_t CloseOnAnyMouse = 0x007F;
-    // The first close request only starts the timeout; the balloon closes when
-    // it runs out.
-    static constexpr std::uint32_t DelayClose = 0x0100;
-    static constexpr std::uint32_t DeleteOnDestroy = 0x0200;
-    static constexpr std::uint32_t ShowCloseButton = 0x0400;
-    static constexpr std::uint32_t RaisedEdge = 0x0800;
-    static constexpr std::uint32_t Topmost = 0x1000;
-    static constexpr std::uint32_t NoDropShadow = 0x2000;
-    static constexpr std::uint32_t NoFadeIn = 0x4000;
-    static constexpr std::uint32_t NoFadeOut = 0x8000;
-    static constexpr std::uint32_t NoAnimation = 0xC000;
-
-    // Height of the tail band and the margin around the client area, pixels.
-    static constexpr std::int32_t TailHeight = 20;
-    static constexpr std::int32_t Margin = 8;
+enum class BalloonOption : std::uint8_t {
+    // Closes when the right button is released over any window of the
+    // program; the balloon takes the mouse as it opens, so the release
+    // reaches it wherever the cursor is.
+    CloseOnRButtonUp = 1 << 0,
+    // Closes when the cursor is more than the hover distance (3 pixels, on
+    // either axis) from where it was when the balloon opened.
+    CloseOnMouseMove = 1 << 1,
+    // The first close request only starts the timeout and ends the mouse's
+    // close triggers; the balloon closes when the timeout runs out.
+    DelayClose = 1 << 2,
+    // Neither fades in nor fades out.
+    NoAnimation = 1 << 3,
 };
+
+class BalloonOptions {
+public:
+    constexpr BalloonOptions() = default;
+    constexpr BalloonOptions(BalloonOption option) : m_bits(Bits(option)) {}
+
+    constexpr bool Has(BalloonOption option) const { return (m_bits & Bits(option)) != 0; }
+    constexpr BalloonOptions operator|(BalloonOptions other) const { return FromBits(m_bits | other.m_bits); }
+    constexpr BalloonOptions& operator|=(BalloonOptions other) { return *this = *this | other; }
+    // These options with those of `other` taken away.
+    constexpr BalloonOptions Without(BalloonOptions other) const { return FromBits(m_bits & ~other.m_bits); }
+    friend constexpr bool operator==(BalloonOptions, BalloonOptions) = default;
+
+private:
+    static constexpr std::uint8_t Bits(BalloonOption option) { return static_cast<std::uint8_t>(option); }
+    static constexpr BalloonOptions FromBits(unsigned bits)
+    {
+        BalloonOptions options;
+        options.m_bits = static_cast<std::uint8_t>(bits);
+        return options;
+    }
+
+    std::uint8_t m_bits = 0;
+};
+
+constexpr BalloonOptions operator|(BalloonOption a, BalloonOption b)
+{
+    return BalloonOptions(a) | b;
+}

@@ -6,10 +6,8 @@
 #include "trainer/Windows1252.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
@@ -18,23 +16,17 @@
 #include <QPolygon>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOption>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Close button states: flat, hot, hot and pushed; the press mark.
-constexpr int kButtonFlat = 0x4000;
-constexpr int kButtonHot = 0x1000;
-constexpr int kButtonPushed = 0x0200;
-
 constexpr int kFadeMilliseconds = 200;
+constexpr int kPrepareDelayMs = 300;
 
 const QEvent::Type kCloseRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -66,27 +58,12 @@ QRegion RoundedBody(const RECT& body)
     return region;
 }
 
-// What is left of `region` after taking `width` pixels off its inside edge
-// on every side: the band a frame of that width paints.
-QRegion InsideBand(const QRegion& region, int width)
+// The pixels of `region` that have a neighbour outside it: the one-pixel
+// band along the inside of its outline.
+QRegion InsideEdge(const QRegion& region)
 {
-    QRegion inner = region;
-    for (int d = 1; d <= width; ++d)
-        inner &= region.translated(d, 0) & region.translated(-d, 0) & region.translated(0, d) & region.translated(0, -d);
-    return region - inner;
-}
-
-void FillRegion(QPainter& painter, const QRegion& region, const QColor& colour)
-{
-    for (const QRect& r : region)
-        painter.fillRect(r, colour);
-}
-
-QColor EdgeColour(const QColor& back, const QColor& text, bool light)
-{
-    const auto channel = [&](int b, int t) { return light ? BalloonLightChannel(b) : BalloonDarkChannel(b, t); };
-    return QColor(channel(back.red(), text.red()), channel(back.green(), text.green()),
-                  channel(back.blue(), text.blue()));
+    return region - (region & region.translated(1, 0) & region.translated(-1, 0) & region.translated(0, 1) &
+                     region.translated(0, -1));
 }
 
 // Desktop icons are rendered once per size and kept for the next balloon.
@@ -112,7 +89,11 @@ constexpr int kContentFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | 
 
 } // namespace
 
-CBalloonHelpWnd::CBalloonHelpWnd()
+CBalloonHelpWnd::CBalloonHelpWnd(QWidget* owner, const HelpBalloonRequest& request)
+    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      m_options(request.options), m_timeout(request.timeout),
+      m_content(QString::fromStdString(ansi::ToUtf8(request.content))),
+      m_anchorPoint(request.anchor.x, request.anchor.y)
 {
     const QPalette tip = QToolTip::palette();
     m_backColor = tip.color(QPalette::Inactive, QPalette::ToolTipBase);
@@ -120,37 +101,34 @@ CBalloonHelpWnd::CBalloonHelpWnd()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    if (request.iconId != 0)
+        m_icon = DesktopIcon(request.iconId, HelpIconSize());
+    m_contentFont = QApplication::font();
+    m_titleFont = m_contentFont;
+    m_titleFont.setWeight(QFont::Bold);
+    // Fading follows the desktop's tooltip settings.
+    if (!QApplication::isEffectEnabled(Qt::UI_AnimateTooltip) || !QApplication::isEffectEnabled(Qt::UI_FadeTooltip))
+        m_options |= BalloonOption::NoAnimation;
+    setWindowTitle(QString::fromStdString(ansi::ToUtf8(request.title)));
+    PositionWindow();
+    if (m_options.Has(BalloonOption::CloseOnRButtonUp) || m_options.Has(BalloonOption::CloseOnMouseMove)) {
+        m_mouseStart = QCursor::pos();
+        qApp->installEventFilter(this);
+    }
 }
 
 CBalloonHelpWnd::~CBalloonHelpWnd()
 {
-    m_mouseHook = m_keyboardHook = m_anchorMoveHook = false;
-    UpdateFilter();
-}
-
-void CBalloonHelpWnd::ShowHelpBalloon(const QString& title, const QString& content, QPoint anchor, int iconId,
-                                      quint32 options, QWidget* parent, const QString& url, quint32 timeout)
-{
-    auto* balloon = new CBalloonHelpWnd;
-    if (iconId != 0) {
-        const QPixmap icon = DesktopIcon(iconId, HelpIconSize());
-        if (!icon.isNull())
-            balloon->m_icon = icon;
-    }
-    if (!balloon->Create(title, content, anchor, options | DeleteOnDestroy, parent, url, timeout))
-        delete balloon;
+    // Removing a filter that was never installed does nothing.
+    qApp->removeEventFilter(this);
 }
 
 void CBalloonHelpWnd::ShowHelpBalloon(const HelpBalloonRequest& request)
 {
-    const auto text = [](const std::string& ansiText) { return QString::fromStdString(ansi::ToUtf8(ansiText)); };
-    ShowHelpBalloon(text(request.title), text(request.content), QPoint(request.anchor.x, request.anchor.y),
-                    request.iconId, request.options, nullptr, text(request.url), request.timeout);
+    // Without a window of the program to own it, nothing is shown.
+    if (QWidget* owner = MainWindow())
+        (new CBalloonHelpWnd(owner, request))->ShowBalloon();
 }
-
-namespace {
-constexpr int kPrepareDelayMs = 300;
-} // namespace
 
 void CBalloonHelpWnd::InstallHelpPresenter()
 {
@@ -170,171 +148,48 @@ void CBalloonHelpWnd::InstallHelpPresenter()
 
 QSize CBalloonHelpWnd::HelpIconSize()
 {
-    const int smallIcon = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
-    const QSize caption = CaptionButtonSize();
-    return {std::max(smallIcon, caption.width()), std::max(smallIcon, caption.height())};
+    const QStyle* style = QApplication::style();
+    const int button = style->pixelMetric(QStyle::PM_TitleBarButtonSize);
+    const int side = std::max(style->pixelMetric(QStyle::PM_SmallIconSize),
+                              button > 0 ? button : style->pixelMetric(QStyle::PM_TitleBarHeight));
+    return {side, side};
 }
 
-bool CBalloonHelpWnd::Create(const QString& title, const QString& content, QPoint anchor, quint32 options,
-                             QWidget* parent, const QString& url, quint32 timeout, const QIcon* icon)
+void CBalloonHelpWnd::StartTimeout()
 {
-    m_content = content;
-    SetAnchorPoint(anchor, parent);
-    m_options = options;
-    m_url = url;
-    m_timeout = timeout;
-    if (icon)
-        SetIcon(*icon);
-
-    QWidget* owner = parent ? parent->window() : MainWindow();
-    if (!owner)
-        return false;
-
-    if (!m_fontsMade) {
-        m_contentFont = QApplication::font();
-        m_titleFont = m_contentFont;
-        m_titleFont.setWeight(QFont::Bold);
-        m_fontsMade = true;
-    }
-
-    // Fading follows the desktop's tooltip settings.
-    if (!QApplication::isEffectEnabled(Qt::UI_AnimateTooltip) || !QApplication::isEffectEnabled(Qt::UI_FadeTooltip))
-        m_options |= NoAnimation;
-
-    Qt::WindowFlags flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
-    if (m_options & Topmost)
-        flags |= Qt::WindowStaysOnTopHint;
-    setParent(owner, flags);
-    setWindowTitle(title);
-    setMouseTracking((m_options & ShowCloseButton) != 0);
-    m_windowExists = true;
-
-    PositionWindow();
-    if (m_options & CloseOnAnyMouse) {
-        m_mouseStart = QCursor::pos();
-        m_mouseHook = true;
-    }
-    // The mouse can only be taken by a visible window: ShowBalloon takes it
-    // right after showing, before any fading.
-    m_captureOnShow = (m_options & (CloseOnLButtonUp | CloseOnMButtonUp | CloseOnRButtonUp)) && !QWidget::mouseGrabber();
-    if (m_options & CloseOnKeyDown)
-        m_keyboardHook = true;
-    UpdateFilter();
-    ShowBalloon();
-    return true;
-}
-
-void CBalloonHelpWnd::SetIcon(const QIcon& icon)
-{
-    const QList<QSize> sizes = icon.availableSizes();
-    const QSize size = sizes.isEmpty() ? icon.actualSize(QSize(32, 32)) : sizes.first();
-    SetIcon(icon, size.width(), size.height());
-}
-
-void CBalloonHelpWnd::SetIcon(const QIcon& icon, int width, int height)
-{
-    QPixmap pixmap = icon.pixmap(QSize(width, height));
-    if (!pixmap.isNull() && pixmap.deviceIndependentSize().toSize() != QSize(width, height))
-        pixmap = pixmap.scaled(QSize(width, height) * pixmap.devicePixelRatio(), Qt::IgnoreAspectRatio,
-                               Qt::SmoothTransformation);
-    m_icon = pixmap;
-    if (m_windowExists)
-        PositionWindow();
-}
-
-void CBalloonHelpWnd::SetIconBitmap(const QPixmap& bitmap, const QColor& transparent)
-{
-    QPixmap pixmap = bitmap;
-    if (!pixmap.isNull())
-        pixmap.setMask(pixmap.createMaskFromColor(transparent, Qt::MaskInColor));
-    m_icon = pixmap;
-    if (m_windowExists)
-        PositionWindow();
-}
-
-void CBalloonHelpWnd::SetIconBitmaps(const QPixmap& colour, const QBitmap& mask)
-{
-    QPixmap pixmap = colour;
-    if (!pixmap.isNull() && !mask.isNull() && mask.size() == pixmap.size())
-        pixmap.setMask(mask);
-    m_icon = pixmap;
-    if (m_windowExists)
-        PositionWindow();
-}
-
-void CBalloonHelpWnd::SetTimeout(quint32 milliseconds)
-{
-    m_timeout = milliseconds;
-    if (!m_windowExists)
-        return;
-    if (m_timerId != 0) {
-        killTimer(m_timerId);
-        m_timerId = 0;
-    }
-    if (milliseconds > 0)
-        m_timerId = startTimer(int(std::min<quint32>(milliseconds, INT_MAX)));
-}
-
-void CBalloonHelpWnd::SetAnchorPoint(QPoint point, QWidget* anchorWnd)
-{
-    m_anchorPoint = point;
-    m_anchorWnd = anchorWnd;
-    m_anchorMoveHook = anchorWnd != nullptr;
-    UpdateFilter();
-    if (m_windowExists)
-        PositionWindow();
-}
-
-QPoint CBalloonHelpWnd::GetAnchorPoint() const
-{
-    return m_anchorWnd ? m_anchorWnd->mapToGlobal(m_anchorPoint) : m_anchorPoint;
+    if (m_timeout > 0 && m_timerId == 0)
+        m_timerId = startTimer(int(std::min<quint32>(m_timeout, INT_MAX)));
 }
 
 QRect CBalloonHelpWnd::GetWorkArea()
 {
-    if (m_workArea.isEmpty()) {
-        const QPoint anchor = GetAnchorPoint();
-        QScreen* nearest = QGuiApplication::screenAt(anchor);
-        if (!nearest) {
-            int best = INT_MAX;
-            for (QScreen* screen : QGuiApplication::screens()) {
-                const QRect g = screen->geometry();
-                const int dx = std::max({g.left() - anchor.x(), 0, anchor.x() - g.right()});
-                const int dy = std::max({g.top() - anchor.y(), 0, anchor.y() - g.bottom()});
-                if (dx + dy < best) {
-                    best = dx + dy;
-                    nearest = screen;
-                }
-            }
-        }
-        if (nearest)
-            m_workArea = nearest->availableGeometry();
-    }
+    if (!m_workArea.isEmpty())
+        return m_workArea;
+    // The screen under the anchor, else the one nearest to it.
+    const QPoint a = m_anchorPoint;
+    const auto distance = [a](const QScreen* screen) {
+        const QRect g = screen->geometry();
+        return std::max({g.left() - a.x(), 0, a.x() - g.right()}) + std::max({g.top() - a.y(), 0, a.y() - g.bottom()});
+    };
+    QScreen* nearest = QGuiApplication::screenAt(a);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (!nearest && !screens.isEmpty())
+        nearest = *std::min_element(screens.begin(), screens.end(),
+                                    [&](QScreen* one, QScreen* other) { return distance(one) < distance(other); });
+    if (nearest)
+        m_workArea = nearest->availableGeometry();
     return m_workArea;
-}
-
-int CBalloonHelpWnd::GetQuadrant()
-{
-    const QPoint anchor = GetAnchorPoint();
-    return BalloonQuadrant({anchor.x(), anchor.y()}, ToRect(GetWorkArea()));
-}
-
-QSize CBalloonHelpWnd::CalcClientSize()
-{
-    return ToQSize(BalloonClientSize(ToSize(DrawHeader(nullptr)), ToSize(DrawContent(nullptr, 0))));
-}
-
-QSize CBalloonHelpWnd::CalcWindowSize()
-{
-    return ToQSize(BalloonWindowSize(ToSize(CalcClientSize())));
 }
 
 void CBalloonHelpWnd::PositionWindow()
 {
-    const QSize size = CalcWindowSize();
+    // The content wraps at the cached work area's width; the placement looks
+    // the work area up afresh.
+    const SIZE client = BalloonClientSize(ToSize(DrawHeader(nullptr)), ToSize(DrawContent(nullptr, 0)));
+    const QSize size = ToQSize(BalloonWindowSize(client));
     m_workArea = QRect();
-    const QPoint anchor = GetAnchorPoint();
-    const BalloonPlacement p = PlaceBalloon(ToSize(size), {anchor.x(), anchor.y()}, ToRect(GetWorkArea()));
+    const BalloonPlacement p =
+        PlaceBalloon(ToSize(size), {m_anchorPoint.x(), m_anchorPoint.y()}, ToRect(GetWorkArea()));
 
     setGeometry(p.origin.x, p.origin.y, size.width(), size.height());
     QPolygon tail;
@@ -350,65 +205,49 @@ void CBalloonHelpWnd::PositionWindow()
 
 QRect CBalloonHelpWnd::ClientRect()
 {
-    return ToQRect(BalloonClientRect(RECT{0, 0, width(), height()}, GetQuadrant()));
-}
-
-QRect CBalloonHelpWnd::CloseButtonRect()
-{
-    const QRect client = ClientRect();
-    const QSize button = CaptionButtonSize();
-    return QRect(client.left() + client.width() - button.width(), client.top(), button.width(), button.height());
+    const int quadrant = BalloonQuadrant({m_anchorPoint.x(), m_anchorPoint.y()}, ToRect(GetWorkArea()));
+    return ToQRect(BalloonClientRect(RECT{0, 0, width(), height()}, quadrant));
 }
 
 void CBalloonHelpWnd::ShowBalloon()
 {
-    const bool fade = !(m_options & NoFadeIn);
+    // The mouse can only be taken by a visible window: taken right after
+    // showing, before any fading.
+    const bool grab = m_options.Has(BalloonOption::CloseOnRButtonUp) && !QWidget::mouseGrabber();
+    const bool fade = !m_options.Has(BalloonOption::NoAnimation);
     if (fade)
         setWindowOpacity(0.0);
     show();
     raise();
-    if (m_captureOnShow) {
-        m_captureOnShow = false;
+    if (grab)
         grabMouse();
-    }
     if (fade)
         Fade(true);
-    if (!(m_options & DelayClose))
-        SetTimeout(m_timeout);
+    if (!m_options.Has(BalloonOption::DelayClose))
+        StartTimeout();
 }
 
 void CBalloonHelpWnd::HideBalloon()
 {
-    if (!m_windowExists || m_closing)
+    if (m_closing)
         return;
-    if (m_options & DelayClose) {
+    if (m_options.Has(BalloonOption::DelayClose)) {
         // Linger: the mouse no longer closes it, the timeout does.
-        m_options &= ~(DelayClose | CloseOnAnyMouse);
-        SetTimeout(m_timeout);
+        m_options = m_options.Without(BalloonOption::DelayClose | BalloonOption::CloseOnMouseMove |
+                                      BalloonOption::CloseOnRButtonUp);
+        StartTimeout();
         return;
     }
     m_closing = true;
-    if (!(m_options & NoFadeOut))
+    qApp->removeEventFilter(this);
+    if (m_timerId != 0)
+        killTimer(m_timerId);
+    if (!m_options.Has(BalloonOption::NoAnimation))
         Fade(false);
     hide();
     if (QWidget::mouseGrabber() == this)
         releaseMouse();
-    DestroyBalloon();
-}
-
-void CBalloonHelpWnd::DestroyBalloon()
-{
-    m_mouseHook = m_keyboardHook = m_anchorMoveHook = false;
-    UpdateFilter();
-    if (m_timerId != 0) {
-        killTimer(m_timerId);
-        m_timerId = 0;
-    }
-    m_windowExists = false;
-    if (m_options & DeleteOnDestroy)
-        deleteLater();
-    else
-        destroy();
+    deleteLater();
 }
 
 // Runs the whole fade before returning, as the desktop's own animation
@@ -428,15 +267,6 @@ void CBalloonHelpWnd::Fade(bool in)
     setWindowOpacity(1.0);
 }
 
-QSize CBalloonHelpWnd::CaptionButtonSize()
-{
-    const QStyle* style = QApplication::style();
-    int side = style->pixelMetric(QStyle::PM_TitleBarButtonSize);
-    if (side <= 0)
-        side = style->pixelMetric(QStyle::PM_TitleBarHeight);
-    return {side, side};
-}
-
 QWidget* CBalloonHelpWnd::MainWindow()
 {
     const auto usable = [](QWidget* w) {
@@ -451,18 +281,6 @@ QWidget* CBalloonHelpWnd::MainWindow()
     return nullptr;
 }
 
-void CBalloonHelpWnd::UpdateFilter()
-{
-    const bool wanted = m_mouseHook || m_keyboardHook || m_anchorMoveHook;
-    if (wanted == m_filterInstalled)
-        return;
-    if (wanted)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-    m_filterInstalled = wanted;
-}
-
 void CBalloonHelpWnd::PostCloseRequest()
 {
     // One input event is seen several times on its way (by the window, the
@@ -473,54 +291,20 @@ void CBalloonHelpWnd::PostCloseRequest()
     QCoreApplication::postEvent(this, new QEvent(kCloseRequest));
 }
 
-bool CBalloonHelpWnd::eventFilter(QObject* watched, QEvent* event)
+bool CBalloonHelpWnd::eventFilter(QObject*, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::NonClientAreaMouseMove:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-        if (m_mouseHook && m_windowExists)
-            MouseHook(*static_cast<QMouseEvent*>(event));
-        break;
-    case QEvent::KeyPress:
-        // Not tested against the option: a key also ends the lingering.
-        if (m_keyboardHook && m_windowExists)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonRelease || type == QEvent::NonClientAreaMouseButtonRelease) {
+        if (static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton &&
+            m_options.Has(BalloonOption::CloseOnRButtonUp))
             PostCloseRequest();
-        break;
-    case QEvent::Move:
-        if (m_anchorMoveHook && m_windowExists && watched == m_anchorWnd)
-            PositionWindow();
-        break;
-    default:
-        break;
+    } else if (type == QEvent::MouseMove || type == QEvent::NonClientAreaMouseMove) {
+        const QPoint now = static_cast<const QMouseEvent*>(event)->globalPosition().toPoint();
+        if (m_options.Has(BalloonOption::CloseOnMouseMove) &&
+            BalloonMovedBeyond({m_mouseStart.x(), m_mouseStart.y()}, {now.x(), now.y()}, kHoverDistance))
+            PostCloseRequest();
     }
     return false;
-}
-
-void CBalloonHelpWnd::MouseHook(const QMouseEvent& event)
-{
-    const bool press = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::NonClientAreaMouseButtonPress;
-    const bool release = event.type() == QEvent::MouseButtonRelease || event.type() == QEvent::NonClientAreaMouseButtonRelease;
-    quint32 option = 0;
-    if (press || release) {
-        switch (event.button()) {
-        case Qt::LeftButton: option = press ? CloseOnLButtonDown : CloseOnLButtonUp; break;
-        case Qt::MiddleButton: option = press ? CloseOnMButtonDown : CloseOnMButtonUp; break;
-        case Qt::RightButton: option = press ? CloseOnRButtonDown : CloseOnRButtonUp; break;
-        default: return;
-        }
-        if (m_options & option)
-            PostCloseRequest();
-        return;
-    }
-    if (m_options & CloseOnMouseMove) {
-        const QPoint now = event.globalPosition().toPoint();
-        if (BalloonMovedBeyond({m_mouseStart.x(), m_mouseStart.y()}, {now.x(), now.y()}, m_hoverDistance))
-            PostCloseRequest();
-    }
 }
 
 bool CBalloonHelpWnd::event(QEvent* event)
@@ -542,90 +326,25 @@ void CBalloonHelpWnd::closeEvent(QCloseEvent* event)
 
 void CBalloonHelpWnd::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != m_timerId || m_timerId == 0) {
-        QWidget::timerEvent(event);
-        return;
-    }
-    killTimer(m_timerId);
-    m_timerId = 0;
-    HideBalloon();
-}
-
-void CBalloonHelpWnd::mousePressEvent(QMouseEvent* event)
-{
-    if ((m_options & ShowCloseButton) && event->button() == Qt::LeftButton
-        && CloseButtonRect().contains(event->position().toPoint())) {
-        m_closeButtonState |= kButtonPushed;
-        grabMouse();
-        TrackCloseButton(event->position().toPoint());
-    }
-}
-
-void CBalloonHelpWnd::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_options & ShowCloseButton)
-        TrackCloseButton(event->position().toPoint());
-}
-
-void CBalloonHelpWnd::TrackCloseButton(QPoint widgetPos)
-{
-    const bool pressed = m_closeButtonState & kButtonPushed;
-    m_closeButtonState &= ~kButtonPushed;
-    const QRect button = CloseButtonRect();
-    int state = kButtonFlat;
-    if (button.contains(widgetPos))
-        state = pressed ? kButtonHot | kButtonPushed : kButtonHot;
-    // While pressed inside, every move redraws, like the desktop's own button.
-    if (state != m_closeButtonState || state == (kButtonHot | kButtonPushed)) {
-        m_closeButtonState = state;
-        repaint(button);
-    }
-    if (pressed)
-        m_closeButtonState |= kButtonPushed;
-}
-
-void CBalloonHelpWnd::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPoint pos = event->position().toPoint();
-    if (m_closeButtonState & kButtonPushed) {
-        releaseMouse();
-        m_closeButtonState &= ~kButtonPushed;
-        if (CloseButtonRect().contains(pos))
-            HideBalloon();
-        return;
-    }
-    if (!m_url.isEmpty() && ClientRect().contains(pos)) {
-        QDesktopServices::openUrl(QUrl::fromUserInput(m_url));
+    // The timer runs only when the balloon closes at its end.
+    if (event->timerId() == m_timerId)
         HideBalloon();
-    }
+    else
+        QWidget::timerEvent(event);
 }
 
 void CBalloonHelpWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    DrawNonClientArea(painter);
+    // Background and outline; the client area shares the background, so the
+    // whole window is filled at once, and the mask keeps it to body and tail.
+    painter.fillRect(rect(), m_backColor);
+    for (const QRect& r : InsideEdge(m_region))
+        painter.fillRect(r, m_textColor);
+    // Header, then content.
     const QRect client = ClientRect();
     painter.translate(client.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), client.size()));
-    DrawClientArea(painter);
-}
-
-void CBalloonHelpWnd::DrawNonClientArea(QPainter& painter)
-{
-    // The client area shares the background, so the whole window is filled
-    // at once; the mask keeps it to body and tail.
-    painter.fillRect(rect(), m_backColor);
-    if (m_options & RaisedEdge) {
-        FillRegion(painter, InsideBand(m_region.translated(1, 1), 2), EdgeColour(m_backColor, m_textColor, true));
-        FillRegion(painter, InsideBand(m_region.translated(-1, -1), 2), EdgeColour(m_backColor, m_textColor, false));
-    }
-    FillRegion(painter, InsideBand(m_region, 1), m_textColor);
-}
-
-void CBalloonHelpWnd::DrawClientArea(QPainter& painter)
-{
     const QSize header = DrawHeader(&painter);
     DrawContent(&painter, header.height() + kBalloonGap);
 }
@@ -636,8 +355,6 @@ QSize CBalloonHelpWnd::DrawHeader(QPainter* painter)
     parts.hasIcon = !m_icon.isNull();
     if (parts.hasIcon)
         parts.icon = ToSize(m_icon.deviceIndependentSize().toSize());
-    parts.closeButton = m_options & ShowCloseButton;
-    parts.captionButton = ToSize(CaptionButtonSize());
     const QString title = windowTitle();
     parts.hasTitle = !title.isEmpty();
     if (parts.hasTitle)
@@ -650,15 +367,6 @@ QSize CBalloonHelpWnd::DrawHeader(QPainter* painter)
     if (parts.hasIcon) {
         painter->drawPixmap(0, 0, m_icon);
         r.setLeft(r.left() + parts.icon.cx);
-    }
-    if (parts.closeButton) {
-        const QSize button = CaptionButtonSize();
-        const QRect b(r.right() + 1 - button.width(), 0, button.width(), button.height());
-        // Any repaint shows the button as the mouse left it; a press held
-        // outside the button shows it flat.
-        const int state = (m_closeButtonState & kButtonHot) ? m_closeButtonState & (kButtonHot | kButtonPushed) : kButtonFlat;
-        DrawCloseButton(*painter, b, state);
-        r.setRight(r.right() - button.width());
     }
     if (parts.hasTitle) {
         painter->setFont(m_titleFont);
@@ -681,24 +389,4 @@ QSize CBalloonHelpWnd::DrawContent(QPainter* painter, int top)
         painter->drawText(QRect(0, top, bounds.width(), bounds.height()), kContentFlags, m_content);
     }
     return bounds.size();
-}
-
-void CBalloonHelpWnd::DrawCloseButton(QPainter& painter, const QRect& button, int state)
-{
-    QStyleOptionToolButton option;
-    option.initFrom(this);
-    option.rect = button;
-    option.state = QStyle::State_Enabled | QStyle::State_AutoRaise;
-    if (state & kButtonHot)
-        option.state |= QStyle::State_MouseOver | QStyle::State_Raised;
-    if (state & kButtonPushed)
-        option.state |= QStyle::State_Sunken;
-    painter.fillRect(button, m_backColor);
-    if (state != kButtonFlat)
-        style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
-    const QIcon close = style()->standardIcon(QStyle::SP_TitleBarCloseButton, &option, this);
-    const int side = std::max(8, std::min(button.width(), button.height()) - 4);
-    QRect glyph(0, 0, side, side);
-    glyph.moveCenter(button.center() + ((state & kButtonPushed) ? QPoint(1, 1) : QPoint()));
-    close.paint(&painter, glyph);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-void ShowControlHelp(const ControlHelpEntry& entry, POINT anchor, std::uint32_t options, std::uint32_t timeout)
+void ShowControlHelp(const ControlHelpEntry& entry, POINT anchor, BalloonOptions options, std::uint32_t timeout)
 {
     HelpBalloonRequest request;
     request.title = std::string(entry.title);
@@ -36,11 +36,7 @@ bool ShowRightButtonHelp(const MSG* message)
 
 void ShowF1Help(const HELPINFO& info)
 {
-    // A request that names no window (a menu item) cannot select a row, since
-    // no menu command carries a control's id; the cursor serves as its anchor.
-    POINT anchor = info.MousePos;
-    if (info.iContextType == HELPINFO::HELPINFO_WINDOW && info.hasItemHandle)
-        anchor = {(info.itemRect.left + info.itemRect.right) / 2, (info.itemRect.top + info.itemRect.bottom) / 2};
+    const POINT anchor = {(info.itemRect.left + info.itemRect.right) / 2, (info.itemRect.top + info.itemRect.bottom) / 2};
     if (const ControlHelpEntry* entry = FindControlHelp(info.iCtrlId))
         ShowControlHelp(*entry, anchor, kF1HelpOptions, kF1HelpTimeout);
 }

@@ -14,9 +14,8 @@
 
 #include <cstdint>
 
-inline constexpr std::uint32_t kRightButtonHelpOptions =
-    BalloonOptions::NoAnimation | BalloonOptions::CloseOnRButtonUp;
-inline constexpr std::uint32_t kF1HelpOptions = BalloonOptions::DelayClose | BalloonOptions::CloseOnMouseMove;
+inline constexpr BalloonOptions kRightButtonHelpOptions = BalloonOption::NoAnimation | BalloonOption::CloseOnRButtonUp;
+inline constexpr BalloonOptions kF1HelpOptions = BalloonOption::DelayClose | BalloonOption::CloseOnMouseMove;
 inline constexpr std::uint32_t kF1HelpTimeout = 1000;
 
 // True when `message` was a right-button press on a control of the help table:
@@ -24,5 +23,5 @@ inline constexpr std::uint32_t kF1HelpTimeout = 1000;
 bool ShowRightButtonHelp(const MSG* message);
 
 // F1 on a control: its row of the help table, anchored at the control's
-// centre (at the cursor for a request that names no control).
+// centre.
 void ShowF1Help(const HELPINFO& info);

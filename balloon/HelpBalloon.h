@@ -7,6 +7,7 @@
 // A presented balloon lives and ends by itself; nothing comes back.
 #pragma once
 
+#include "balloon/BalloonOptions.h"
 #include "platform/Afx.h"
 #include "resources/ResourceIds.h"
 
@@ -19,8 +20,7 @@ struct HelpBalloonRequest {
     std::string content;      // Windows-1252; line feeds start new lines
     POINT anchor;             // where the tail points, screen coordinates
     std::int32_t iconId = 0;  // a desktop icon (IDI_INFORMATION); 0 for none
-    std::uint32_t options = 0;  // BalloonOptions bits
-    std::string url;          // opened by a left click into the balloon; empty for none
+    BalloonOptions options;
     std::uint32_t timeout = 0;  // milliseconds, 0 for none
 };
 

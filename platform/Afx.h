@@ -25,29 +25,17 @@ struct RECT {
     std::int32_t bottom = 0;
     std::int32_t Width() const { return right - left; }
     std::int32_t Height() const { return bottom - top; }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
     friend bool operator==(const RECT&, const RECT&) = default;
 };
 
-// Input messages, numbered as the pre-translation filters know them.
+// Input messages, numbered as the pre-translation filters know them: the
+// presses, the only input any filter acts on.
 enum : std::uint32_t {
     WM_KEYDOWN = 0x0100,
-    WM_KEYUP = 0x0101,
     WM_SYSKEYDOWN = 0x0104,
-    WM_SYSKEYUP = 0x0105,
-    WM_MOUSEMOVE = 0x0200,
     WM_LBUTTONDOWN = 0x0201,
-    WM_LBUTTONUP = 0x0202,
-    WM_LBUTTONDBLCLK = 0x0203,
     WM_RBUTTONDOWN = 0x0204,
-    WM_RBUTTONUP = 0x0205,
     WM_MBUTTONDOWN = 0x0207,
-    WM_MBUTTONUP = 0x0208,
-    WM_MOUSEWHEEL = 0x020A,
-    WM_NCMOUSEMOVE = 0x00A0,
-    WM_NCLBUTTONDOWN = 0x00A1,
-    WM_NCRBUTTONDOWN = 0x00A4,
-    WM_NCMBUTTONDOWN = 0x00A7,
 };
 
 // One input event on its way to a window, before it is delivered.
@@ -69,14 +57,11 @@ enum : std::int32_t {
     EN_RETURN = 0x7F01,
 };
 
-// A help request (F1) for a control of the form.
+// A help request (F1) for a control of the form. The form has no menu, so a
+// request always names a control.
 struct HELPINFO {
-    enum : std::int32_t { HELPINFO_WINDOW = 1, HELPINFO_MENUITEM = 2 };
-    std::int32_t iContextType = HELPINFO_WINDOW;
     std::int32_t iCtrlId = 0;
-    bool hasItemHandle = false;  // the request names a window
-    RECT itemRect;               // that window's rectangle, screen coordinates
-    POINT MousePos;              // the cursor when the request was made
+    RECT itemRect;  // the control's rectangle, screen coordinates
 };
 
 enum : std::int32_t { IDOK = 1, IDYES = 6, IDNO = 7 };

@@ -1,70 +1,45 @@
 #include "platform/AfxInput.h"
 
-#include "platform/KeyboardIndicators.h"
 #include "resources/Accelerators.h"
 
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QWidget>
 
 namespace {
 
+// The modifiers of the last key message.
 Qt::KeyboardModifiers s_modifiers;
 
 constexpr char kCtrlIdProperty[] = "morvadoCtrlId";
-
-std::uint32_t ButtonMessage(Qt::MouseButton button, std::uint32_t left, std::uint32_t right, std::uint32_t middle)
-{
-    switch (button) {
-    case Qt::LeftButton: return left;
-    case Qt::RightButton: return right;
-    case Qt::MiddleButton: return middle;
-    default: return 0;
-    }
-}
 
 POINT ToPoint(QPoint p)
 {
     return {p.x(), p.y()};
 }
 
-} // namespace
-
-int VirtualKeyFromQtKey(int qtKey)
+// The virtual-key code of a Qt key, for the keys that the accelerator table
+// and the start picture tell apart; 0 for any other key.
+int VirtualKeyCode(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
         return 'A' + (qtKey - Qt::Key_A);
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return '0' + (qtKey - Qt::Key_0);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return VK_F1 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
     case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
-    case Qt::Key_CapsLock: return VK_CAPITAL;
     case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
     case Qt::Key_Insert: return VK_INSERT;
     case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_NumLock: return VK_NUMLOCK;
-    case Qt::Key_ScrollLock: return VK_SCROLL;
     default: return 0;
     }
 }
+
+} // namespace
 
 int GetDlgCtrlID(const QWidget* widget)
 {
@@ -84,67 +59,30 @@ QWidget* WidgetFromMessage(const MSG& message)
 bool MakeInputMessage(QWidget* receiver, const QEvent* event, MSG& message)
 {
     QWidget* target = receiver;
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        const bool alt = key->modifiers() & Qt::AltModifier;
-        const bool press = event->type() == QEvent::KeyPress;
-        message.message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-        message.wParam = static_cast<std::uint32_t>(VirtualKeyFromQtKey(key->key()));
+        message.message = (key->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        message.wParam = static_cast<std::uint32_t>(VirtualKeyCode(key->key()));
         message.pt = ToPoint(QCursor::pos());
         s_modifiers = key->modifiers();
-        break;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: {
+    } else if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress)
-            message.message = ButtonMessage(mouse->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN);
-        else if (event->type() == QEvent::MouseButtonRelease)
-            message.message = ButtonMessage(mouse->button(), WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
-        else if (event->type() == QEvent::MouseButtonDblClick)
-            message.message = ButtonMessage(mouse->button(), WM_LBUTTONDBLCLK, WM_LBUTTONDBLCLK + 3, WM_LBUTTONDBLCLK + 6);
-        else
-            message.message = WM_MOUSEMOVE;
-        if (message.message == 0)
-            return false;
+        switch (mouse->button()) {
+        case Qt::LeftButton: message.message = WM_LBUTTONDOWN; break;
+        case Qt::RightButton: message.message = WM_RBUTTONDOWN; break;
+        case Qt::MiddleButton: message.message = WM_MBUTTONDOWN; break;
+        default: return false;
+        }
         message.pt = ToPoint(mouse->globalPosition().toPoint());
-        s_modifiers = mouse->modifiers();
-        break;
-    }
-    case QEvent::Wheel: {
-        const auto* wheel = static_cast<const QWheelEvent*>(event);
-        message.message = WM_MOUSEWHEEL;
-        message.pt = ToPoint(wheel->globalPosition().toPoint());
-        s_modifiers = wheel->modifiers();
-        break;
-    }
-    default:
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        // A disabled control's presses go to its nearest enabled parent.
         while (target && !target->isEnabled() && !target->isWindow())
             target = target->parentWidget();
+    } else {
+        return false;
+    }
     message.hwnd = target;
     message.ctrlId = GetDlgCtrlID(target);
     return true;
-}
-
-short GetKeyState(int virtualKey)
-{
-    const auto pressed = [](bool down) { return static_cast<short>(down ? 0x8000 : 0); };
-    switch (virtualKey) {
-    case VK_SHIFT: return pressed(s_modifiers & Qt::ShiftModifier);
-    case VK_CONTROL: return pressed(s_modifiers & Qt::ControlModifier);
-    case VK_MENU: return pressed(s_modifiers & Qt::AltModifier);
-    case VK_CAPITAL: return ReadKeyboardIndicators().capsLock ? 1 : 0;
-    case VK_NUMLOCK: return ReadKeyboardIndicators().numLock ? 1 : 0;
-    case VK_SCROLL: return ReadKeyboardIndicators().scrollLock ? 1 : 0;
-    default: return 0;
-    }
 }
 
 std::uint8_t CurrentAcceleratorModifiers()

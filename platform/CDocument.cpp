@@ -7,7 +7,6 @@ bool CDocument::OnNewDocument()
 {
     DeleteContents();
     m_pathName.clear();
-    m_modified = false;
     return true;
 }
 
@@ -21,7 +20,6 @@ bool CDocument::OnOpenDocument(const std::string& path)
         return false;
     DeleteContents();
     Serialize(bytes, false);
-    m_modified = false;
     return true;
 }
 
@@ -30,8 +28,5 @@ bool CDocument::OnSaveDocument(const std::string& path)
     std::string bytes;
     Serialize(bytes, true);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file || !file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush())
-        return false;
-    m_modified = false;
-    return true;
+    return file && file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
 }

@@ -1,5 +1,4 @@
-// The document of a single-document program: a file name and a modified flag,
-// and the steps that renew, open, save and close it. Window-free; the window
+// The document of a single-document program: a file name, and the steps that renew, open, save and close it. Window-free; the window
 // layer's document template drives it.
 #pragma once
 
@@ -12,7 +11,7 @@ public:
     CDocument(const CDocument&) = delete;
     CDocument& operator=(const CDocument&) = delete;
 
-    // Renews the document: contents dropped, no file name, not modified.
+    // Renews the document: contents dropped, no file name.
     virtual bool OnNewDocument();
     // Makes `path` the document's file. The file must open for reading; what
     // Serialize takes from it is up to the document.
@@ -26,10 +25,7 @@ public:
 
     const std::string& GetPathName() const { return m_pathName; }
     void SetPathName(const std::string& path) { m_pathName = path; }
-    bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
 private:
     std::string m_pathName;
-    bool m_modified = false;
 };

@@ -17,6 +17,7 @@ public:
     virtual ~CFormSite() = default;
 
     virtual bool HasControl(int id) const = 0;
+    // The text of an edit field or a static text; other controls have none.
     virtual std::string GetControlText(int id) const = 0;
     virtual void SetControlText(int id, std::string_view text) = 0;
 
@@ -26,8 +27,6 @@ public:
     virtual void CheckRadio(int firstId, int index) = 0;
 
     virtual void EnableControl(int id, bool enable) = 0;
-    virtual bool IsControlEnabled(int id) const = 0;
-    virtual RECT GetControlScreenRect(int id) const = 0;
 
     // Shows bitmap resource `bitmapId` in picture control `id`.
     virtual void SetControlBitmap(int id, int bitmapId) = 0;

@@ -19,16 +19,6 @@ std::string CWnd::GetWindowText() const
     return m_site ? m_site->GetControlText(m_id) : std::string();
 }
 
-bool CWnd::IsWindowEnabled() const
-{
-    return m_site && m_site->IsControlEnabled(m_id);
-}
-
-RECT CWnd::GetWindowRect() const
-{
-    return m_site ? m_site->GetControlScreenRect(m_id) : RECT{};
-}
-
 bool CBitmap::LoadBitmap(int resourceId)
 {
     m_resourceId = IsBitmapResource(resourceId) ? resourceId : 0;

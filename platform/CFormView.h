@@ -27,9 +27,6 @@ public:
     void SetFocus();
     // What the control shows now, without touching the view's members.
     std::string GetWindowText() const;
-    bool IsWindowEnabled() const;
-    int GetDlgCtrlID() const { return m_id; }
-    RECT GetWindowRect() const;
 
 private:
     CFormSite* m_site = nullptr;
@@ -40,9 +37,7 @@ private:
 class CBitmap {
 public:
     bool LoadBitmap(int resourceId);
-    void DeleteObject() { m_resourceId = 0; }
     int GetResourceId() const { return m_resourceId; }
-    bool IsLoaded() const { return m_resourceId != 0; }
 
 private:
     int m_resourceId = 0;
@@ -53,7 +48,6 @@ class CStatic {
 public:
     void SetBitmap(const CBitmap& bitmap);
     int GetBitmap() const { return m_bitmapId; }  // resource number last set, 0 for none
-    bool IsBound() const { return m_site != nullptr; }
 
 private:
     friend void DDX_Control(class CDataExchange*, int, CStatic&);
@@ -98,7 +92,6 @@ public:
     virtual bool OnHelpInfo(const HELPINFO&) { return false; }
 
     void AttachSite(CFormSite* site);
-    CFormSite* GetSite() const { return m_site; }
 
 private:
     int m_templateId;

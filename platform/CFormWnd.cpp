@@ -11,7 +11,6 @@
 #include "resources/StringTable.h"
 #include "trainer/Windows1252.h"
 
-#include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -254,10 +253,6 @@ std::string CFormWnd::GetControlText(int id) const
         return QStringToAnsi(edit->text());
     if (auto* label = qobject_cast<QLabel*>(control))
         return QStringToAnsi(label->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return QStringToAnsi(button->text());
-    if (auto* frame = dynamic_cast<CGroupFrame*>(control))
-        return QStringToAnsi(frame->title());
     return {};
 }
 
@@ -270,10 +265,6 @@ void CFormWnd::SetControlText(int id, std::string_view text)
         edit->setCursorPosition(0);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(value);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(value);
-    } else if (auto* frame = dynamic_cast<CGroupFrame*>(control)) {
-        frame->setTitle(value);
     }
 }
 
@@ -311,21 +302,6 @@ void CFormWnd::EnableControl(int id, bool enable)
 {
     if (QWidget* control = GetControl(id))
         control->setEnabled(enable);
-}
-
-bool CFormWnd::IsControlEnabled(int id) const
-{
-    QWidget* control = GetControl(id);
-    return control && control->isEnabled();
-}
-
-RECT CFormWnd::GetControlScreenRect(int id) const
-{
-    QWidget* control = GetControl(id);
-    if (!control)
-        return {};
-    const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
-    return {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
 }
 
 void CFormWnd::SetControlBitmap(int id, int bitmapId)
@@ -383,13 +359,9 @@ void CFormWnd::RecalcParentLayout()
 void CFormWnd::ShowHelp(QWidget* control)
 {
     HELPINFO info;
-    info.iContextType = HELPINFO::HELPINFO_WINDOW;
     info.iCtrlId = GetDlgCtrlID(control);
-    info.hasItemHandle = true;
     const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
     info.itemRect = {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
-    const QPoint cursor = QCursor::pos();
-    info.MousePos = {cursor.x(), cursor.y()};
     m_view->OnHelpInfo(info);
 }
 

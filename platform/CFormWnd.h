@@ -55,8 +55,6 @@ public:
     int GetCheckedRadio(int firstId) const override;
     void CheckRadio(int firstId, int index) override;
     void EnableControl(int id, bool enable) override;
-    bool IsControlEnabled(int id) const override;
-    RECT GetControlScreenRect(int id) const override;
     void SetControlBitmap(int id, int bitmapId) override;
     int MessageBox(std::string_view text, std::string_view caption, std::uint32_t type) override;
     void FocusControl(int id) override;

@@ -9,6 +9,7 @@
 #include "platform/CSingleDocTemplate.h"
 #include "platform/CStatusBar.h"
 #include "platform/CWinApp.h"
+#include "platform/FirstPaintProbe.h"
 #include "resources/Accelerators.h"
 #include "resources/FormTemplate.h"
 #include "resources/ResourceIds.h"
@@ -39,13 +40,11 @@ CFrameWnd::~CFrameWnd()
 
 bool CFrameWnd::LoadFrame(int resourceId, CSingleDocTemplate* docTemplate)
 {
-    m_resourceId = resourceId;
     m_docTemplate = docTemplate;
     CREATESTRUCT cs;
     if (!PreCreateWindow(cs))
         return false;
 
-    m_style = cs.style;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     if (cs.style & WS_CAPTION)
         flags |= Qt::WindowTitleHint;
@@ -57,8 +56,7 @@ bool CFrameWnd::LoadFrame(int resourceId, CSingleDocTemplate* docTemplate)
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
     // The caption is the template string's first field and stays so: the
-    // document's name is added only with FWS_ADDTOTITLE, which no window here
-    // asks for.
+    // document's name is never added.
     setWindowTitle(ResourceString(resourceId, 0));
     setWindowIcon(LoadIconResource(resourceId));
     m_accelerators = FindAcceleratorTable(resourceId);
@@ -95,6 +93,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* document, bool makeVisible)
     if (m_view)
         m_view->OnInitialUpdate();
     if (makeVisible && !isVisible()) {
+        CFirstPaintProbe::Install(this);
         show();
         activateWindow();
     }

@@ -24,22 +24,20 @@ class CSingleDocTemplate;
 class CStatusBar;
 struct Accelerator;
 
-// Window styles, as far as a frame uses them.
+// Window styles: the frame's caption and its buttons, and the style of a
+// child window such as the status bar.
 enum : std::uint32_t {
     WS_MAXIMIZEBOX = 0x00010000,
     WS_MINIMIZEBOX = 0x00020000,
-    WS_THICKFRAME = 0x00040000,
     WS_SYSMENU = 0x00080000,
     WS_CAPTION = 0x00C00000,
     WS_VISIBLE = 0x10000000,
     WS_CHILD = 0x40000000,
-    FWS_ADDTOTITLE = 0x00008000,
-    WS_OVERLAPPEDWINDOW = 0x00CF0000,
 };
 
 struct CREATESTRUCT {
-    std::uint32_t style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
-    bool menu = true;  // the frame's menu of the same number
+    std::uint32_t style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    bool menu = true;  // the frame's menu of the same number; no frame shows one
     int cx = 640;      // the system's choice of a first size
     int cy = 480;
 };
@@ -67,11 +65,9 @@ public:
     CFormView* GetActiveView() const { return m_view.get(); }
     CFormWnd* GetFormWnd() const { return m_form; }
     CDocument* GetActiveDocument() const { return m_document; }
-    CStatusBar* GetMessageBar() const { return m_messageBar; }
     void SetMessageBar(CStatusBar* bar) { m_messageBar = bar; }
     // An empty text brings back the idle prompt.
     void SetMessageText(const QString& text);
-    std::uint32_t GetStyle() const { return m_style; }
 
     // The status bar and the view take their places.
     void RecalcLayout();
@@ -85,8 +81,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    int m_resourceId = 0;
-    std::uint32_t m_style = 0;
     std::span<const Accelerator> m_accelerators;
     CSingleDocTemplate* m_docTemplate = nullptr;
     CDocument* m_document = nullptr;

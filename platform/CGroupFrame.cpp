@@ -8,12 +8,6 @@ CGroupFrame::CGroupFrame(const QString& title, QWidget* parent) : QWidget(parent
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CGroupFrame::setTitle(const QString& title)
-{
-    m_title = title;
-    update();
-}
-
 void CGroupFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

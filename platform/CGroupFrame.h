@@ -14,9 +14,6 @@ class CGroupFrame : public QWidget {
 public:
     CGroupFrame(const QString& title, QWidget* parent);
 
-    QString title() const { return m_title; }
-    void setTitle(const QString& title);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -5,22 +5,21 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <cstdio>
 
-CRecentFileList::CRecentFileList(std::string company, std::string application, std::string section,
-                                 std::string entryFormat, int size)
-    : m_company(std::move(company)), m_application(std::move(application)), m_section(std::move(section)),
-      m_entryFormat(std::move(entryFormat)), m_size(size)
+namespace {
+
+constexpr auto kSection = "Recent File List";
+
+QString EntryName(int number)
 {
+    return QStringLiteral("File%1").arg(number);
 }
 
-std::string CRecentFileList::EntryName(int number) const
+} // namespace
+
+CRecentFileList::CRecentFileList(std::string company, std::string application, int size)
+    : m_company(std::move(company)), m_application(std::move(application)), m_size(size)
 {
-    // The format's "%d" stands for the number ("File%d" -> "File1").
-    std::string name = m_entryFormat;
-    if (const std::size_t at = name.find("%d"); at != std::string::npos)
-        name.replace(at, 2, std::to_string(number));
-    return name;
 }
 
 void CRecentFileList::Add(const std::string& path)
@@ -40,9 +39,9 @@ void CRecentFileList::ReadList()
     if (m_company.empty())
         return;
     QSettings settings(QString::fromStdString(m_company), QString::fromStdString(m_application));
-    settings.beginGroup(QString::fromStdString(m_section));
+    settings.beginGroup(kSection);
     for (int number = 1; number <= m_size; ++number) {
-        const QString value = settings.value(QString::fromStdString(EntryName(number))).toString();
+        const QString value = settings.value(EntryName(number)).toString();
         if (!value.isEmpty())
             m_files.push_back(QFile::encodeName(value).toStdString());
     }
@@ -53,11 +52,11 @@ void CRecentFileList::WriteList() const
     if (m_company.empty())
         return;
     QSettings settings(QString::fromStdString(m_company), QString::fromStdString(m_application));
-    settings.beginGroup(QString::fromStdString(m_section));
+    settings.beginGroup(kSection);
     for (int number = 1; number <= m_size; ++number) {
-        const QString key = QString::fromStdString(EntryName(number));
+        const QString key = EntryName(number);
         if (number <= Count())
-            settings.setValue(key, QFile::decodeName(At(number - 1).c_str()));
+            settings.setValue(key, QFile::decodeName(m_files[static_cast<std::size_t>(number - 1)].c_str()));
         else
             settings.remove(key);
     }

@@ -1,7 +1,7 @@
 // The recent-file list: the newest file first, each file once, at most a
 // fixed number of entries, kept in the per-user settings store under
-// <company>/<application>, section `section`, entries named by `entryFormat`
-// ("File%d", counted from 1). Without a company name nothing is stored.
+// <company>/<application>, section "Recent File List", entries "File1",
+// "File2", ... Without a company name nothing is stored.
 #pragma once
 
 #include <string>
@@ -9,23 +9,17 @@
 
 class CRecentFileList {
 public:
-    CRecentFileList(std::string company, std::string application, std::string section, std::string entryFormat,
-                    int size);
+    CRecentFileList(std::string company, std::string application, int size);
 
     void Add(const std::string& path);
     int Count() const { return static_cast<int>(m_files.size()); }
-    const std::string& At(int index) const { return m_files[static_cast<std::size_t>(index)]; }
 
     void ReadList();
     void WriteList() const;
 
 private:
-    std::string EntryName(int number) const;
-
     std::string m_company;
     std::string m_application;
-    std::string m_section;
-    std::string m_entryFormat;
     int m_size;
     std::vector<std::string> m_files;
 };

@@ -2,8 +2,6 @@
 // view. The first open creates the document and the frame (whose creation
 // makes the view); later opens renew the same document in the same frame and
 // run the view's initial update again.
-//
-//     app.AddDocTemplate(CSingleDocTemplate::Make<CMyDoc, CMyFrame, CMyView>(IDR_MAINFRAME));
 #pragma once
 
 #include "platform/CDocument.h"
@@ -24,14 +22,6 @@ public:
     CSingleDocTemplate(int resourceId, DocumentFactory document, FrameFactory frame, ViewFactory view);
     ~CSingleDocTemplate();
 
-    template <class Doc, class Frame, class View>
-    static CSingleDocTemplate* Make(int resourceId)
-    {
-        return new CSingleDocTemplate(
-            resourceId, [] { return std::unique_ptr<CDocument>(new Doc); }, [] { return static_cast<CFrameWnd*>(new Frame); },
-            [] { return std::unique_ptr<CFormView>(new View); });
-    }
-
     // A new document when `path` is null, else the file `path`. Null when the
     // frame could not be made or the file not opened (the learner is told).
     CDocument* OpenDocumentFile(const std::string* path);
@@ -43,8 +33,6 @@ public:
     void OnFrameDestroyed(CFrameWnd* frame);
 
     std::unique_ptr<CFormView> CreateView() const { return m_viewFactory(); }
-    int GetResourceId() const { return m_resourceId; }
-    CDocument* GetDocument() const { return m_document.get(); }
     CFrameWnd* GetFrame() const { return m_frame; }
 
 private:

@@ -28,16 +28,11 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 
 } // namespace
 
-void CCommandLineInfo::ParseParam(std::string_view param, bool flag, bool)
+void CCommandLineInfo::ParseParam(std::string_view param, bool flag)
 {
     if (flag) {
-        if (EqualsNoCase(param, "Embedding")) {
+        if (EqualsNoCase(param, "Embedding") || EqualsNoCase(param, "Automation"))
             m_bShowSplash = false;
-            m_bRunEmbedded = true;
-        } else if (EqualsNoCase(param, "Automation")) {
-            m_bShowSplash = false;
-            m_bRunAutomated = true;
-        }
         return;  // the printing and registration switches are not supported
     }
     if (m_strFileName.empty()) {
@@ -46,8 +41,7 @@ void CCommandLineInfo::ParseParam(std::string_view param, bool flag, bool)
     }
 }
 
-CWinApp::CWinApp(const char* appName)
-    : m_appName(appName ? std::string(appName) : std::string(StringField(LoadStringResource(IDS_APP_TITLE), 0)))
+CWinApp::CWinApp() : m_appName(StringField(LoadStringResource(IDS_APP_TITLE), 0))
 {
     s_app = this;
 }
@@ -63,11 +57,6 @@ CWinApp* AfxGetApp()
     return s_app;
 }
 
-CFrameWnd* AfxGetMainWnd()
-{
-    return s_app ? s_app->m_pMainWnd : nullptr;
-}
-
 bool CWinApp::PreTranslateMessage(MSG* message)
 {
     return m_pMainWnd && m_pMainWnd->PreTranslateMessage(message);
@@ -80,35 +69,12 @@ int CWinApp::ExitInstance()
     return 0;
 }
 
-bool CWinApp::OnCmdMsg(int command)
-{
-    if (command == ID_APP_EXIT) {
-        if (m_pMainWnd)
-            m_pMainWnd->close();
-        return true;
-    }
-    if (command >= ID_FILE_MRU_FIRST && command <= ID_FILE_MRU_LAST) {
-        const int index = command - ID_FILE_MRU_FIRST;
-        if (m_recentFiles && index < m_recentFiles->Count())
-            OpenDocumentFile(m_recentFiles->At(index));
-        return true;
-    }
-    return false;
-}
-
-int CWinApp::Run()
-{
-    QApplication::exec();
-    return ExitInstance();
-}
-
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
 {
-    for (qsizetype i = 0; i < m_arguments.size(); ++i) {
-        const QString& argument = m_arguments[i];
+    for (const QString& argument : m_arguments) {
         const bool flag = argument.startsWith(u'/') || argument.startsWith(u'-');
         const std::string param = (flag ? argument.mid(1).toUtf8() : QFile::encodeName(argument)).toStdString();
-        info.ParseParam(param, flag, i + 1 == m_arguments.size());
+        info.ParseParam(param, flag);
     }
 }
 
@@ -119,8 +85,7 @@ void CWinApp::SetRegistryKey(std::string_view company)
 
 void CWinApp::LoadStdProfileSettings(int maxRecentFiles)
 {
-    m_recentFiles = std::make_unique<CRecentFileList>(m_registryKey, m_appName, "Recent File List", "File%d",
-                                                      maxRecentFiles);
+    m_recentFiles = std::make_unique<CRecentFileList>(m_registryKey, m_appName, maxRecentFiles);
     m_recentFiles->ReadList();
 }
 
@@ -167,6 +132,11 @@ void CWinApp::AddToRecentFileList(const std::string& path)
         m_recentFiles->Add(path);
 }
 
+CFrameWnd* AfxGetMainWnd()
+{
+    return s_app ? s_app->m_pMainWnd : nullptr;
+}
+
 int AfxWinMain(int argc, char** argv)
 {
     // Reading the desktop's font configuration is the largest single cost of
@@ -188,5 +158,6 @@ int AfxWinMain(int argc, char** argv)
     app->SetCommandLine(QCoreApplication::arguments().mid(1));
     if (!app->InitInstance())
         return app->ExitInstance();
-    return app->Run();
+    QApplication::exec();
+    return app->ExitInstance();
 }

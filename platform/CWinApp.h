@@ -31,21 +31,18 @@ class CCommandLineInfo {
 public:
     enum ShellCommand { FileNew, FileOpen };
 
-    virtual ~CCommandLineInfo() = default;
     // One argument: `flag` when it began with '/' or '-' (`param` without it).
-    virtual void ParseParam(std::string_view param, bool flag, bool last);
+    void ParseParam(std::string_view param, bool flag);
 
     ShellCommand m_nShellCommand = FileNew;
     std::string m_strFileName;
     bool m_bShowSplash = true;
-    bool m_bRunEmbedded = false;
-    bool m_bRunAutomated = false;
 };
 
 class CWinApp {
 public:
-    // Without a name the application takes its title from the string table.
-    explicit CWinApp(const char* appName = nullptr);
+    // The application's name is its title from the string table.
+    CWinApp();
     virtual ~CWinApp();
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
@@ -56,14 +53,12 @@ public:
     virtual bool PreTranslateMessage(MSG* message);
     // Writes the recent-file list back. Returns the exit code.
     virtual int ExitInstance();
-    // Runs `command`; false when nothing handles it. The base knows the exit
-    // command and the recent-file entries.
-    virtual bool OnCmdMsg(int command);
+    // Runs `command`; false when nothing handles it. The base handles none:
+    // without a menu there is no exit command and no recent-file entry to
+    // choose.
+    virtual bool OnCmdMsg(int) { return false; }
     // Asked before the main window closes; false keeps it open.
     virtual bool SaveAllModified() { return true; }
-
-    // The message loop, then ExitInstance.
-    int Run();
 
     // The arguments after the program's name; AfxWinMain sets them.
     void SetCommandLine(QStringList arguments) { m_arguments = std::move(arguments); }
@@ -82,9 +77,6 @@ public:
     void AddToRecentFileList(const std::string& path);
     const CRecentFileList* GetRecentFileList() const { return m_recentFiles.get(); }
 
-    const std::string& GetAppName() const { return m_appName; }
-    const std::string& GetRegistryKey() const { return m_registryKey; }
-
     CFrameWnd* m_pMainWnd = nullptr;
 
 private:
@@ -97,6 +89,7 @@ private:
 
 // The one application object, or null.
 CWinApp* AfxGetApp();
+// Its main window, or null.
 CFrameWnd* AfxGetMainWnd();
 
 int AfxWinMain(int argc, char** argv);

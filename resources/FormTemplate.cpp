@@ -42,7 +42,7 @@ constexpr DialogItem kTrainerForm[] = {
 };
 
 constexpr DialogTemplate kTemplates[] = {
-    {IDD_MORVADO_FORM, 317, 242, "MS Sans Serif", 8, kTrainerForm},
+    {IDD_MORVADO_FORM, 317, 242, 8, kTrainerForm},
 };
 
 } // namespace

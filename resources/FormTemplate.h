@@ -44,8 +44,7 @@ struct DialogItem {
 struct DialogTemplate {
     int id;
     int width, height;      // dialog units
-    std::string_view fontFace;
-    int fontPoints;
+    int fontPoints;         // the size of the form's font
     std::span<const DialogItem> items;  // template order, which is the tab order
 };
 

@@ -22,7 +22,6 @@ bool CMorvadoDoc::OnOpenDocument(const std::string& path)
         return false;
     ::close(fd);
     DeleteContents();
-    SetModifiedFlag(false);
     return true;
 }
 

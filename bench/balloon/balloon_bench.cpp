@@ -114,7 +114,7 @@ int main(int argc, char** argv)
 
     // F1 balloons fade where the desktop fades tooltips; measured without.
     HelpBalloonRequest f1 = request;
-    f1.options = kF1HelpOptions | BalloonOptions::NoAnimation;
+    f1.options = kF1HelpOptions | BalloonOption::NoAnimation;
     Report("balloon-f1-launch", Sample(repeats, [&] {
         PresentHelpBalloon(f1);
         QCoreApplication::processEvents();

@@ -18,7 +18,8 @@ private slots:
         TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
         CMainFrame* frame = trainer.frame();
         QCOMPARE(frame->windowTitle(), QString("Morvado"));
-        QCOMPARE(frame->GetStyle(), 0x00CA0000u);
+        QVERIFY(frame->windowFlags() & Qt::WindowTitleHint);
+        QVERIFY(frame->windowFlags() & Qt::WindowSystemMenuHint);
         QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(frame->menuWidget() == nullptr);

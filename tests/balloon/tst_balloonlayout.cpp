@@ -25,28 +25,23 @@ private slots:
     void headerSize_data()
     {
         QTest::addColumn<bool>("icon");
-        QTest::addColumn<bool>("close");
         QTest::addColumn<bool>("title");
         QTest::addColumn<QSize>("expected");
-        // Icon 20 x 20, caption button 18 x 22, title 100 x 15.
-        QTest::newRow("nothing: no gaps") << false << false << false << QSize(0, 0);
-        QTest::newRow("title only") << false << false << true << QSize(100, 15);
-        QTest::newRow("icon and title") << true << false << true << QSize(20 + 8 + 100, 20);
-        QTest::newRow("close button only") << false << true << false << QSize(18, 22);
-        QTest::newRow("all three") << true << true << true << QSize(20 + 8 + 18 + 8 + 100, 22);
+        // Icon 20 x 20, title 100 x 15.
+        QTest::newRow("nothing: no gaps") << false << false << QSize(0, 0);
+        QTest::newRow("title only") << false << true << QSize(100, 15);
+        QTest::newRow("icon only") << true << false << QSize(20, 20);
+        QTest::newRow("icon and title") << true << true << QSize(20 + 8 + 100, 20);
     }
 
     void headerSize()
     {
         QFETCH(bool, icon);
-        QFETCH(bool, close);
         QFETCH(bool, title);
         QFETCH(QSize, expected);
         BalloonHeaderParts parts;
         parts.hasIcon = icon;
         parts.icon = {20, 20};
-        parts.closeButton = close;
-        parts.captionButton = {18, 22};
         parts.hasTitle = title;
         parts.title = {100, 15};
         QCOMPARE(Q(BalloonHeaderSize(parts)), expected);
@@ -204,16 +199,6 @@ private slots:
         QFETCH(QPoint, now);
         QFETCH(bool, moved);
         QCOMPARE(BalloonMovedBeyond({100, 200}, P(now), 3), moved);
-    }
-
-    // The usual tooltip colours give a pale light band and a grey-olive dark one.
-    void raisedEdgeColours()
-    {
-        QCOMPARE(BalloonLightChannel(255), 255);
-        QCOMPARE(BalloonLightChannel(225), 245);
-        QCOMPARE(BalloonDarkChannel(255, 0), 170);
-        QCOMPARE(BalloonDarkChannel(225, 0), 150);
-        QCOMPARE(BalloonDarkChannel(100, 200), 66 + 66);
     }
 };
 

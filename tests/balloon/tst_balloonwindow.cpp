@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,14 +59,6 @@ protected:
     }
 };
 
-class LinkCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 QList<CBalloonHelpWnd*> Balloons()
 {
     QList<CBalloonHelpWnd*> found;
@@ -91,6 +82,24 @@ class TestBalloonWindow : public QObject {
 
     QWindow* FormWindow() const { return m_form->windowHandle(); }
     QPoint FormPos(QPoint global) const { return FormWindow()->mapFromGlobal(global); }
+
+    // F1 on `control`, through the trainer's view: the new balloon.
+    CBalloonHelpWnd* ShowF1Balloon(QWidget* control)
+    {
+        const QList<CBalloonHelpWnd*> before = Balloons();
+        Trainer trainer(CRandom(1));
+        MemoryKeeper keeper;
+        CMorvadoView view(trainer, keeper);
+        HELPINFO info;
+        info.iCtrlId = control->property("ctrlId").toInt();
+        const QRect r(control->mapToGlobal(QPoint(0, 0)), control->size());
+        info.itemRect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+        view.OnHelpInfo(info);
+        for (CBalloonHelpWnd* balloon : Balloons())
+            if (!before.contains(balloon))
+                return balloon;
+        return nullptr;
+    }
 
 private slots:
     void initTestCase()
@@ -150,7 +159,7 @@ private slots:
         QCOMPARE(Balloons().size(), 1);
         QPointer<CBalloonHelpWnd> balloon = Balloons().front();
         QCOMPARE(balloon->windowTitle(), title);
-        QCOMPARE(balloon->Options(), 0xC204u);
+        QCOMPARE(balloon->Options(), BalloonOption::NoAnimation | BalloonOption::CloseOnRButtonUp);
         QCOMPARE(QWidget::mouseGrabber(), balloon.data());
         QVERIFY(!balloon->isActiveWindow());
 
@@ -184,18 +193,12 @@ private slots:
     {
         const QPoint start = m_add->mapToGlobal(QPoint(5, 5));
         QCursor::setPos(start);
-        Trainer trainer(CRandom(1));
-        MemoryKeeper keeper;
-        CMorvadoView view(trainer, keeper);
-        HELPINFO info;
-        info.iCtrlId = IDC_ANSWER;
-        info.hasItemHandle = true;
-        const QRect r(m_answer->mapToGlobal(QPoint(0, 0)), m_answer->size());
-        info.itemRect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-        QVERIFY(view.OnHelpInfo(info));
+        QPointer<CBalloonHelpWnd> balloon = ShowF1Balloon(m_answer);
         QCOMPARE(Balloons().size(), 1);
-        QPointer<CBalloonHelpWnd> balloon = Balloons().front();
-        QCOMPARE(balloon->Options() & 0x03FF, 0x0340u);
+        QCOMPARE(balloon->windowTitle(), u"Ihre Lösung - Hilfe"_qs);
+        // Fading is off on this desktop, so the balloon adds NoAnimation.
+        QCOMPARE(balloon->Options(),
+                 BalloonOption::DelayClose | BalloonOption::CloseOnMouseMove | BalloonOption::NoAnimation);
         QVERIFY(!QWidget::mouseGrabber());
 
         // Clicks, keys and small moves leave it alone.
@@ -205,110 +208,44 @@ private slots:
         QTest::mouseMove(FormWindow(), FormPos(start + QPoint(-3, -3)));
         QTest::qWait(50);
         QVERIFY(balloon && balloon->isVisible());
-        QVERIFY(balloon->Options() & CBalloonHelpWnd::DelayClose);
+        QVERIFY(balloon->Options().Has(BalloonOption::DelayClose));
 
         QTest::mouseMove(FormWindow(), FormPos(start + QPoint(4, 0)));
-        QTRY_VERIFY(!(balloon->Options() & CBalloonHelpWnd::DelayClose));
-        QVERIFY(!(balloon->Options() & CBalloonHelpWnd::CloseOnMouseMove));
+        QTRY_VERIFY(!balloon->Options().Has(BalloonOption::DelayClose));
+        QVERIFY(!balloon->Options().Has(BalloonOption::CloseOnMouseMove));
         QTest::mouseMove(FormWindow(), FormPos(start + QPoint(40, 40)));
         QTest::qWait(700);
         QVERIFY(balloon && balloon->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(balloon.isNull(), 1500);
     }
 
-    // A press on the close button dragged out and released closes nothing and
-    // gives the mouse back; a press and release on it closes.
-    void closeButton()
-    {
-        CBalloonHelpWnd::ShowHelpBalloon(u"Titel"_qs, u"Text"_qs, m_form->mapToGlobal(QPoint(200, 100)),
-                                         IDI_INFORMATION, CBalloonHelpWnd::ShowCloseButton);
-        QCOMPARE(Balloons().size(), 1);
-        QPointer<CBalloonHelpWnd> balloon = Balloons().front();
-        QWindow* window = balloon->windowHandle();
-        const QPoint button = balloon->CloseButtonRect().center();
-        const QPoint outside = balloon->CloseButtonRect().bottomLeft() + QPoint(-10, 10);
-
-        QTest::mousePress(window, Qt::LeftButton, {}, button);
-        QCOMPARE(QWidget::mouseGrabber(), balloon.data());
-        QTest::mouseMove(window, outside);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, outside);
-        QCoreApplication::processEvents();
-        QVERIFY(balloon && balloon->isVisible());
-        QVERIFY(!QWidget::mouseGrabber());
-
-        QTest::mouseClick(window, Qt::LeftButton, {}, button);
-        QTRY_VERIFY(balloon.isNull());
-    }
-
-    // A left click into a balloon with a link opens it with the desktop's
-    // handler and closes the balloon; the end of a close-button press does not.
-    void link()
-    {
-        LinkCatcher catcher;
-        QDesktopServices::setUrlHandler(u"morvado-test"_qs, &catcher, "open");
-        CBalloonHelpWnd::ShowHelpBalloon(u"Titel"_qs, u"Text"_qs, m_form->mapToGlobal(QPoint(200, 100)), 0,
-                                         CBalloonHelpWnd::ShowCloseButton, nullptr, u"morvado-test:hilfe"_qs);
-        QPointer<CBalloonHelpWnd> balloon = Balloons().front();
-        QWindow* window = balloon->windowHandle();
-        const QPoint button = balloon->CloseButtonRect().center();
-        QTest::mousePress(window, Qt::LeftButton, {}, button);
-        QTest::mouseMove(window, balloon->ClientRect().center());
-        QTest::mouseRelease(window, Qt::LeftButton, {}, balloon->ClientRect().center());
-        QCoreApplication::processEvents();
-        QVERIFY(catcher.opened.isEmpty());
-        QVERIFY(balloon);
-
-        QTest::mouseClick(window, Qt::LeftButton, {}, balloon->ClientRect().bottomLeft());
-        QTRY_VERIFY(balloon.isNull());
-        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(u"morvado-test:hilfe"_qs)});
-        QDesktopServices::unsetUrlHandler(u"morvado-test"_qs);
-    }
-
-    // Each balloon watches the input for itself and closes by its own rules.
+    // Each balloon watches the input for itself and closes by its own rules:
+    // the release of the right button ends its balloon and leaves an F1
+    // balloon open, which goes a second after the mouse moved away.
     void twoBalloons()
     {
-        const QPoint anchor = m_form->mapToGlobal(QPoint(200, 100));
-        CBalloonHelpWnd::ShowHelpBalloon(u"Taste"_qs, u"a"_qs, anchor, 0, CBalloonHelpWnd::CloseOnKeyDown);
-        CBalloonHelpWnd::ShowHelpBalloon(u"Mitte"_qs, u"b"_qs, anchor, 0, CBalloonHelpWnd::CloseOnMButtonUp);
+        const QPoint press = m_add->mapToGlobal(m_add->rect().center());
+        QCursor::setPos(press);
+        QPointer<CBalloonHelpWnd> f1 = ShowF1Balloon(m_answer);
+        QTest::mousePress(FormWindow(), Qt::RightButton, {}, FormPos(press));
         QCOMPARE(Balloons().size(), 2);
-        QPointer<CBalloonHelpWnd> key = Balloons()[0]->windowTitle() == u"Taste"_qs ? Balloons()[0] : Balloons()[1];
-        QPointer<CBalloonHelpWnd> middle = Balloons()[0] == key ? Balloons()[1] : Balloons()[0];
+        QPointer<CBalloonHelpWnd> right = Balloons()[0] == f1 ? Balloons()[1] : Balloons()[0];
 
-        QTest::keyClick(m_form.get(), Qt::Key_Space);
-        QTRY_VERIFY(key.isNull());
-        QVERIFY(middle && middle->isVisible());
-
-        QTest::mouseClick(FormWindow(), Qt::MiddleButton, {}, FormPos(anchor + QPoint(0, 50)));
-        QTRY_VERIFY(middle.isNull());
+        QTest::mouseRelease(FormWindow(), Qt::RightButton, {}, FormPos(press));
+        QTRY_VERIFY(right.isNull());
+        QVERIFY(f1 && f1->isVisible());
+        QTest::mouseMove(FormWindow(), FormPos(press + QPoint(10, 0)));
+        QTRY_VERIFY_WITH_TIMEOUT(f1.isNull(), 2500);
     }
 
-    // A balloon with a close timeout goes by itself; one still open when its
-    // owner goes is deleted with it.
-    void lifetime()
+    // A balloon still open when its owner goes is deleted with it.
+    void diesWithItsOwner()
     {
-        const QPoint anchor = m_form->mapToGlobal(QPoint(200, 100));
-        CBalloonHelpWnd::ShowHelpBalloon(u"Zeit"_qs, {}, anchor, 0, 0, nullptr, {}, 100);
-        QPointer<CBalloonHelpWnd> timed = Balloons().front();
-        CBalloonHelpWnd::ShowHelpBalloon(u"Bleibt"_qs, {}, anchor, 0, 0);
-        QPointer<CBalloonHelpWnd> lasting = timed == Balloons()[0] ? Balloons()[1] : Balloons()[0];
-        QTRY_VERIFY(timed.isNull());
-        QVERIFY(lasting);
+        QCursor::setPos(m_add->mapToGlobal(QPoint(5, 5)));
+        QPointer<CBalloonHelpWnd> balloon = ShowF1Balloon(m_answer);
+        QVERIFY(balloon);
         m_form.reset();
-        QVERIFY(lasting.isNull());
-    }
-
-    // A balloon anchored in a window follows it when it moves.
-    void anchorTracking()
-    {
-        auto* balloon = new CBalloonHelpWnd;
-        QPointer<CBalloonHelpWnd> guard = balloon;
-        QVERIFY(balloon->Create(u"Anker"_qs, u"Text"_qs, QPoint(200, 100), CBalloonHelpWnd::DeleteOnDestroy,
-                                m_form.get()));
-        const QPoint before = balloon->pos();
-        m_form->move(m_form->pos() + QPoint(30, 20));
-        QTRY_COMPARE(balloon->pos(), before + QPoint(30, 20));
-        balloon->close();
-        QTRY_VERIFY(guard.isNull());
+        QVERIFY(balloon.isNull());
     }
 };
 

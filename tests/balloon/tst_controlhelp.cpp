@@ -89,7 +89,6 @@ private slots:
         QTest::newRow("press on hinzufügen") << int(IDC_ADD_VERB) << uint(WM_RBUTTONDOWN) << true;
         QTest::newRow("press on the answer field") << int(IDC_ANSWER) << uint(WM_RBUTTONDOWN) << true;
         QTest::newRow("press on kons.-Konj. mit i") << int(IDC_CONJ_KI) << uint(WM_RBUTTONDOWN) << true;
-        QTest::newRow("release on hinzufügen") << int(IDC_ADD_VERB) << uint(WM_RBUTTONUP) << false;
         QTest::newRow("left press on hinzufügen") << int(IDC_ADD_VERB) << uint(WM_LBUTTONDOWN) << false;
         QTest::newRow("press on the question") << int(IDC_PROMPT) << uint(WM_RBUTTONDOWN) << false;
         QTest::newRow("press on the result picture") << int(IDC_RESULT) << uint(WM_RBUTTONDOWN) << false;
@@ -111,9 +110,8 @@ private slots:
         QCOMPARE(r.content, FindControlHelp(ctrlId)->text);
         QVERIFY(r.anchor == (POINT{412, 300}));
         QCOMPARE(r.iconId, 32516);
-        QCOMPARE(r.options, 0xC004u);
+        QCOMPARE(r.options, BalloonOption::NoAnimation | BalloonOption::CloseOnRButtonUp);
         QCOMPARE(r.timeout, 0u);
-        QVERIFY(r.url.empty());
     }
 
     // A message for no window, or no message at all, is never help.
@@ -137,31 +135,24 @@ private slots:
     void f1_data()
     {
         QTest::addColumn<int>("ctrlId");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("hasHandle");
         QTest::addColumn<QRect>("itemRect");   // left, top, right, bottom as x, y, width, height
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QPoint>("anchor");
         QTest::newRow("answer field: centre")
-            << int(IDC_ANSWER) << int(HELPINFO::HELPINFO_WINDOW) << true << QRect(100, 200, 301, 221)
+            << int(IDC_ANSWER) << QRect(100, 200, 301, 221)
             << true << QPoint(200, 210);
         // Truncation toward zero on a monitor left of and above the primary.
         QTest::newRow("negative coordinates")
-            << int(IDC_GRADE) << int(HELPINFO::HELPINFO_WINDOW) << true << QRect(-11, -5, 0, 0)
+            << int(IDC_GRADE) << QRect(-11, -5, 0, 0)
             << true << QPoint(-5, -2);
         QTest::newRow("question text: nothing")
-            << int(IDC_PROMPT) << int(HELPINFO::HELPINFO_WINDOW) << true << QRect(0, 0, 10, 10)
+            << int(IDC_PROMPT) << QRect(0, 0, 10, 10)
             << false << QPoint();
-        QTest::newRow("no window named: the cursor")
-            << int(IDC_ADD_VERB) << int(HELPINFO::HELPINFO_MENUITEM) << false << QRect()
-            << true << QPoint(7, 9);
     }
 
     void f1()
     {
         QFETCH(int, ctrlId);
-        QFETCH(int, kind);
-        QFETCH(bool, hasHandle);
         QFETCH(QRect, itemRect);
         QFETCH(bool, shown);
         QFETCH(QPoint, anchor);
@@ -170,11 +161,8 @@ private slots:
         MemoryKeeper keeper;
         CMorvadoView view(trainer, keeper);
         HELPINFO info;
-        info.iContextType = kind;
         info.iCtrlId = ctrlId;
-        info.hasItemHandle = hasHandle;
         info.itemRect = {itemRect.x(), itemRect.y(), itemRect.width(), itemRect.height()};
-        info.MousePos = {7, 9};
         QVERIFY(view.OnHelpInfo(info));
 
         QCOMPARE(m_shown.size(), std::size_t(shown ? 1 : 0));
@@ -185,9 +173,8 @@ private slots:
         QCOMPARE(r.content, FindControlHelp(ctrlId)->text);
         QCOMPARE(QPoint(r.anchor.x, r.anchor.y), anchor);
         QCOMPARE(r.iconId, 32516);
-        QCOMPARE(r.options, 0x0140u);
+        QCOMPARE(r.options, BalloonOption::DelayClose | BalloonOption::CloseOnMouseMove);
         QCOMPARE(r.timeout, 1000u);
-        QVERIFY(r.url.empty());
     }
 };
 

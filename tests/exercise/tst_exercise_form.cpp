@@ -13,7 +13,7 @@ const QString kIdle = u"für Hilfe F1 oder rechte Maustaste drücken"_s;
 
 QString Status(const TrainerHarness& trainer)
 {
-    return trainer.frame()->GetMessageBar()->GetPaneText(0);
+    return trainer.frame()->m_statusBar.GetPaneText(0);
 }
 
 // One task from question to verdict: the fed task is posed, the answer typed

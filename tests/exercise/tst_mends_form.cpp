@@ -17,7 +17,7 @@ const QString kIdle = u"für Hilfe F1 oder rechte Maustaste drücken"_s;
 
 QString Status(const TrainerHarness& trainer)
 {
-    return trainer.frame()->GetMessageBar()->GetPaneText(0);
+    return trainer.frame()->m_statusBar.GetPaneText(0);
 }
 
 void Retype(TrainerHarness& trainer, int id, const QString& text)

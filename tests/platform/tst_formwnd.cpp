@@ -92,7 +92,9 @@ private slots:
     void init()
     {
         m_app = std::make_unique<RecordingApp>();
-        m_app->AddDocTemplate(CSingleDocTemplate::Make<CDocument, CFrameWnd, RecordingView>(IDR_MAINFRAME));
+        m_app->AddDocTemplate(new CSingleDocTemplate(
+            IDR_MAINFRAME, [] { return std::make_unique<CDocument>(); }, [] { return new CFrameWnd; },
+            [] { return std::make_unique<RecordingView>(); }));
         CCommandLineInfo info;
         QVERIFY(m_app->ProcessShellCommand(info));
         m_view = RecordingView::s_last;
@@ -288,7 +290,6 @@ private slots:
         QCOMPARE(m_view->m_help.size(), 1u);
         const HELPINFO& help = m_view->m_help[0];
         QCOMPARE(help.iCtrlId, int(IDC_NEW_TASK));
-        QVERIFY(help.hasItemHandle);
         const QRect expected(control(IDC_NEW_TASK)->mapToGlobal(QPoint(0, 0)), control(IDC_NEW_TASK)->size());
         QCOMPARE(QRect(help.itemRect.left, help.itemRect.top, help.itemRect.Width(), help.itemRect.Height()), expected);
     }

@@ -1,17 +1,20 @@
 // A thousand help balloons opened and closed on the real form, offscreen: by
 // right presses and releases, by F1 with its lingering after the mouse moves,
-// and by plain launches that close on their timeouts. Every balloon must take
+// and by launches of both kinds at random places. Every balloon must take
 // its object and its window with it: no balloon object may stay alive and no
 // top-level window may be left behind. Built with the address sanitizer, the
 // run also shows that nothing leaks.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "balloon/CBalloonHelpWnd.h"
+#include "balloon/ControlHelp.h"
+#include "balloon/HelpBalloon.h"
 #include "tests/monkey/QuietOffscreen.h"
 #include "tests/support/TrainerHarness.h"
 
 #include <QSet>
 
 #include <random>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -128,40 +131,37 @@ private slots:
         }
     }
 
-    // Launches with all kinds of options, closed by short timeouts; some are
-    // anchored in the form, some fade, some take the mouse.
-    void timedLaunches()
+    // Launches of both kinds at random places, with and without icon, the F1
+    // kind with short timeouts; one batch fades as on a desktop that fades
+    // tooltips. The F1 balloons go shortly after the mouse moved away, the
+    // right-button ones at the release of the right button.
+    void launches()
     {
-        const quint32 options[] = {
-            0,
-            CBalloonHelpWnd::NoAnimation,
-            CBalloonHelpWnd::ShowCloseButton | CBalloonHelpWnd::RaisedEdge,
-            CBalloonHelpWnd::Topmost | CBalloonHelpWnd::NoDropShadow,
-            CBalloonHelpWnd::CloseOnKeyDown,
-            CBalloonHelpWnd::CloseOnLButtonUp | CBalloonHelpWnd::NoAnimation,
-            CBalloonHelpWnd::DelayClose | CBalloonHelpWnd::CloseOnMouseMove,
-        };
-        QWidget* form = m_trainer->control(IDC_PROMPT)->parentWidget();
         for (int batch = 0; batch < 6; ++batch) {
-            // One batch fades in and out as on a desktop that fades tooltips.
             QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, batch == 0);
             QApplication::setEffectEnabled(Qt::UI_FadeTooltip, batch == 0);
             const int launches = batch == 0 ? 10 : 58;
             for (int i = 0; i < launches; ++i) {
-                const quint32 option = options[Pick(std::size(options))];
-                const bool anchored = Pick(3) == 0;
-                const QPoint anchor = anchored ? QPoint(Pick(400), Pick(300))
-                                               : m_trainer->frame()->mapToGlobal(QPoint(Pick(500), Pick(400)));
-                CBalloonHelpWnd::ShowHelpBalloon(u"Zeit %1"_s.arg(i), u"Inhalt\nzweite Zeile"_s.repeated(1 + Pick(3)),
-                                                 anchor, Pick(2) ? IDI_INFORMATION : 0, option,
-                                                 anchored ? form : nullptr, {}, quint32(1 + Pick(30)));
+                const bool right = Pick(2) == 0;
+                const QPoint anchor = m_trainer->frame()->mapToGlobal(QPoint(Pick(500), Pick(400)));
+                HelpBalloonRequest request;
+                request.title = "Zeit " + std::to_string(i);
+                for (int line = Pick(3); line >= 0; --line)
+                    request.content += "Inhalt\nzweite Zeile";
+                request.anchor = {anchor.x(), anchor.y()};
+                request.iconId = Pick(2) ? IDI_INFORMATION : 0;
+                request.options = right ? kRightButtonHelpOptions : kF1HelpOptions;
+                request.timeout = right ? 0 : quint32(1 + Pick(30));
+                CBalloonHelpWnd::ShowHelpBalloon(request);
                 ++m_opened;
             }
             QCOMPARE(LiveBalloons(), launches);
-            // The balloons that wait for the mouse before their timeout starts:
-            // wherever it was, one of the two points is far from it.
+            // Wherever the mouse was, one of the two points is far from it.
             QTest::mouseMove(Window(), QPoint(5, 5));
             QTest::mouseMove(Window(), QPoint(300, 200));
+            // On the question, which has no help of its own.
+            QTest::mousePress(Window(), Qt::RightButton, {}, WindowPos(IDC_PROMPT));
+            QTest::mouseRelease(Window(), Qt::RightButton, {}, WindowPos(IDC_PROMPT));
             WaitUntilAllClosed();
         }
         QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);

@@ -80,16 +80,10 @@ public:
 
     void EnableControl(int id, bool enable) override { enabled[id] = enable; }
 
-    bool IsControlEnabled(int id) const override
+    bool IsControlEnabled(int id) const
     {
         const auto it = enabled.find(id);
         return it != enabled.end() && it->second;
-    }
-
-    RECT GetControlScreenRect(int id) const override
-    {
-        const auto it = rects.find(id);
-        return it == rects.end() ? RECT{} : it->second;
     }
 
     void SetControlBitmap(int id, int bitmapId) override { bitmaps[id] = bitmapId; }
@@ -121,7 +115,6 @@ public:
     std::map<int, int> radioGroups;   // first button -> number of buttons
     std::map<int, int> checkedRadio;  // first button -> checked index
     std::map<int, bool> enabled;
-    std::map<int, RECT> rects;
     std::map<int, int> bitmaps;       // picture control -> bitmap resource
     std::vector<Box> boxes;
     std::string statusMessage;        // "" is the idle prompt

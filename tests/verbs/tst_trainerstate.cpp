@@ -86,7 +86,7 @@ private slots:
         CMorvadoView view(trainer, keeper);
         QVERIFY(!view.UpdateData(true));
         view.GetDlgItem(IDC_ANSWER)->EnableWindow(true);
-        QVERIFY(!view.GetDlgItem(IDC_ANSWER)->IsWindowEnabled());
+        QCOMPARE(view.GetDlgItem(IDC_ANSWER)->GetWindowText(), std::string());
         QCOMPARE(view.MessageBox("x"), int(IDOK));
         QCOMPARE(view.MessageBox("x", {}, MB_YESNO | MB_DEFBUTTON2), int(IDNO));
         view.OnInitialUpdate();

@@ -1,7 +1,9 @@
-// Start-up measurement hook. When MORVADO_FIRST_PAINT_PROBE is set, the first
-// paint of `window` prints the monotonic clock in nanoseconds to stdout
-// ("first-paint <ns>") and ends the program right after that paint has been
-// flushed. Unset, it costs one getenv at start-up.
+// Start-up measurement hook for the benchmark. When MORVADO_FIRST_PAINT_PROBE
+// is set, the first paint of `window` prints the monotonic clock in
+// nanoseconds to stdout ("first-paint <ns>") and ends the program right after
+// that paint has been flushed. Unset, it costs one getenv at start-up.
+// A frame installs it as it is shown for the first time; the benchmark's floor
+// program installs it on its own window, so both are measured the same way.
 #pragma once
 
 #include <QCoreApplication>
