@@ -65,6 +65,9 @@ public:
     void ParseCommandLine(CCommandLineInfo& info) const;
 
     void SetRegistryKey(std::string_view company);
+    // The settings store: the maker's name and the application's title.
+    const std::string& GetRegistryKey() const { return m_registryKey; }
+    const std::string& GetAppName() const { return m_appName; }
     void LoadStdProfileSettings(int maxRecentFiles = 4);
     void AddDocTemplate(CSingleDocTemplate* docTemplate);  // takes ownership
     bool ProcessShellCommand(const CCommandLineInfo& info);

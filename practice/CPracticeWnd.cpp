@@ -177,13 +177,9 @@ bool CPracticeWnd::eventFilter(QObject* watched, QEvent* event)
         auto* control = static_cast<QWidget*>(watched);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
             const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
-            const QPoint cursor = QCursor::pos();
             HELPINFO info;
-            info.iContextType = HELPINFO::HELPINFO_WINDOW;
             info.iCtrlId = GetDlgCtrlID(control);
-            info.hasItemHandle = true;
             info.itemRect = {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
-            info.MousePos = {cursor.x(), cursor.y()};
             ShowF1Help(info);
             return true;
         }

@@ -149,7 +149,7 @@ private slots:
     void choiceIsKeptInTheSettings()
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder->FilePath("settings"));
-        CWinApp app("Morvado");
+        CWinApp app;  // titled "Morvado" by the string table
         app.SetRegistryKey("Halvorn");
         QCOMPARE(ReadPracticeChoice(), PracticeChoice());
         const PracticeChoice chosen = PracticeChoice::FromSettingsText("-2 2 / 1 / 1");
