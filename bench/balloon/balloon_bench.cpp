@@ -12,11 +12,11 @@
 //   ratio|balloon-launch/label-show|<ratio>
 // Names: balloon-first-launch (the session's first), balloon-launch (right
 // button), balloon-f1-launch (F1, fading off), label-show (the floor).
-#include "balloon/CBalloonHelpWnd.h"
-#include "balloon/ControlHelp.h"
-#include "balloon/HelpBalloon.h"
-#include "balloon/HelpTable.h"
-#include "resources/ResourceIds.h"
+#include "qt/balloon/CBalloonHelpWnd.h"
+#include "core/help/ControlHelp.h"
+#include "core/help/HelpBalloon.h"
+#include "core/help/HelpTable.h"
+#include "core/resources/ResourceIds.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 // The floor of the start-up benchmark: a bare Qt program that shows an empty
 // main window, built with the same compiler, flags and Qt as the trainer.
-#include "platform/FirstPaintProbe.h"
+#include "qt/platform/FirstPaintProbe.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -15,10 +15,10 @@
 //   bytes|<verbs>|<file size>
 //   time|<name>|<verbs>|<per>|<cpu min ms>|<wall median ms>|<cpu ms ...>|<wall ms ...>
 // where <per> is what one operation handles (verbs, clicks or steps).
-#include "trainer/CMorvadoView.h"
-#include "trainer/Trainer.h"
-#include "trainer/verbs/ListKeeper.h"
-#include "trainer/verbs/VerbListFile.h"
+#include "core/trainer/CMorvadoView.h"
+#include "core/trainer/Trainer.h"
+#include "core/trainer/verbs/ListKeeper.h"
+#include "core/trainer/verbs/VerbListFile.h"
 
 #include <algorithm>
 #include <chrono>

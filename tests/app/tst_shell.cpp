@@ -2,9 +2,9 @@
 // keyboard commands for the document, and the order of shutdown.
 #include "tests/support/TrainerHarness.h"
 
-#include "platform/AfxInput.h"
-#include "platform/CRecentFileList.h"
-#include "platform/CStatusBar.h"
+#include "qt/platform/AfxInput.h"
+#include "qt/platform/CRecentFileList.h"
+#include "qt/platform/CStatusBar.h"
 
 #include <QLayout>
 #include <QStatusBar>

@@ -1,4 +1,4 @@
-#include "balloon/BalloonLayout.h"
+#include "core/help/BalloonLayout.h"
 
 #include <QPoint>
 #include <QRect>

@@ -2,11 +2,11 @@
 // (the window system's events, routed by Qt to the widget under the mouse or
 // to the one holding the mouse), offscreen.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "balloon/CBalloonHelpWnd.h"
-#include "balloon/ControlHelp.h"
-#include "resources/ResourceIds.h"
+#include "qt/balloon/CBalloonHelpWnd.h"
+#include "core/help/ControlHelp.h"
+#include "core/resources/ResourceIds.h"
 #include "tests/support/MemoryKeeper.h"
-#include "trainer/CMorvadoView.h"
+#include "core/trainer/CMorvadoView.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,11 +1,11 @@
 #include "tests/support/TextHelpers.h"
-#include "balloon/ControlHelp.h"
-#include "balloon/HelpBalloon.h"
-#include "balloon/HelpTable.h"
-#include "resources/ResourceIds.h"
+#include "core/help/ControlHelp.h"
+#include "core/help/HelpBalloon.h"
+#include "core/help/HelpTable.h"
+#include "core/resources/ResourceIds.h"
 #include "tests/support/MemoryKeeper.h"
-#include "trainer/CMorvadoView.h"
-#include "trainer/Windows1252.h"
+#include "core/trainer/CMorvadoView.h"
+#include "core/text/Windows1252.h"
 
 #include <QTest>
 

@@ -4,9 +4,9 @@
 // makes of an infinitive.
 #include "tests/support/TextHelpers.h"
 #include "tests/conjugation/HandParadigms.h"
-#include "trainer/Windows1252.h"
-#include "trainer/conjugation/Conjugation.h"
-#include "trainer/exercise/AnswerDescription.h"
+#include "core/text/Windows1252.h"
+#include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/exercise/AnswerDescription.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "tests/conjugation/HandParadigms.h"
 #include "tests/exercise/TaskDraws.h"
-#include "trainer/Trainer.h"
-#include "trainer/conjugation/Conjugation.h"
-#include "trainer/conjugation/FormBuilder.h"
-#include "trainer/conjugation/Stems.h"
+#include "core/trainer/Trainer.h"
+#include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/conjugation/FormBuilder.h"
+#include "core/trainer/conjugation/Stems.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 // as the trainer asks it, against paradigms written out by hand where there
 // is one for the verb, and otherwise against the hand-written paradigm of its
 // class's model verb with the stems exchanged ("laudare goes like amare").
-#include "resources/StarterVerbs.h"
+#include "core/resources/StarterVerbs.h"
 #include "tests/conjugation/HandParadigms.h"
-#include "trainer/Windows1252.h"
-#include "trainer/conjugation/Conjugation.h"
-#include "trainer/exercise/AnswerDescription.h"
+#include "core/text/Windows1252.h"
+#include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/exercise/AnswerDescription.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "trainer/conjugation/Stems.h"
+#include "core/trainer/conjugation/Stems.h"
 
 #include <QTest>
 

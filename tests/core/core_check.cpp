@@ -2,12 +2,12 @@
 // trainer runs it, the list file's round trip, the grade's bounds and every
 // form of the starter list. The QtTest suites test each unit in depth; this
 // shows that the core stands without any Qt library.
-#include "resources/StarterVerbs.h"
-#include "trainer/Trainer.h"
-#include "trainer/conjugation/Conjugation.h"
-#include "trainer/exercise/AnswerDescription.h"
-#include "trainer/exercise/Grade.h"
-#include "trainer/verbs/VerbListFile.h"
+#include "core/resources/StarterVerbs.h"
+#include "core/trainer/Trainer.h"
+#include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/exercise/AnswerDescription.h"
+#include "core/trainer/exercise/Grade.h"
+#include "core/trainer/verbs/VerbListFile.h"
 
 #include <cstdio>
 #include <string>

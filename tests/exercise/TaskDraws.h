@@ -3,7 +3,7 @@
 // 0..1), so that a test names the task instead of four magic numbers.
 #pragma once
 
-#include "trainer/CRandom.h"
+#include "core/trainer/CRandom.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #include "tests/support/TrainerFixture.h"
-#include "trainer/exercise/AnswerDescription.h"
+#include "core/trainer/exercise/AnswerDescription.h"
 
 #include <QTest>
 

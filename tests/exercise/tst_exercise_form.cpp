@@ -3,7 +3,7 @@
 #include "tests/support/TextHelpers.h"
 #include "tests/exercise/TaskDraws.h"
 #include "tests/support/TrainerHarness.h"
-#include "trainer/Windows1252.h"
+#include "core/text/Windows1252.h"
 
 using namespace Qt::StringLiterals;
 

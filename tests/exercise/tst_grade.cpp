@@ -1,6 +1,6 @@
 #include "tests/exercise/TaskDraws.h"
 #include "tests/support/TrainerFixture.h"
-#include "trainer/exercise/Grade.h"
+#include "core/trainer/exercise/Grade.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "tests/exercise/TaskDraws.h"
 #include "tests/support/TrainerFixture.h"
-#include "trainer/exercise/BuildUp.h"
+#include "core/trainer/exercise/BuildUp.h"
 
 #include <QTest>
 

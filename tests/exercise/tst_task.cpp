@@ -1,7 +1,7 @@
 #include "tests/exercise/TaskDraws.h"
 #include "tests/support/TrainerFixture.h"
-#include "trainer/Trainer.h"
-#include "trainer/exercise/Draw.h"
+#include "core/trainer/Trainer.h"
+#include "core/trainer/exercise/Draw.h"
 
 #include <QTest>
 

@@ -11,8 +11,8 @@
 //   - the writer ends every line with CR LF, one line per entry;
 //   - reading what the writer wrote gives the same list, and writing that
 //     gives the same bytes again.
-#include "trainer/Windows1252.h"
-#include "trainer/verbs/VerbListFile.h"
+#include "core/text/Windows1252.h"
+#include "core/trainer/verbs/VerbListFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -5,8 +5,8 @@
 // cannot be read, or that another trainer owns, is never written.
 #include "tests/support/TextHelpers.h"
 #include "tests/support/TrainerHarness.h"
-#include "platform/CRecentFileList.h"
-#include "trainer/verbs/VerbListStore.h"
+#include "qt/platform/CRecentFileList.h"
+#include "core/trainer/verbs/VerbListStore.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -21,13 +21,13 @@
 // run of a few thousand actions is made.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "tests/support/TextHelpers.h"
-#include "balloon/CBalloonHelpWnd.h"
+#include "qt/balloon/CBalloonHelpWnd.h"
 #include "tests/monkey/QuietOffscreen.h"
 #include "tests/support/TrainerHarness.h"
-#include "trainer/Windows1252.h"
-#include "trainer/conjugation/FormBuilder.h"
-#include "trainer/conjugation/Stems.h"
-#include "trainer/verbs/VerbListFile.h"
+#include "core/text/Windows1252.h"
+#include "core/trainer/conjugation/FormBuilder.h"
+#include "core/trainer/conjugation/Stems.h"
+#include "core/trainer/verbs/VerbListFile.h"
 
 #include <QClipboard>
 #include <QDropEvent>

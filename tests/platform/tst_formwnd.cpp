@@ -1,14 +1,14 @@
 // The window layer with a view of the test's own on the trainer's template:
 // dialog units, what the pre-translation sees and when, the accelerators, and
 // what the form reports to its view.
-#include "platform/AfxInput.h"
-#include "platform/CFormWnd.h"
-#include "platform/CFrameWnd.h"
-#include "platform/CQApplication.h"
-#include "platform/CSingleDocTemplate.h"
-#include "platform/CWinApp.h"
-#include "resources/FormTemplate.h"
-#include "resources/ResourceIds.h"
+#include "qt/platform/AfxInput.h"
+#include "qt/platform/CFormWnd.h"
+#include "qt/platform/CFrameWnd.h"
+#include "qt/platform/CQApplication.h"
+#include "qt/platform/CSingleDocTemplate.h"
+#include "qt/platform/CWinApp.h"
+#include "core/resources/FormTemplate.h"
+#include "core/resources/ResourceIds.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The pictures as compiled into the program: the icons are transparent
 // outside the shield, so that a dock or a menu shows its own ground around it;
 // the form's and the splash windows' pictures are opaque.
-#include "platform/AfxResources.h"
-#include "resources/ResourceIds.h"
+#include "qt/platform/AfxResources.h"
+#include "core/resources/ResourceIds.h"
 
 #include <QImage>
 #include <QTest>

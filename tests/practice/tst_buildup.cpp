@@ -1,5 +1,5 @@
-#include "trainer/Windows1252.h"
-#include "trainer/exercise/BuildUp.h"
+#include "core/text/Windows1252.h"
+#include "core/trainer/exercise/BuildUp.h"
 
 #include <QTest>
 

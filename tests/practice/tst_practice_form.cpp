@@ -1,7 +1,7 @@
-#include "practice/CPracticeWnd.h"
+#include "qt/practice/CPracticeWnd.h"
 #include "tests/exercise/TaskDraws.h"
 #include "tests/support/TrainerHarness.h"
-#include "trainer/practice/Progress.h"
+#include "core/trainer/practice/Progress.h"
 
 #include <QCheckBox>
 

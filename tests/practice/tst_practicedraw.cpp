@@ -1,9 +1,9 @@
 #include "tests/exercise/TaskDraws.h"
-#include "trainer/exercise/Draw.h"
-#include "trainer/exercise/TaskDraw.h"
-#include "trainer/practice/HeatColour.h"
-#include "trainer/practice/PracticeChoice.h"
-#include "trainer/practice/Progress.h"
+#include "core/trainer/exercise/Draw.h"
+#include "core/trainer/exercise/TaskDraw.h"
+#include "core/trainer/practice/HeatColour.h"
+#include "core/trainer/practice/PracticeChoice.h"
+#include "core/trainer/practice/Progress.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
-#include "platform/AfxInput.h"
-#include "platform/CWinApp.h"
-#include "practice/CHeatMap.h"
-#include "practice/CPracticeWnd.h"
-#include "practice/PracticeSettings.h"
-#include "resources/ResourceIds.h"
+#include "qt/platform/AfxInput.h"
+#include "qt/platform/CWinApp.h"
+#include "qt/practice/CHeatMap.h"
+#include "qt/practice/CPracticeWnd.h"
+#include "qt/practice/PracticeSettings.h"
+#include "core/resources/ResourceIds.h"
 #include "tests/support/ScratchFolder.h"
-#include "trainer/practice/HeatColour.h"
-#include "trainer/practice/ProgressKeeper.h"
+#include "core/trainer/practice/HeatColour.h"
+#include "core/trainer/practice/ProgressKeeper.h"
 
 #include <QCheckBox>
 #include <QFile>

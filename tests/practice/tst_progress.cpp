@@ -1,5 +1,5 @@
 #include "tests/support/ScratchFolder.h"
-#include "trainer/practice/Progress.h"
+#include "core/trainer/practice/Progress.h"
 
 #include <QDir>
 #include <QFile>

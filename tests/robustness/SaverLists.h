@@ -2,7 +2,7 @@
 // in length, so a file that holds parts of both, or a part of one, shows.
 #pragma once
 
-#include "trainer/verbs/VerbList.h"
+#include "core/trainer/verbs/VerbList.h"
 
 #include <string>
 

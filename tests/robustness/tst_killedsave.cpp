@@ -1,6 +1,6 @@
 #include "tests/robustness/SaverLists.h"
-#include "trainer/verbs/VerbListFile.h"
-#include "trainer/verbs/VerbListStore.h"
+#include "core/trainer/verbs/VerbListFile.h"
+#include "core/trainer/verbs/VerbListStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "trainer/verbs/VerbList.h"
+#include "core/trainer/verbs/VerbList.h"
 
 #include <QTest>
 

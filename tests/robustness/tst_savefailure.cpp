@@ -1,8 +1,8 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextHelpers.h"
-#include "trainer/Trainer.h"
-#include "trainer/verbs/ListKeeper.h"
-#include "trainer/verbs/VerbListFile.h"
+#include "core/trainer/Trainer.h"
+#include "core/trainer/verbs/ListKeeper.h"
+#include "core/trainer/verbs/VerbListFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // folder given, alternating between the lists A and B, until it is killed.
 // After each finished save it prints "saved A" or "saved B".
 #include "tests/robustness/SaverLists.h"
-#include "trainer/verbs/ListKeeper.h"
-#include "trainer/verbs/VerbListFile.h"
+#include "core/trainer/verbs/ListKeeper.h"
+#include "core/trainer/verbs/VerbListFile.h"
 
 #include <cstdio>
 #include <unistd.h>

@@ -46,7 +46,7 @@ foreach(library IN LISTS libraries)
     message(SEND_ERROR "the run build has a library it does not need: ${library}")
   endif()
 endforeach()
-if(NOT EXISTS "${TREE}/app/morvado-launch")
+if(NOT EXISTS "${TREE}/qt/app/morvado-launch")
   message(SEND_ERROR "the run build has no launcher")
 endif()
 

@@ -3,9 +3,9 @@
 // switch turns both pictures off while the closing pause stays.
 #include "tests/support/TrainerHarness.h"
 
-#include "app/CExitSplashWnd.h"
-#include "app/CStartSplashWnd.h"
-#include "platform/AfxInput.h"
+#include "qt/app/CExitSplashWnd.h"
+#include "qt/app/CStartSplashWnd.h"
+#include "qt/platform/AfxInput.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The two splash pictures as widgets: when they open, where, how big, which
 // input closes the start picture, its timer, and that each object goes away
 // by itself.
-#include "app/CExitSplashWnd.h"
-#include "app/CStartSplashWnd.h"
-#include "platform/AfxResources.h"
-#include "resources/Accelerators.h"
-#include "resources/ResourceIds.h"
+#include "qt/app/CExitSplashWnd.h"
+#include "qt/app/CStartSplashWnd.h"
+#include "qt/platform/AfxResources.h"
+#include "core/resources/Accelerators.h"
+#include "core/resources/ResourceIds.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

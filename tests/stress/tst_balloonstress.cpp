@@ -5,9 +5,9 @@
 // top-level window may be left behind. Built with the address sanitizer, the
 // run also shows that nothing leaks.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "balloon/CBalloonHelpWnd.h"
-#include "balloon/ControlHelp.h"
-#include "balloon/HelpBalloon.h"
+#include "qt/balloon/CBalloonHelpWnd.h"
+#include "core/help/ControlHelp.h"
+#include "core/help/HelpBalloon.h"
 #include "tests/monkey/QuietOffscreen.h"
 #include "tests/support/TrainerHarness.h"
 

@@ -16,8 +16,8 @@
 //     QCOMPARE(site.bitmaps[IDC_RESULT], int(IDB_CHECK));
 #pragma once
 
-#include "platform/CFormSite.h"
-#include "resources/ResourceIds.h"
+#include "core/form/CFormSite.h"
+#include "core/resources/ResourceIds.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -2,8 +2,8 @@
 // the file would hold them, and can be made to fail like a full disk.
 #pragma once
 
-#include "trainer/verbs/ListKeeper.h"
-#include "trainer/verbs/VerbListFile.h"
+#include "core/trainer/verbs/ListKeeper.h"
+#include "core/trainer/verbs/VerbListFile.h"
 
 #include <optional>
 #include <string>

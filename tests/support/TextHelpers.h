@@ -2,7 +2,7 @@
 // QStrings, so that failures print readably), and a file's bytes.
 #pragma once
 
-#include "trainer/Windows1252.h"
+#include "core/text/Windows1252.h"
 
 #include <QByteArray>
 #include <QFile>

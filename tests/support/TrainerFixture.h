@@ -15,9 +15,9 @@
 #include "tests/support/FakeFormSite.h"
 #include "tests/support/MemoryKeeper.h"
 #include "tests/support/TextHelpers.h"
-#include "trainer/CMorvadoView.h"
-#include "trainer/Trainer.h"
-#include "trainer/verbs/VerbListFile.h"
+#include "core/trainer/CMorvadoView.h"
+#include "core/trainer/Trainer.h"
+#include "core/trainer/verbs/VerbListFile.h"
 
 #include <QByteArray>
 #include <QString>

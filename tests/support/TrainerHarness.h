@@ -24,14 +24,14 @@
 // Link the test with morvado_app (tests/CMakeLists.txt: LIBS morvado_app WIDGETS).
 #pragma once
 
-#include "app/CMainFrame.h"
-#include "app/CMorvadoApp.h"
-#include "platform/AfxDialogs.h"
-#include "platform/AfxResources.h"
-#include "platform/CFormWnd.h"
-#include "platform/CQApplication.h"
-#include "resources/ResourceIds.h"
-#include "trainer/CMorvadoView.h"
+#include "qt/app/CMainFrame.h"
+#include "qt/app/CMorvadoApp.h"
+#include "qt/platform/AfxDialogs.h"
+#include "qt/platform/AfxResources.h"
+#include "qt/platform/CFormWnd.h"
+#include "qt/platform/CQApplication.h"
+#include "core/resources/ResourceIds.h"
+#include "core/trainer/CMorvadoView.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // written, temporary files are swept only by the owner; and the merge of
 // another list file into the learner's list.
 #include "tests/support/TextHelpers.h"
-#include "trainer/verbs/VerbImport.h"
-#include "trainer/verbs/VerbListStore.h"
+#include "core/trainer/verbs/VerbImport.h"
+#include "core/trainer/verbs/VerbListStore.h"
 
 #include <QDir>
 #include <QFile>

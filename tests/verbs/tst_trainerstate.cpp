@@ -1,7 +1,7 @@
 #include "tests/support/MemoryKeeper.h"
-#include "trainer/CMorvadoView.h"
-#include "trainer/Trainer.h"
-#include "trainer/verbs/VerbListFile.h"
+#include "core/trainer/CMorvadoView.h"
+#include "core/trainer/Trainer.h"
+#include "core/trainer/verbs/VerbListFile.h"
 
 #include <QTest>
 

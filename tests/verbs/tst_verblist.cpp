@@ -1,5 +1,5 @@
-#include "trainer/CRandom.h"
-#include "trainer/verbs/VerbList.h"
+#include "core/trainer/CRandom.h"
+#include "core/trainer/verbs/VerbList.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "tests/support/TextHelpers.h"
-#include "trainer/Windows1252.h"
-#include "trainer/verbs/VerbListFile.h"
+#include "core/text/Windows1252.h"
+#include "core/trainer/verbs/VerbListFile.h"
 
 #include <QDir>
 #include <QFile>

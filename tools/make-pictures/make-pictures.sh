@@ -1,5 +1,5 @@
 #!/bin/sh
-# Re-creates every picture under resources/pictures from the generator.
+# Re-creates every picture under qt/pictures from the generator.
 # Needs the build tools and Qt (qt6-base-dev, cmake, g++) and the fonts of
 # fonts-dejavu-core. Usage: tools/make-pictures/make-pictures.sh [build dir]
 set -eu
@@ -9,5 +9,5 @@ build=${1:-$root/build-pictures}
 
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" --target make-pictures -j2
-QT_QPA_PLATFORM=offscreen "$build/tools/make-pictures/make-pictures" "$root/resources/pictures"
-ls -l "$root/resources/pictures"
+QT_QPA_PLATFORM=offscreen "$build/tools/make-pictures/make-pictures" "$root/qt/pictures"
+ls -l "$root/qt/pictures"

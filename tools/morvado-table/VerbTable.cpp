@@ -1,7 +1,7 @@
 #include "VerbTable.h"
 
-#include "trainer/conjugation/Conjugation.h"
-#include "trainer/exercise/TaskWords.h"
+#include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/exercise/TaskWords.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 // Everything here is Windows-1252; the caller converts for the terminal.
 #pragma once
 
-#include "trainer/verbs/VerbEntry.h"
+#include "core/trainer/verbs/VerbEntry.h"
 
 #include <string>
 

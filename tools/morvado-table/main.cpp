@@ -10,11 +10,11 @@
 // exit code of its own; a failed write to the output is one.
 #include "VerbTable.h"
 
-#include "trainer/Endings.h"
-#include "trainer/Windows1252.h"
-#include "trainer/verbs/VerbList.h"
-#include "trainer/verbs/VerbImport.h"
-#include "trainer/verbs/VerbListFile.h"
+#include "core/trainer/Endings.h"
+#include "core/text/Windows1252.h"
+#include "core/trainer/verbs/VerbList.h"
+#include "core/trainer/verbs/VerbImport.h"
+#include "core/trainer/verbs/VerbListFile.h"
 
 #include <cerrno>
 #include <cstdio>

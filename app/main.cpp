@@ -1,8 +1,0 @@
-#include "app/CMorvadoApp.h"
-
-CMorvadoApp theApp;
-
-int main(int argc, char** argv)
-{
-    return AfxWinMain(argc, argv);
-}

@@ -1,0 +1,32 @@
+#include "core/form/CDocument.h"
+
+#include <fstream>
+#include <iterator>
+
+bool CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_pathName.clear();
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::string bytes(std::istreambuf_iterator<char>(file), {});
+    if (file.bad())
+        return false;
+    DeleteContents();
+    Serialize(bytes, false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const std::string& path)
+{
+    std::string bytes;
+    Serialize(bytes, true);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    return file && file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
+}

@@ -1,0 +1,89 @@
+#include "core/help/HelpTable.h"
+
+#include "core/resources/ResourceIds.h"
+#include "core/text/Windows1252.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The three radio buttons share one text.
+constexpr std::string_view kConjugationTitle = "Konjugation - Hilfe"_ansi;
+constexpr std::string_view kConjugationText =
+    "Diese Radiobuttons brauchen sie, wenn der Infinitiv \n auf ere endet, um angebenzukönnen, zu \n welcher Konjugation das Verb gehört."_ansi;
+
+// The practice window's tense boxes share one text, and so do its voice boxes.
+constexpr std::string_view kTenseTitle = "Zeiten - Hilfe"_ansi;
+constexpr std::string_view kTenseText =
+    "Nur die angekreuzten Zeiten kommen in \n den neuen Aufgaben vor. Eine Zeit \n bleibt immer angekreuzt."_ansi;
+constexpr std::string_view kVoiceTitle = "Aktiv und Passiv - Hilfe"_ansi;
+constexpr std::string_view kVoiceText =
+    "Nur Aktiv, nur Passiv oder beides: was angekreuzt ist, \n kommt in den neuen Aufgaben vor. Eines \n bleibt immer angekreuzt."_ansi;
+
+constexpr std::array kTable{
+    ControlHelpEntry{IDC_INFINITIVE, "Infinitiv - Hilfe"_ansi,
+                     "In diesem Feld erscheint der Infinitiv."_ansi},
+    ControlHelpEntry{IDC_ANSWER, "Ihre Lösung - Hilfe"_ansi,
+                     "In dieses Feld schreiben sie die Lösung der obenstehenden Aufgabe."_ansi},
+    ControlHelpEntry{IDC_ADD_VERB, "Hinzufügen - Hilfe"_ansi,
+                     "Wenn sie das eingegebene Verb in der Liste \n des Computers einfügen möchten, drücken sie \n auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_NEW_TASK, "neue Aufgabe - Hilfe"_ansi,
+                     "Wenn sie eine neue Aufgabe lösen möchten, \n drücken sie auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_SHOW_SOLUTION, "zeige Lösung - Hilfe"_ansi,
+                     "Wenn sie die Aufgabe gelöst haben \n und die richtige Lösung wissen \n möchten, drücken sie auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_PERFECT, "1.Sg. Perfekt - Hilfe"_ansi,
+                     "In diesem Feld erscheint die 1. Person Singular Perfekt Aktiv."_ansi},
+    ControlHelpEntry{IDC_PARTICIPLE, "PPP - Hilfe"_ansi,
+                     "In diesem Feld erscheint das Partizip Perfekt Passiv."_ansi},
+    ControlHelpEntry{IDC_CONJ_E, kConjugationTitle, kConjugationText},
+    ControlHelpEntry{IDC_CONJ_K, kConjugationTitle, kConjugationText},
+    ControlHelpEntry{IDC_CONJ_KI, kConjugationTitle, kConjugationText},
+    ControlHelpEntry{IDC_SOLUTION, "Richtige Lösung - Hilfe"_ansi,
+                     "In dieses Feld schreibt ihr Computer die Lösung \n der obenstehenden Aufgabe, wenn sie auf den \n ZEIGE LÖSUNG Knopf drücken."_ansi},
+    ControlHelpEntry{IDC_GRADE, "Bewertung - Hilfe"_ansi,
+                     "Wenn sie eine Bewertung haben möchten, \n drücken sie auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_RANDOM_VERB, "Zufall - Hilfe"_ansi,
+                     "Wenn sie mit einem zufälligen Verb üben möchten \n sollten sie auf diesen Knopf drücken."_ansi},
+    ControlHelpEntry{IDC_PREVIOUS_VERB, "< - Hilfe"_ansi,
+                     "Wenn sie zum vorherigen Verb in der Liste \n des Computers springen möchten, drücken sie \n auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_NEXT_VERB, "> - Hilfe"_ansi,
+                     "Wenn sie zum nächsten Verb in der Liste \n des Computers springen möchten, drücken sie \n auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_DELETE_VERB, "Löschen - Hilfe"_ansi,
+                     "Wenn sie ein Verb aus der Liste des Computers \n löschen möchten, drücken sie \n auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_PRACTICE, "Übung - Hilfe"_ansi,
+                     "Wenn Sie wählen möchten, welche Zeiten geübt \n werden, oder sehen möchten, welche Formen \n Ihnen noch schwerfallen, drücken Sie auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_SCORE, "Ergebnis - Hilfe"_ansi,
+                     "Hier steht, wie viele Ihrer Lösungen \n seit dem Start richtig waren."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_PLUPERFECT, kTenseTitle, kTenseText},
+    ControlHelpEntry{IDC_PRACTICE_PERFECT, kTenseTitle, kTenseText},
+    ControlHelpEntry{IDC_PRACTICE_IMPERFECT, kTenseTitle, kTenseText},
+    ControlHelpEntry{IDC_PRACTICE_PRESENT, kTenseTitle, kTenseText},
+    ControlHelpEntry{IDC_PRACTICE_FUTURE1, kTenseTitle, kTenseText},
+    ControlHelpEntry{IDC_PRACTICE_FUTURE2, kTenseTitle, kTenseText},
+    ControlHelpEntry{IDC_PRACTICE_ACTIVE, kVoiceTitle, kVoiceText},
+    ControlHelpEntry{IDC_PRACTICE_PASSIVE, kVoiceTitle, kVoiceText},
+    ControlHelpEntry{IDC_PRACTICE_WEAK, "Schwächen üben - Hilfe"_ansi,
+                     "Wenn dieses Kästchen angekreuzt ist, kommen die \n Formen öfter dran, die Sie oft falsch oder \n noch nie gelöst haben."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_MAP, "Lernstand - Hilfe"_ansi,
+                     "Jedes Feld ist eine Form: grün, wenn Sie sie meist \n richtig lösen, rot, wenn meist falsch, grau, wenn \n sie noch nie dran war. Zeigen Sie mit der Maus \n auf ein Feld, um die Zahlen zu sehen."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_RUNS, "Letzte Bewertungen - Hilfe"_ansi,
+                     "Hier stehen die Noten Ihrer letzten \n Übungen mit ihrem Tag."_ansi},
+};
+
+static_assert(std::is_sorted(kTable.begin(), kTable.end(),
+                             [](const auto& a, const auto& b) { return a.id < b.id; }));
+
+} // namespace
+
+std::span<const ControlHelpEntry> ControlHelpTable()
+{
+    return kTable;
+}
+
+const ControlHelpEntry* FindControlHelp(std::int32_t id)
+{
+    const auto it = std::lower_bound(kTable.begin(), kTable.end(), id,
+                                     [](const ControlHelpEntry& e, std::int32_t key) { return e.id < key; });
+    return it != kTable.end() && it->id == id ? &*it : nullptr;
+}

@@ -1,0 +1,258 @@
+#include "core/trainer/CMorvadoView.h"
+
+#include "core/help/ControlHelp.h"
+#include "core/trainer/conjugation/Conjugation.h"
+#include "core/text/Windows1252.h"
+
+CMorvadoView::CMorvadoView(Trainer& trainer, ListKeeper& keeper)
+    : CFormView(IDD), m_trainer(trainer), m_keeper(keeper)
+{
+    const VerbEntry current = m_trainer.CurrentVerb();
+    m_infinitive = current.infinitive;
+    m_perfect = current.perfect;
+    m_participle = current.participle;
+    m_conjugation = current.conjugation;
+}
+
+void CMorvadoView::DoDataExchange(CDataExchange* dx)
+{
+    DDX_Control(dx, IDC_RESULT, m_resultPicture);
+    DDX_Text(dx, IDC_INFINITIVE, m_infinitive);
+    DDX_Text(dx, IDC_PERFECT, m_perfect);
+    DDX_Radio(dx, IDC_CONJ_E, m_conjugation);
+    DDX_Text(dx, IDC_PARTICIPLE, m_participle);
+    DDX_Text(dx, IDC_PROMPT, m_prompt);
+    DDX_Text(dx, IDC_ANSWER, m_answer);
+    DDX_Text(dx, IDC_SOLUTION, m_solution);
+    DDX_Text(dx, IDC_SCORE, m_score);
+}
+
+void CMorvadoView::OnInitialUpdate()
+{
+    m_score = m_trainer.ScoreText();
+    CFormView::OnInitialUpdate();
+    ResizeParentToFit();
+    m_crossBitmap.LoadBitmap(IDB_CROSS);
+    m_checkBitmap.LoadBitmap(IDB_CHECK);
+    GetDlgItem(IDC_ANSWER)->EnableWindow(false);
+    // No check or cross before the first answer.
+    m_resultPicture.SetBitmap(CBitmap());
+    UpdateConjugationRadios();
+}
+
+namespace {
+
+struct MessageMapEntry {
+    int code;
+    int id;
+    void (CMorvadoView::*handler)();
+};
+
+// F1 (OnHelpInfo) arrives through its own entry point, not through this map.
+constexpr MessageMapEntry kMessageMap[] = {
+    {BN_CLICKED, IDC_ADD_VERB, &CMorvadoView::OnAddVerb},
+    {EN_KILLFOCUS, IDC_INFINITIVE, &CMorvadoView::OnInfinitiveKillFocus},
+    {BN_CLICKED, IDC_NEW_TASK, &CMorvadoView::OnNewTask},
+    {BN_CLICKED, IDC_SHOW_SOLUTION, &CMorvadoView::OnShowSolution},
+    // Enter in the answer field: "Zeige Lösung".
+    {EN_RETURN, IDC_ANSWER, &CMorvadoView::OnShowSolution},
+    {BN_CLICKED, IDC_GRADE, &CMorvadoView::OnGrade},
+    {BN_CLICKED, IDC_RANDOM_VERB, &CMorvadoView::OnRandomVerb},
+    {BN_CLICKED, IDC_PREVIOUS_VERB, &CMorvadoView::OnPreviousVerb},
+    {BN_CLICKED, IDC_NEXT_VERB, &CMorvadoView::OnNextVerb},
+    {BN_CLICKED, IDC_DELETE_VERB, &CMorvadoView::OnDeleteVerb},
+};
+
+std::string Naming(const VerbEntry& verb)
+{
+    return std::string("„"_ansi) + verb.infinitive + ", " + verb.perfect + ", " + verb.participle + std::string("“"_ansi);
+}
+
+} // namespace
+
+bool CMorvadoView::OnCommand(int code, int id)
+{
+    for (const MessageMapEntry& entry : kMessageMap) {
+        if (entry.code == code && entry.id == id) {
+            (this->*entry.handler)();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMorvadoView::OnHelpInfo(const HELPINFO& info)
+{
+    ShowF1Help(info);
+    // Handled either way: no further help lookup.
+    return true;
+}
+
+VerbEntry CMorvadoView::ShownVerb() const
+{
+    return {m_infinitive, m_perfect, m_participle, m_conjugation};
+}
+
+void CMorvadoView::ShowVerb(const VerbEntry& verb)
+{
+    m_infinitive = verb.infinitive;
+    m_perfect = verb.perfect;
+    m_participle = verb.participle;
+    m_conjugation = verb.conjugation;
+}
+
+void CMorvadoView::EnableConjugationRadios(bool enable)
+{
+    for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
+        GetDlgItem(id)->EnableWindow(enable);
+}
+
+void CMorvadoView::UpdateConjugationRadios()
+{
+    switch (ClassifyInfinitive(m_infinitive)) {
+    case InfinitiveKind::kRegular:
+    case InfinitiveKind::kIrregular:
+        EnableConjugationRadios(false);
+        break;
+    case InfinitiveKind::kRegularEre:
+        EnableConjugationRadios(true);
+        break;
+    case InfinitiveKind::kNone:
+        break;
+    }
+}
+
+void CMorvadoView::OnInfinitiveKillFocus()
+{
+    // Only a changed infinitive can change the conjugation: leaving the
+    // field as it was keeps the class the radio buttons show.
+    if (GetDlgItem(IDC_INFINITIVE)->GetWindowText() == m_infinitive)
+        return;
+    UpdateData(true);
+    const bool ere = ClassifyInfinitive(m_infinitive) == InfinitiveKind::kRegularEre;
+    m_conjugation = ere ? 0 : -1;
+    EnableConjugationRadios(ere);
+    UpdateData(false);
+}
+
+void CMorvadoView::SaveChangedList()
+{
+    const KeepOutcome outcome = m_keeper.Save(m_trainer.Verbs());
+    if (outcome.kind == KeepOutcome::Saved)
+        m_trainer.ListSaved();
+    else if (outcome.kind == KeepOutcome::Failed)
+        MessageBox(outcome.message);
+    else
+        SetMessageText(outcome.message);
+}
+
+void CMorvadoView::OnAddVerb()
+{
+    UpdateData(true);
+    // The radio buttons follow the infinitive even when the entry is refused.
+    UpdateConjugationRadios();
+    const AddOutcome outcome = m_trainer.AddVerb(ShownVerb());
+    if (!outcome.added) {
+        MessageBox(outcome.refusal);
+        return;
+    }
+    SaveChangedList();
+}
+
+void CMorvadoView::OnPreviousVerb()
+{
+    if (const auto verb = m_trainer.PreviousVerb()) {
+        ShowVerb(*verb);
+        UpdateConjugationRadios();
+        UpdateData(false);
+    }
+}
+
+void CMorvadoView::OnNextVerb()
+{
+    if (const auto verb = m_trainer.NextVerb()) {
+        ShowVerb(*verb);
+        UpdateConjugationRadios();
+        UpdateData(false);
+    }
+}
+
+void CMorvadoView::OnRandomVerb()
+{
+    if (const auto verb = m_trainer.RandomVerb()) {
+        ShowVerb(*verb);
+        UpdateConjugationRadios();
+        UpdateData(false);
+    }
+}
+
+void CMorvadoView::OnDeleteVerb()
+{
+    if (!m_trainer.HasCurrent())
+        return;
+    const VerbEntry doomed = m_trainer.CurrentVerb();
+    std::string question = "Soll das Verb " + Naming(doomed) + std::string(" aus der Liste gelöscht werden?"_ansi);
+    const bool fieldsDiffer = GetDlgItem(IDC_INFINITIVE)->GetWindowText() != doomed.infinitive ||
+                              GetDlgItem(IDC_PERFECT)->GetWindowText() != doomed.perfect ||
+                              GetDlgItem(IDC_PARTICIPLE)->GetWindowText() != doomed.participle;
+    if (fieldsDiffer)
+        question += std::string("\n\nDie Felder zeigen ein anderes Verb; gelöscht wird das Verb der Liste."_ansi);
+    if (MessageBox(question, {}, MB_YESNO | MB_DEFBUTTON2) != IDYES)
+        return;
+
+    const auto next = m_trainer.DeleteVerb();
+    if (!next)
+        return;
+    ShowVerb(*next);
+    if (m_trainer.HasCurrent())
+        UpdateConjugationRadios();
+    else
+        EnableConjugationRadios(false);
+    UpdateData(false);
+    SaveChangedList();
+}
+
+void CMorvadoView::OnNewTask()
+{
+    // What the learner typed and did not add is the verb of the task.
+    UpdateData(true);
+    const TaskOutcome outcome = m_trainer.NewTask(ShownVerb());
+    if (!outcome.posed) {
+        SetMessageText(outcome.status);
+        return;
+    }
+    m_prompt = outcome.prompt;
+    m_answer.clear();
+    m_solution.clear();
+    m_resultPicture.SetBitmap(CBitmap());
+    GetDlgItem(IDC_ANSWER)->EnableWindow(true);
+    UpdateData(false);
+    GetDlgItem(IDC_ANSWER)->SetFocus();
+    // A description of the previous answer does not belong to this task.
+    SetMessageText(outcome.status);
+}
+
+void CMorvadoView::OnShowSolution()
+{
+    UpdateData(true);
+    GetDlgItem(IDC_ANSWER)->EnableWindow(false);
+    const Verdict verdict = m_trainer.ShowSolution(ShownVerb(), m_answer);
+    // Without a form the field keeps what it held.
+    if (verdict.built)
+        m_solution = verdict.solution;
+    m_resultPicture.SetBitmap(verdict.right ? m_checkBitmap : m_crossBitmap);
+    m_score = m_trainer.ScoreText();
+    UpdateData(false);
+    // How the form is built, after the naming of a wrong answer.
+    std::string status = verdict.status;
+    if (!verdict.buildUp.empty())
+        status += (status.empty() ? "" : std::string(" – "_ansi)) + verdict.buildUp;
+    SetMessageText(status);
+    // Enter now poses the next task.
+    GetDlgItem(IDC_NEW_TASK)->SetFocus();
+}
+
+void CMorvadoView::OnGrade()
+{
+    MessageBox(m_trainer.GradeText(), "Bewertung");
+}

@@ -1,0 +1,72 @@
+// CMorvadoView adapts the trainer to its form: each handler reads the form
+// into the members the form exchanges, makes one call of the Trainer, and
+// writes what it returns back. The trainer's state and rules live in Trainer
+// (core/trainer/Trainer.h, which maps the layers); the view holds only what the
+// form shows.
+//
+// Without a window (no site attached) the view can be constructed, driven and
+// destroyed; its window calls then do nothing. Texts are Windows-1252 bytes.
+#pragma once
+
+#include "core/form/CFormView.h"
+#include "core/resources/ResourceIds.h"
+#include "core/trainer/Trainer.h"
+#include "core/trainer/verbs/ListKeeper.h"
+
+#include <cstdint>
+#include <string>
+
+class CMorvadoView : public CFormView {
+public:
+    enum { IDD = IDD_MORVADO_FORM };
+
+    // The trainer holds the list the application read at start; the keeper
+    // saves it after each change. Both outlive the view.
+    CMorvadoView(Trainer& trainer, ListKeeper& keeper);
+
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnInitialUpdate() override;
+    bool OnCommand(int code, int id) override;
+    bool OnHelpInfo(const HELPINFO& info) override;
+
+    // The trainer this form shows.
+    Trainer& GetTrainer() const { return m_trainer; }
+
+    void OnAddVerb();
+    void OnPreviousVerb();
+    void OnNextVerb();
+    void OnRandomVerb();
+    void OnDeleteVerb();
+    void OnNewTask();
+    void OnShowSolution();
+    void OnGrade();
+    void OnInfinitiveKillFocus();
+
+    // The members the form exchanges (DoDataExchange).
+    CStatic m_resultPicture;
+    std::string m_infinitive;
+    std::string m_perfect;
+    std::int32_t m_conjugation = -1;
+    std::string m_participle;
+    std::string m_prompt;
+    std::string m_answer;
+    std::string m_solution;
+    std::string m_score;  // the run's score, "7 von 9 richtig"
+
+private:
+    // The verb the three fields and the radio buttons show, as last read.
+    VerbEntry ShownVerb() const;
+    void ShowVerb(const VerbEntry& verb);
+    // Enables or disables the three radio buttons 1008, 1009 and 1010.
+    void EnableConjugationRadios(bool enable);
+    // By the infinitive: on where a conjugation must be chosen ("ere"), off
+    // where it follows from the infinitive ("are", "ire", the irregular
+    // verbs), unchanged otherwise.
+    void UpdateConjugationRadios();
+    void SaveChangedList();
+
+    Trainer& m_trainer;
+    ListKeeper& m_keeper;
+    CBitmap m_crossBitmap;
+    CBitmap m_checkBitmap;
+};

@@ -1,0 +1,289 @@
+#include "core/trainer/Trainer.h"
+
+#include "core/text/Windows1252.h"
+#include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/conjugation/Stems.h"
+#include "core/trainer/exercise/BuildUp.h"
+#include "core/trainer/exercise/Draw.h"
+#include "core/trainer/exercise/Grade.h"
+#include "core/trainer/exercise/TaskDraw.h"
+#include "core/trainer/exercise/TaskWords.h"
+#include "core/trainer/practice/ProgressKeeper.h"
+
+
+namespace {
+
+// The class a checked answer is counted under in the progress: the class
+// letter (a, e, i, k, l), "irr" for a verb of the irregular tables, "-" for
+// a verb with neither.
+std::string ProgressClass(const VerbEntry& verb, char classLetter)
+{
+    if (ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kIrregular)
+        return "irr";
+    if (classLetter != kNoClassLetter && std::string_view("aeikl").find(classLetter) != std::string_view::npos)
+        return std::string(1, classLetter);
+    return "-";
+}
+
+bool IsEmptyVerb(const VerbEntry& verb)
+{
+    return verb.infinitive.empty() && verb.perfect.empty() && verb.participle.empty();
+}
+
+std::string Lowered(std::string_view text)
+{
+    std::string lowered(text);
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lowered;
+}
+
+// Blanks at either end dropped, runs of blanks inside made one.
+std::string Squeezed(std::string_view text)
+{
+    std::string squeezed;
+    for (const char c : text) {
+        if (c == ' ') {
+            if (!squeezed.empty() && squeezed.back() != ' ')
+                squeezed += ' ';
+        } else {
+            squeezed += c;
+        }
+    }
+    if (!squeezed.empty() && squeezed.back() == ' ')
+        squeezed.pop_back();
+    return squeezed;
+}
+
+// A wrong answer that only the capitals or the blanks keep from being right.
+std::string DescribeNearMiss(std::string_view answer, std::string_view solution)
+{
+    const bool blanksOnly = Squeezed(answer) == solution;
+    const bool capitalsOnly = Lowered(answer) == Lowered(solution);
+    if (blanksOnly)
+        return "Fast richtig: nur die Leerzeichen weichen ab";
+    if (capitalsOnly)
+        return std::string("Fast richtig: nur die Groß- und Kleinschreibung weicht ab"_ansi);
+    if (Lowered(Squeezed(answer)) == Lowered(solution))
+        return std::string("Fast richtig: nur Groß- und Kleinschreibung und Leerzeichen weichen ab"_ansi);
+    return {};
+}
+
+// The list file has no quoting: a comma would split a principal part into two
+// fields, a line break would split the verb into two lines.
+std::string_view UnstorableCharacter(const VerbEntry& verb)
+{
+    const std::string_view parts[] = {verb.infinitive, verb.perfect, verb.participle};
+    for (const std::string_view part : parts)
+        if (part.find(',') != std::string_view::npos)
+            return "Die Stammformen dürfen kein Komma enthalten"_ansi;
+    for (const std::string_view part : parts)
+        if (part.find_first_of("\r\n") != std::string_view::npos)
+            return "Die Stammformen dürfen keinen Zeilenumbruch enthalten"_ansi;
+    return {};
+}
+
+} // namespace
+
+Trainer::Trainer(CRandom random) : m_random(std::move(random)) {}
+
+void Trainer::LoadVerbs(const std::function<void(VerbList&)>& read)
+{
+    m_verbs.Clear();
+    read(m_verbs);
+    m_current = m_verbs.IsEmpty() ? VerbList::Position() : m_verbs.First();
+    m_listChanged = false;
+    UpdateStems(CurrentVerb());
+}
+
+VerbEntry Trainer::CurrentVerb() const
+{
+    return HasCurrent() ? m_verbs.At(m_current) : VerbEntry{};
+}
+
+void Trainer::UpdatePresentStem(const VerbEntry& verb)
+{
+    const auto present = DerivePresentStem(verb.infinitive, verb.conjugation);
+    m_presentStem = present ? present->stem : std::string();
+    m_classLetter = present ? present->classLetter : kNoClassLetter;
+}
+
+void Trainer::UpdatePerfectStem(const VerbEntry& verb)
+{
+    m_perfectStem = DerivePerfectStem(verb.perfect).value_or(std::string());
+}
+
+void Trainer::UpdateParticipleStem(const VerbEntry& verb)
+{
+    m_participleStem = DeriveParticipleStem(verb.participle);
+}
+
+void Trainer::UpdateStems(const VerbEntry& verb)
+{
+    UpdatePerfectStem(verb);
+    UpdatePresentStem(verb);
+    UpdateParticipleStem(verb);
+}
+
+AddOutcome Trainer::AddVerb(const VerbEntry& typed)
+{
+    const InfinitiveKind kind = ClassifyInfinitive(typed.infinitive);
+    if (kind == InfinitiveKind::kNone)
+        return {false, std::string(no_form::kInfinitiveEnding)};
+    if (typed.perfect.empty() || typed.perfect.back() != 'i')
+        return {false, "1. Sg. Perfekt muss mit ' i ' enden"};
+    if (const std::string_view refusal = UnstorableCharacter(typed); !refusal.empty())
+        return {false, std::string(refusal)};
+
+    // An irregular verb has no class to store.
+    VerbEntry entry = typed;
+    if (kind == InfinitiveKind::kIrregular)
+        entry.conjugation = -1;
+    m_current = m_verbs.Append(entry);
+    m_listChanged = true;
+    UpdateStems(entry);
+    return {true, {}};
+}
+
+ImportCounts Trainer::AddVerbs(const VerbList& from)
+{
+    const bool hadCurrent = HasCurrent();
+    const ImportCounts counts = MergeVerbs(m_verbs, from);
+    if (counts.added > 0) {
+        m_listChanged = true;
+        if (!hadCurrent) {
+            m_current = m_verbs.First();
+            UpdateStems(CurrentVerb());
+        }
+    }
+    return counts;
+}
+
+std::optional<VerbEntry> Trainer::PreviousVerb()
+{
+    if (m_verbs.IsEmpty() || m_current == m_verbs.First())
+        return std::nullopt;
+    m_current = m_verbs.Previous(m_current);
+    UpdateStems(CurrentVerb());
+    return CurrentVerb();
+}
+
+std::optional<VerbEntry> Trainer::NextVerb()
+{
+    if (m_verbs.IsEmpty() || m_current == m_verbs.Last())
+        return std::nullopt;
+    m_current = m_verbs.Next(m_current);
+    UpdateStems(CurrentVerb());
+    return CurrentVerb();
+}
+
+std::optional<VerbEntry> Trainer::RandomVerb()
+{
+    if (m_verbs.IsEmpty())
+        return std::nullopt;
+    m_current = m_verbs.First();
+    for (std::uint32_t steps = ScaleDraw(m_random.Next(), m_verbs.Count()); steps > 0; --steps)
+        m_current = m_verbs.Next(m_current);
+    UpdateStems(CurrentVerb());
+    return CurrentVerb();
+}
+
+std::optional<VerbEntry> Trainer::DeleteVerb()
+{
+    if (m_verbs.IsEmpty())
+        return std::nullopt;
+    m_current = m_verbs.Remove(m_current);
+    m_listChanged = true;
+    if (m_current == m_verbs.End())
+        m_current = m_verbs.Previous(m_current);  // the new last entry, or End() when none is left
+    // No stems outlive their verb.
+    UpdateStems(CurrentVerb());
+    return CurrentVerb();
+}
+
+TaskOutcome Trainer::NewTask(const VerbEntry& shown)
+{
+    if (IsEmptyVerb(shown)) {
+        m_taskPending = false;
+        return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi)};
+    }
+
+    // Only the passive chosen, and a verb without one: no task can be posed.
+    if (!m_choice.HasVoice(kActive) && !HasPassive(shown)) {
+        m_taskPending = false;
+        return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi)};
+    }
+
+    ++m_taskCount;
+    // The order of the draws is part of the behaviour: a generator fed with
+    // known values must give the same task every time (TaskDraw.h).
+    const Progress* history = m_choice.DrillsWeakForms() && m_progress ? &m_progress->Get() : nullptr;
+    const TaskCode drawn = DrawTask(m_random, m_choice, history);
+    m_person = drawn.person;
+    m_number = drawn.number;
+    m_tense = drawn.tense;
+    m_voice = drawn.voice;
+    // A verb without passive (entered without participle, or esse, velle ...)
+    // is asked in the active; the fourth draw still happens, so the
+    // generator's sequence stays the same.
+    if (!HasPassive(shown))
+        m_voice = kActive;
+    m_taskPending = true;
+    UpdateStems(shown);
+
+    TaskOutcome outcome;
+    outcome.posed = true;
+    outcome.prompt = std::string(task_words::kQuestionStart);
+    outcome.prompt += task_words::Person(m_person);
+    outcome.prompt += task_words::Number(m_number);
+    outcome.prompt += task_words::Tense(m_tense);
+    outcome.prompt += task_words::Voice(m_voice);
+    return outcome;
+}
+
+Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
+{
+    Verdict verdict;
+    const bool pending = m_taskPending;
+    m_taskPending = false;
+    if (m_person == kNoTask)
+        return verdict;
+
+    // The verb the form shows now, whatever was shown when the task was posed.
+    UpdateStems(shown);
+    const TaskCode task = Task();
+    FormOutcome outcome = ConjugateVerb(shown, task);
+    if (!outcome.form) {
+        verdict.status = std::move(outcome.reason);
+        return verdict;
+    }
+    verdict.built = true;
+    verdict.solution = std::move(*outcome.form);
+    verdict.right = IsAcceptedAnswer(shown, task, verdict.solution, answer);
+    verdict.buildUp = DescribeBuildUp(shown, task, verdict.solution);
+    if (pending) {
+        ++m_checkedCount;
+        if (m_progress)
+            m_progress->Record(ProgressClass(shown, m_classLetter), task, verdict.right);
+    }
+    if (verdict.right) {
+        if (pending)
+            ++m_correctCount;
+        return verdict;
+    }
+    verdict.status = DescribeWrongAnswer(answer, [&shown](const TaskCode& code) { return ConjugateVerb(shown, code).form; });
+    if (verdict.status.empty())
+        verdict.status = DescribeNearMiss(answer, verdict.solution);
+    return verdict;
+}
+
+std::string Trainer::ScoreText() const
+{
+    return std::to_string(m_correctCount) + " von " + std::to_string(m_checkedCount) + " richtig";
+}
+
+std::string Trainer::GradeText() const
+{
+    return ::GradeText(m_correctCount, m_taskCount);
+}

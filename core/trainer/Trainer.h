@@ -1,0 +1,168 @@
+// Map of the program, one line a layer. Under core/ nothing includes Qt:
+//
+//   core/text/             Windows-1252 and its conversions
+//   core/trainer/verbs/    the verb list, its file, the store that locks it
+//   core/trainer/conjugation/  task codes, stems, the ending tables and the one
+//                          mechanism that reads them (regular and irregular verbs)
+//   core/trainer/exercise/ task draws, questions, naming an answer, build-up, grade
+//   core/trainer/practice/ the practice choice and the learner's progress
+//   core/trainer/Trainer   this class: the trainer's state and rules
+//   core/trainer/CMorvadoView  the form's adapter: reads the fields, calls
+//                          Trainer once, writes the result back (on a site)
+//   core/form/, core/help/, core/resources/  the form's window-free side, help
+//                          texts and balloon geometry, templates and tables
+//   qt/platform/           the window layer on Qt Widgets, behind CFormSite
+//   qt/balloon/, qt/practice/, qt/app/  the help window, the window "Übung",
+//                          the application with its frame and pictures
+//
+// Trainer holds the learner's verb list with its cursor, the stems and class
+// of the verb being practised, the current task, the two counters and the
+// random generator. Its operations take what the learner typed and return
+// what the form must show; it never touches a window or a file. The
+// application hands it the list read at start and saves Verbs() at the close
+// (and after each change), so a failed save can be told while the window
+// still stands.
+//
+//     Trainer trainer(CRandom(7));
+//     trainer.LoadVerbs([](VerbList& l) { ParseVerbList(bytes, l); });
+//     TaskOutcome task = trainer.NewTask(shown);    // shown: the form's verb fields
+//     Verdict verdict = trainer.ShowSolution(shown, "amas");
+//
+// Texts are Windows-1252 bytes.
+#pragma once
+
+#include "core/trainer/CRandom.h"
+#include "core/trainer/conjugation/StemSet.h"
+#include "core/trainer/exercise/AnswerDescription.h"
+#include "core/trainer/verbs/VerbImport.h"
+#include "core/trainer/practice/PracticeChoice.h"
+#include "core/trainer/verbs/VerbList.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The task members hold this before the first task: outside every range.
+inline constexpr std::int32_t kNoTask = -99;
+
+struct TaskOutcome {
+    bool posed = false;
+    std::string prompt;  // the question; empty when no task was posed
+    std::string status;  // for the status bar; empty for the idle prompt
+};
+
+struct Verdict {
+    bool built = false;    // the verb shown gives a form for the task
+    bool right = false;
+    std::string solution;  // the form, when built
+    std::string status;    // names a wrong answer, says why there is no form, or empty
+    std::string buildUp;   // how the form is built (BuildUp.h), when built
+};
+
+class ProgressKeeper;
+
+struct AddOutcome {
+    bool added = false;
+    std::string refusal;  // the message box text when not added
+};
+
+class Trainer {
+public:
+    explicit Trainer(CRandom random = CRandom::FromTime());
+    Trainer(const Trainer&) = delete;
+    Trainer& operator=(const Trainer&) = delete;
+
+    // The list as read at start: `read` appends its verbs to the emptied
+    // list, and the cursor goes to the first of them.
+    void LoadVerbs(const std::function<void(VerbList&)>& read);
+    const VerbList& Verbs() const { return m_verbs; }
+    // The list differs from what was last saved.
+    bool ListChanged() const { return m_listChanged; }
+    void ListSaved() { m_listChanged = false; }
+
+    // The verb at the cursor; an empty entry when the list is empty.
+    VerbEntry CurrentVerb() const;
+    bool HasCurrent() const { return m_verbs.IsEntry(m_current); }
+
+    // "hinzufügen": the verb as the fields show it. Added at the end and made
+    // current when it passes the checks.
+    AddOutcome AddVerb(const VerbEntry& typed);
+    // "Verbliste öffnen": the verbs of another list that pass the same checks
+    // and are not in the list yet, added at the end. The cursor stays; a
+    // list that had no verb gets the first one as current.
+    ImportCounts AddVerbs(const VerbList& from);
+
+    // "<", ">", "Zufall": the verb now at the cursor, or nothing when the
+    // cursor did not move (empty list, first or last verb).
+    std::optional<VerbEntry> PreviousVerb();
+    std::optional<VerbEntry> NextVerb();
+    std::optional<VerbEntry> RandomVerb();
+    // "löschen": removes the verb at the cursor and returns what to show next
+    // (an empty entry when none is left); nothing when the list is empty.
+    std::optional<VerbEntry> DeleteVerb();
+
+    // "neue Aufgabe" for the verb the fields show.
+    TaskOutcome NewTask(const VerbEntry& shown);
+    // "Zeige Lösung": the task's form of the verb the fields show, checked
+    // against the answer. A right answer counts once per task.
+    Verdict ShowSolution(const VerbEntry& shown, std::string_view answer);
+    // "Bewertung": the two counters and the mark.
+    std::string GradeText() const;
+
+    // What to practise (the window "Übung"); the next task draws with it.
+    // The default, everything and no drilling, draws as the trainer always has.
+    void SetPracticeChoice(const PracticeChoice& choice) { m_choice = choice; }
+    const PracticeChoice& Choice() const { return m_choice; }
+    // Where checked answers are counted across runs, and what weak forms are
+    // drawn from; null (the default) keeps nothing. Not owned.
+    void SetProgress(ProgressKeeper* progress) { m_progress = progress; }
+    // Answers checked in this run: the first "Zeige Lösung" of each task that
+    // has a form.
+    std::int32_t CheckedCount() const { return m_checkedCount; }
+    // The run's score for the form, "7 von 9 richtig": right answers of the
+    // answers checked.
+    std::string ScoreText() const;
+
+    // For the form's summary, the tools and the tests.
+    std::int32_t TaskCount() const { return m_taskCount; }
+    std::int32_t CorrectCount() const { return m_correctCount; }
+    TaskCode Task() const { return {m_person, m_number, m_tense, m_voice}; }
+    StemSet Stems() const { return {m_presentStem, m_classLetter, m_perfectStem, m_participleStem}; }
+    VerbList::Position Cursor() const { return m_current; }
+    CRandom& Random() { return m_random; }
+
+private:
+    // The derivations, from the verb being practised. Where a rule does not
+    // apply, the stem is empty and there is no class: nothing of an earlier
+    // verb is kept.
+    void UpdatePresentStem(const VerbEntry& verb);
+    void UpdatePerfectStem(const VerbEntry& verb);
+    void UpdateParticipleStem(const VerbEntry& verb);
+    void UpdateStems(const VerbEntry& verb);
+
+    VerbList m_verbs;
+    VerbList::Position m_current;
+    bool m_listChanged = false;
+
+    std::string m_presentStem;
+    char m_classLetter = kNoClassLetter;
+    std::string m_perfectStem;
+    std::string m_participleStem;
+
+    std::int32_t m_person = kNoTask;
+    std::int32_t m_number = kNoTask;
+    std::int32_t m_tense = kNoTask;
+    std::int32_t m_voice = kNoTask;
+    // A task was posed and its answer not yet checked.
+    bool m_taskPending = false;
+
+    std::int32_t m_taskCount = 0;
+    std::int32_t m_correctCount = 0;
+    std::int32_t m_checkedCount = 0;
+    CRandom m_random;
+
+    PracticeChoice m_choice;
+    ProgressKeeper* m_progress = nullptr;
+};

@@ -1,0 +1,157 @@
+#include "core/trainer/conjugation/Conjugation.h"
+
+#include "core/trainer/Endings.h"
+#include "core/trainer/conjugation/EndingTables.h"
+#include "core/trainer/conjugation/FormBuilder.h"
+#include "core/trainer/conjugation/Stems.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+FormOutcome NoForm(std::string_view reason)
+{
+    return {std::nullopt, std::string(reason)};
+}
+
+FormOutcome Form(std::optional<std::string> form)
+{
+    // Every code in range has a builder; should one not, the verb is not to
+    // blame, and the task is what cannot be answered.
+    if (!form)
+        return NoForm(no_form::kNoSuchTask);
+    return {std::move(form), {}};
+}
+
+// A stem to build on: at least one character that is not a blank, so that
+// no form is a bare ending (" o" from " are" is no better than "o").
+bool HasStem(std::string_view stem)
+{
+    return stem.find_first_not_of(' ') != std::string_view::npos;
+}
+
+// Why a verb has no passive, or nothing when it has one. A participle needs a
+// stem before its two last letters (amat-us), or the forms built from it
+// would be bare endings.
+std::optional<std::string> WhyNoPassive(const VerbEntry& verb, const endings::TableVerb* table)
+{
+    if (table != nullptr && table->voices == endings::Voices::kActiveOnly)
+        return no_form::VerbWithoutPassive(verb.infinitive);
+    if (verb.participle.empty())
+        return std::string(no_form::kNoParticiple);
+    if (!HasStem(DeriveParticipleStem(verb.participle)))
+        return std::string(no_form::kParticipleStemMissing);
+    return std::nullopt;
+}
+
+FormOutcome PresentSystemForm(const VerbEntry& verb, const endings::TableVerb* table, const TaskCode& task)
+{
+    if (table != nullptr) {
+        if (auto form = BuildTableForm(*table, task))
+            return Form(std::move(form));
+    }
+    // The rule of the ending: every verb not in the tables, and a table verb
+    // for the voice its table leaves to its class (facere in the active).
+    const std::optional<PresentStem> present = DerivePresentStem(verb.infinitive, verb.conjugation);
+    if (!present)
+        return NoForm(EndsIn(verb.infinitive, "ere") ? no_form::kClassNotChosen : no_form::kInfinitiveEnding);
+    // "are" alone: the ending, and no stem before it.
+    if (!HasStem(std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 3)))
+        return NoForm(no_form::kInfinitiveStemMissing);
+    const StemSet stems{present->stem, present->classLetter, {}, {}};
+    return Form(BuildForm(stems, task.person, task.number, task.tense, task.voice));
+}
+
+FormOutcome PerfectActiveForm(const VerbEntry& verb, const endings::TableVerb* table, const TaskCode& task)
+{
+    const std::optional<std::string> perfectStem = DerivePerfectStem(verb.perfect);
+    if (!perfectStem)
+        return NoForm(no_form::kPerfectEnding);
+    if (!HasStem(*perfectStem))
+        return NoForm(no_form::kPerfectStemMissing);
+    if (table != nullptr) {
+        if (auto form = BuildContractedPerfect(*table, *perfectStem, task))
+            return Form(std::move(form));
+    }
+    const StemSet stems{{}, kNoClassLetter, *perfectStem, {}};
+    return Form(BuildForm(stems, task.person, task.number, task.tense, task.voice));
+}
+
+FormOutcome PerfectPassiveForm(const VerbEntry& verb, const TaskCode& task)
+{
+    const StemSet stems{{}, kNoClassLetter, {}, DeriveParticipleStem(verb.participle)};
+    return Form(BuildForm(stems, task.person, task.number, task.tense, task.voice));
+}
+
+} // namespace
+
+std::string no_form::VerbWithoutPassive(std::string_view infinitive)
+{
+    std::string text("„"_ansi);
+    text.append(infinitive);
+    text.append("“ hat kein Passiv"_ansi);
+    return text;
+}
+
+FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task)
+{
+    if (!IsInRange(task))
+        return NoForm(no_form::kNoSuchTask);
+    const endings::TableVerb* table = endings::FindTableVerb(verb.infinitive);
+    if (task.voice == kPassive) {
+        if (auto why = WhyNoPassive(verb, table))
+            return NoForm(*why);
+    }
+    if (!IsPerfectSystem(task.tense))
+        return PresentSystemForm(verb, table, task);
+    if (task.voice == kActive)
+        return PerfectActiveForm(verb, table, task);
+    return PerfectPassiveForm(verb, task);
+}
+
+bool HasPassive(const VerbEntry& verb)
+{
+    return !WhyNoPassive(verb, endings::FindTableVerb(verb.infinitive));
+}
+
+bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view answer)
+{
+    const FormOutcome built = ConjugateVerb(verb, task);
+    return built.form && IsAcceptedAnswer(verb, task, *built.form, answer);
+}
+
+bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer)
+{
+    if (answer == solution)
+        return true;
+    if (task.voice != kPassive || !IsPerfectSystem(task.tense))
+        return false;
+
+    // The built form is stem + masculine ending + auxiliary; try the same
+    // stem and auxiliary with each gender's ending of the number.
+    const std::string stem = DeriveParticipleStem(verb.participle);
+    for (const endings::PerfectParadigm& paradigm : endings::kPerfectSystem) {
+        if (paradigm.tense != task.tense || paradigm.voice != task.voice)
+            continue;
+        const std::string_view auxiliary = paradigm.forms[ParadigmRow(task)].auxiliary;
+        for (const std::string_view ending : endings::ParticipleEndings(task.number)) {
+            if (answer == stem + std::string(ending) + std::string(auxiliary))
+                return true;
+        }
+    }
+    return false;
+}
+
+InfinitiveKind ClassifyInfinitive(std::string_view infinitive)
+{
+    if (const endings::TableVerb* verb = endings::FindTableVerb(infinitive);
+        verb != nullptr && endings::RowsForVoice(*verb->table, kActive) > 0)
+        return InfinitiveKind::kIrregular;
+    if (EndsIn(infinitive, "are") || EndsIn(infinitive, "ire"))
+        return InfinitiveKind::kRegular;
+    if (EndsIn(infinitive, "ere"))
+        return InfinitiveKind::kRegularEre;
+    return InfinitiveKind::kNone;
+}

@@ -1,0 +1,70 @@
+// The conjugation engine as the trainer asks it: one form of one verb, built
+// from the principal parts and the class exactly as given. Nothing is kept
+// between calls, so no stem of another verb can leak into a form.
+//
+//     ConjugateVerb({"amare", "amavi", "amatus", -1}, {2, 1, kPresent, kActive}).form   // "amas"
+//     ConjugateVerb({"posse", "potui", "", -1}, {2, 2, kPresent, kActive}).form       // "potestis"
+//     ConjugateVerb({"esse", "fui", "", -1}, {1, 1, kPresent, kPassive}).reason        // "„esse“ hat kein Passiv"
+//
+// The irregular verbs and their compounds are known by their infinitive
+// (EndingTables.h); every other infinitive follows the rule of its ending.
+// A form is never built from an empty stem or an empty participle: where
+// there is no form, the reason says why in one short German sentence.
+// Texts are Windows-1252.
+#pragma once
+
+#include "core/text/Windows1252.h"
+#include "core/trainer/conjugation/TaskCode.h"
+#include "core/trainer/verbs/VerbEntry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct FormOutcome {
+    std::optional<std::string> form;
+    std::string reason;  // empty when there is a form
+};
+
+FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task);
+
+// Whether the verb has a passive at all: it has a participle to build the
+// perfect passive from (a verb entered without one is intransitive), and it
+// is not one of the verbs that have none (esse, posse, ire, velle ...).
+// Without a passive, passive tasks have no form.
+bool HasPassive(const VerbEntry& verb);
+
+// The answer is right: byte for byte the built form, or, for the forms built
+// with the participle (perfect, pluperfect and future II passive), the same
+// form with the participle in another gender: factus / facta / factum erat,
+// facti / factae / facta erant. Nothing is accepted where there is no form.
+bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view answer);
+// The same for a solution already built by ConjugateVerb(verb, task).
+bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer);
+
+enum class InfinitiveKind {
+    kRegular,     // ends in "are" or "ire": the class follows from the ending
+    kRegularEre,  // ends in "ere": the learner chooses the class (e, k, l)
+    kIrregular,   // a verb of the tables (esse, ire, ferre ...): no class to choose
+    kNone,        // none of these: the trainer builds no present-system form for it
+};
+
+// What "hinzufügen" makes of an infinitive: kNone is refused; kRegularEre
+// enables the conjugation radios; kRegular and kIrregular disable them.
+// facere is kRegularEre: only its passive comes from a table.
+InfinitiveKind ClassifyInfinitive(std::string_view infinitive);
+
+// The reasons ConjugateVerb gives, for callers and tests that compare them.
+namespace no_form {
+inline constexpr std::string_view kNoSuchTask = "Diese Aufgabe gibt es nicht";
+inline constexpr std::string_view kInfinitiveEnding = "Infinitiv muss mit 'are', 'ere' oder 'ire' enden";
+inline constexpr std::string_view kClassNotChosen = 
+    "Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"_ansi;
+inline constexpr std::string_view kInfinitiveStemMissing = "Vor der Endung des Infinitivs fehlt der Stamm";
+inline constexpr std::string_view kPerfectEnding = "1. Sg. Perfekt muss mit ' i ' enden";
+inline constexpr std::string_view kPerfectStemMissing = "Vor dem ' i ' des Perfekts fehlt der Stamm";
+inline constexpr std::string_view kNoParticiple = "Ein Verb ohne Partizip hat kein Passiv";
+inline constexpr std::string_view kParticipleStemMissing = "Vor der Endung des Partizips fehlt der Stamm";
+// „esse“ hat kein Passiv: the infinitive between the quotes.
+std::string VerbWithoutPassive(std::string_view infinitive);
+} // namespace no_form

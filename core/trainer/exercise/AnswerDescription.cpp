@@ -1,0 +1,65 @@
+#include "core/trainer/exercise/AnswerDescription.h"
+
+#include "core/text/Windows1252.h"
+#include "core/trainer/exercise/TaskWords.h"
+
+#include <algorithm>
+#include <vector>
+
+const std::array<TaskCode, 72>& AllTaskCodes()
+{
+    static const std::array<TaskCode, 72> codes = [] {
+        std::array<TaskCode, 72> all{};
+        const TaskCodeRanges& r = kTaskCodeRanges;
+        static_assert(r.person.count * r.number.count * r.tense.count * r.voice.count == 72);
+        std::size_t i = 0;
+        for (std::int32_t person = r.person.first; person <= r.person.Last(); ++person)
+            for (std::int32_t number = r.number.first; number <= r.number.Last(); ++number)
+                for (std::int32_t tense = r.tense.first; tense <= r.tense.Last(); ++tense)
+                    for (std::int32_t voice = r.voice.first; voice <= r.voice.Last(); ++voice)
+                        all[i++] = {person, number, tense, voice};
+        return all;
+    }();
+    return codes;
+}
+
+std::string DescribeTask(const TaskCode& code)
+{
+    const std::string_view pieces[] = {
+        task_words::Person(code.person), task_words::Number(code.number),
+        task_words::Tense(code.tense), task_words::VoiceName(code.voice)};
+    std::string text;
+    for (const std::string_view piece : pieces) {
+        if (piece.empty())
+            return {};
+        text += piece;
+    }
+    return text;
+}
+
+std::string DescribeWrongAnswer(std::string_view answer, const FormBuilderFn& build)
+{
+    if (answer.empty())
+        return {};
+    std::vector<std::string> matches;
+    for (const TaskCode& code : AllTaskCodes()) {
+        const std::optional<std::string> form = build(code);
+        if (form && *form == answer)
+            matches.push_back(DescribeTask(code));
+    }
+    if (matches.empty())
+        return {};
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+
+    constexpr std::string_view open = "„"_ansi;
+    constexpr std::string_view close = "“ ist "_ansi;
+    std::string text;
+    text.append(open).append(answer).append(close);
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == matches.size() ? " oder " : ", ";
+        text += matches[i];
+    }
+    return text;
+}

@@ -1,0 +1,35 @@
+// Naming a wrong answer: when the learner typed another form of the verb
+// being practised, say which one, e.g.
+//
+//     „monebas“ ist 2. Person Singular Imperfekt Aktiv
+//
+// The forms are found by building all 72 task codes with the same builders
+// that build the solution. An answer that equals several forms names them all,
+// shortest description first (ties in code order), joined as "A, B oder C":
+//
+//     „regeris“ ist 2. Person Singular Futur1 Passiv oder 2. Person Singular Präsens Passiv
+//
+// An empty answer, or one that is no form of the verb, gives an empty text.
+// Texts are Windows-1252.
+#pragma once
+
+#include "core/trainer/conjugation/TaskCode.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Every task a task draw can give, person slowest, voice fastest.
+const std::array<TaskCode, 72>& AllTaskCodes();
+
+// "2. Person Singular Imperfekt Aktiv"; empty for a code out of range.
+std::string DescribeTask(const TaskCode& code);
+
+// Builds the form of one task, or nothing when no builder applies, e.g.
+// [&verb](const TaskCode& code) { return ConjugateVerb(verb, code).form; }
+using FormBuilderFn = std::function<std::optional<std::string>(const TaskCode&)>;
+
+std::string DescribeWrongAnswer(std::string_view answer, const FormBuilderFn& build);

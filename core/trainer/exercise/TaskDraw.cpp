@@ -1,0 +1,69 @@
+#include "core/trainer/exercise/TaskDraw.h"
+
+#include "core/trainer/exercise/Draw.h"
+#include "core/trainer/practice/PracticeChoice.h"
+#include "core/trainer/practice/Progress.h"
+
+#include <vector>
+
+namespace {
+
+std::int32_t DrawFrom(CRandom& random, const std::vector<std::int32_t>& codes)
+{
+    return codes[ScaleDraw(random.Next(), static_cast<std::uint32_t>(codes.size()))];
+}
+
+} // namespace
+
+// A cell's weight grows with its share of wrong answers: 1 for a cell always
+// answered right, up to 1 + kWeakBoost for one never answered right, and
+// 1 + kWeakBoost for a cell never asked, which counts as unknown and thus as
+// weak as the weakest. Every chosen cell keeps at least weight 1, so the
+// strongest cell still comes up, only at most 1 / (1 + kWeakBoost) as often
+// as the weakest. The share is rounded to the nearest of kWeakBoost steps,
+// in integers, so that the same counts always give the same draw.
+std::uint32_t CellWeight(std::uint64_t right, std::uint64_t wrong)
+{
+    constexpr std::uint64_t kWeakBoost = 9;
+    const std::uint64_t total = right + wrong;
+    if (total == 0)
+        return 1 + kWeakBoost;
+    return static_cast<std::uint32_t>(1 + (kWeakBoost * wrong + total / 2) / total);
+}
+
+TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress)
+{
+    const std::vector<std::int32_t> tenses = choice.Tenses();
+    const std::vector<std::int32_t> voices = choice.Voices();
+
+    if (!choice.DrillsWeakForms() || progress == nullptr) {
+        TaskCode task{};
+        task.person = DrawInRange(random, kTaskCodeRanges.person.first, kTaskCodeRanges.person.count);
+        task.number = DrawInRange(random, kTaskCodeRanges.number.first, kTaskCodeRanges.number.count);
+        task.tense = DrawFrom(random, tenses);
+        task.voice = DrawFrom(random, voices);
+        return task;
+    }
+
+    // The chosen cells in the order of AllTaskCodes, each with its weight
+    // from the counts of all classes together; one draw over the sum of the
+    // weights picks the cell whose stretch it falls into.
+    std::vector<TaskCode> cells;
+    std::vector<std::uint32_t> weights;
+    std::uint32_t sum = 0;
+    for (const TaskCode& code : AllTaskCodes()) {
+        if (!choice.HasTense(code.tense) || !choice.HasVoice(code.voice))
+            continue;
+        const CellCounts counts = progress->Cell(code);
+        cells.push_back(code);
+        weights.push_back(CellWeight(counts.right, counts.wrong));
+        sum += weights.back();
+    }
+    std::uint32_t pick = ScaleDraw(random.Next(), sum);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (pick < weights[i])
+            return cells[i];
+        pick -= weights[i];
+    }
+    return cells.back();
+}

@@ -1,0 +1,27 @@
+// Drawing a task within what the learner chose to practise.
+//
+// Plain draws: person (n = 3), number (n = 2), tense and voice, in this order,
+// four values of the generator, each turned into a field by DrawInRange
+// (Draw.h). Tense and voice are drawn over the chosen codes only, in
+// ascending order: with every tense and voice chosen, this is exactly the
+// trainer's classic draw, value for value; with fewer, n is the number
+// chosen and the draw picks the n-th chosen code.
+//
+// Drilling weak forms (the choice's check box, and progress at hand): one
+// value of the generator picks a whole cell, each chosen cell with its own
+// weight (CellWeight).
+#pragma once
+
+#include "core/trainer/CRandom.h"
+#include "core/trainer/exercise/AnswerDescription.h"
+
+#include <cstdint>
+
+class PracticeChoice;
+class Progress;
+
+// The weight of a cell with these counts when weak forms are drilled.
+std::uint32_t CellWeight(std::uint64_t right, std::uint64_t wrong);
+
+// `progress` may be null: the plain draws are used then.
+TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress);

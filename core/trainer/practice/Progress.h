@@ -1,0 +1,109 @@
+// The learner's progress across runs: for every grammatical cell (person,
+// number, tense, voice) and every conjugation class, how many answers were
+// right and how many wrong, and the day of the last one; and the marks of the
+// last runs with their days.
+//
+// It lives in a plain text file beside the verb list, one line per cell and
+// class that has been asked, and one per run:
+//
+//     cell a 2 1 1 0 12 3 2026-12-15     class, person, number, tense, voice,
+//                                        right, wrong, day of the last answer
+//     run 2026-12-15 7 9 gut             day, right answers, tasks, mark
+//
+// Fields are separated by single blanks, lines end in CR LF (a bare LF is
+// read as well). The class is a short word without blanks: the class letter
+// (a, e, i, k, l) or "-" when the verb had none. The mark at the end of a run
+// line is for the reader only: it is computed again from the two counts.
+//
+// Reading is tolerant: a line that is not one of the two kinds, or whose
+// fields are out of range, is skipped and counted, and the rest is kept. The
+// next save writes only what was understood. Writing replaces the file
+// atomically, as the verb list is written: an interrupted save leaves the old
+// file whole. The progress never reads or writes the verb list.
+#pragma once
+
+#include "core/trainer/exercise/AnswerDescription.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+
+// The file's name, beside the verb list in the current directory.
+inline constexpr const char* kProgressFileName = "Morvado-Lernstand.txt";
+
+struct CellCounts {
+    std::uint32_t right = 0;
+    std::uint32_t wrong = 0;
+    std::string lastDay;  // "YYYY-MM-DD", empty when never asked
+
+    std::uint64_t Total() const { return std::uint64_t(right) + wrong; }
+    friend bool operator==(const CellCounts&, const CellCounts&) = default;
+};
+
+struct RunMark {
+    std::string day;  // "YYYY-MM-DD"
+    std::int32_t right = 0;
+    std::int32_t tasks = 0;
+    friend bool operator==(const RunMark&, const RunMark&) = default;
+};
+
+class Progress {
+public:
+    // How many runs are kept; older ones drop out.
+    static constexpr std::size_t kKeptRuns = 10;
+
+    // Index of a task code among the 72 cells, in the order of AllTaskCodes;
+    // -1 for a code out of range.
+    static int CellIndex(const TaskCode& code);
+
+    // Counts one checked answer of class `verbClass` on `day`. A code out of
+    // range is not counted.
+    void Record(std::string_view verbClass, const TaskCode& code, bool right, std::string_view day);
+    // Adds counts at once (saturating), as the file reader does.
+    void AddCounts(std::string_view verbClass, const TaskCode& code, std::uint32_t right, std::uint32_t wrong,
+                   std::string_view day);
+    // Keeps the mark of a run; the oldest goes when more than kKeptRuns are kept.
+    void AddRun(RunMark run);
+
+    // The counts of one class, or of all classes together (the latest day).
+    CellCounts Cell(std::string_view verbClass, const TaskCode& code) const;
+    CellCounts Cell(const TaskCode& code) const;
+    // The classes that have counts, in alphabetical order.
+    std::vector<std::string> Classes() const;
+    // Oldest first.
+    const std::deque<RunMark>& Runs() const { return m_runs; }
+    bool Empty() const { return m_cells.empty() && m_runs.empty(); }
+
+    friend bool operator==(const Progress&, const Progress&) = default;
+
+private:
+    using Cells = std::array<CellCounts, 72>;
+    std::map<std::string, Cells, std::less<>> m_cells;
+    std::deque<RunMark> m_runs;
+};
+
+// The file contents, and reading them back; `damaged` (when given) receives
+// the number of lines skipped.
+std::string FormatProgress(const Progress& progress);
+Progress ParseProgress(std::string_view bytes, std::size_t* damaged = nullptr);
+
+struct ProgressFileResult {
+    bool ok = true;
+    int error = 0;              // errno of the step that failed
+    std::size_t damaged = 0;    // lines skipped while reading
+    explicit operator bool() const { return ok; }
+};
+
+// Reads the file at `path` into `progress`. A missing file gives empty
+// progress and ok; any other failure to read gives empty progress and the
+// error. Never throws.
+ProgressFileResult ReadProgressFile(const std::string& path, Progress& progress);
+// Replaces the file at `path` atomically.
+ProgressFileResult WriteProgressFile(const std::string& path, const Progress& progress);
+
+// Today in local time, "YYYY-MM-DD".
+std::string TodayDay();

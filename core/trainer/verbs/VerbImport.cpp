@@ -1,0 +1,100 @@
+#include "core/trainer/verbs/VerbImport.h"
+
+#include "core/trainer/conjugation/Conjugation.h"
+#include "core/text/Windows1252.h"
+
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+
+namespace {
+
+// One key for all four fields; the lengths keep "a" + "bc" apart from
+// "ab" + "c".
+std::string KeyOf(const VerbEntry& verb)
+{
+    std::string key;
+    key.reserve(verb.infinitive.size() + verb.perfect.size() + verb.participle.size() + 24);
+    for (const std::string* text : {&verb.infinitive, &verb.perfect, &verb.participle}) {
+        key += std::to_string(text->size());
+        key += ':';
+        key += *text;
+    }
+    key += std::to_string(verb.conjugation);
+    return key;
+}
+
+std::string Counted(std::uint32_t count, std::string_view one, std::string_view many)
+{
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+} // namespace
+
+bool IsConjugableInfinitive(std::string_view infinitive)
+{
+    return ClassifyInfinitive(infinitive) != InfinitiveKind::kNone;
+}
+
+bool PassesEntryChecks(const VerbEntry& verb)
+{
+    if (!IsConjugableInfinitive(verb.infinitive))
+        return false;
+    if (verb.perfect.empty() || verb.perfect.back() != 'i')
+        return false;
+    for (const std::string* text : {&verb.infinitive, &verb.perfect, &verb.participle})
+        if (text->find_first_of(",\r\n") != std::string::npos)
+            return false;
+    return true;
+}
+
+ImportCounts MergeVerbs(VerbList& list, const VerbList& from)
+{
+    std::unordered_set<std::string> known;
+    known.reserve(list.Count() + from.Count());
+    for (const VerbEntry& verb : list)
+        known.insert(KeyOf(verb));
+    ImportCounts counts;
+    for (const VerbEntry& listed : from) {
+        if (!PassesEntryChecks(listed)) {
+            ++counts.failedChecks;
+            continue;
+        }
+        VerbEntry verb = listed;
+        if (ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kIrregular)
+            verb.conjugation = -1;
+        if (!known.insert(KeyOf(verb)).second) {
+            ++counts.duplicates;
+        } else {
+            list.Append(std::move(verb));
+            ++counts.added;
+        }
+    }
+    return counts;
+}
+
+std::string DescribeImport(std::string_view fileName, const ImportCounts& counts, const LoadResult& loaded)
+{
+    const std::uint32_t skipped = counts.failedChecks + counts.duplicates + static_cast<std::uint32_t>(loaded.refusedLines);
+    std::string text = std::string("Aus „"_ansi) + std::string(fileName) + std::string("“ "_ansi);
+    text += counts.added == 1 ? "wurde " : "wurden ";
+    text += Counted(counts.added, "Verb", "Verben");
+    text += std::string(" hinzugefügt, "_ansi);
+    text += Counted(skipped, "Zeile", "Zeilen");
+    text += std::string(" übersprungen."_ansi);
+    if (counts.failedChecks > 0) {
+        text += '\n';
+        text += Counted(counts.failedChecks, "Zeile ist", "Zeilen sind");
+        text += " kein gültiges Verb (Infinitiv auf „are“, „ere“ oder „ire“, Perfekt auf „i“)."_ansi;
+    }
+    if (counts.duplicates > 0) {
+        text += '\n';
+        text += Counted(counts.duplicates, "Verb stand", "Verben standen");
+        text += " schon in der Liste.";
+    }
+    if (const std::string refused = DescribeRefusedLines(loaded); !refused.empty()) {
+        text += '\n';
+        text += refused;
+    }
+    return text;
+}

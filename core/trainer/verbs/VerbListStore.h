@@ -1,0 +1,102 @@
+// The learner's list file as one trainer owns it for a run: the lock that
+// keeps a second trainer from writing the same list, what the start found in
+// the file, and the save that never overwrites a list it could not read.
+//
+//     VerbListStore store;                 // "Morvado.txt" in the current folder
+//     if (store.Lock() == VerbListStore::InUse)   { ... another trainer has it }
+//     store.RemoveLeftoverTemporaries();   // only does anything for the owner
+//     LoadResult loaded = store.Load(list);
+//     ...
+//     if (!store.CanSave()) { ... say "not being saved" }
+//     SaveResult saved = store.Save(list); // refused, not written, when it cannot save
+//
+// The lock is an advisory lock (flock) on the folder that holds the list
+// file, the folder of a link's target for a link. The kernel drops it with
+// the process, so a trainer that was killed never blocks the next start.
+// Where the file system has no such locks, the trainer runs as if it owned
+// the list (there is no way to know better), but leaves temporary files
+// alone, since another trainer might be writing one.
+//
+// A list that exists but could not be read whole (no permission, a read
+// error, a folder or a pipe of that name, too large, lines with characters
+// the trainer cannot hold) is never written during the run: changes stay in
+// memory. A missing file is the normal first start and is written.
+//
+// Window-free. The application makes one store; the form saves through a
+// StoreListKeeper on it.
+#pragma once
+
+#include "core/trainer/verbs/ListKeeper.h"
+#include "core/trainer/verbs/VerbList.h"
+#include "core/trainer/verbs/VerbListFile.h"
+
+#include <optional>
+#include <string>
+
+class VerbListStore {
+public:
+    enum Ownership {
+        NotLocked,  // Lock was not called
+        Owner,      // this trainer holds the lock
+        InUse,      // another trainer holds it
+        NoLocking,  // the folder cannot be locked; run as owner without the sweep
+    };
+
+    explicit VerbListStore(std::string path = kVerbListFileName);
+    ~VerbListStore();
+    VerbListStore(const VerbListStore&) = delete;
+    VerbListStore& operator=(const VerbListStore&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+    // Takes the lock on the list's folder (once; later calls return the first
+    // answer). Releases it with Unlock or the destructor.
+    Ownership Lock();
+    void Unlock();
+    Ownership GetOwnership() const { return m_ownership; }
+    // The absolute folder the lock is taken on; names the running trainer.
+    const std::string& LockedFolder() const { return m_folder; }
+
+    // Removes what killed saves left beside the list; only for the owner.
+    // Returns how many files went.
+    std::size_t RemoveLeftoverTemporaries();
+
+    // Appends the list file's verbs to `list` and remembers what was found.
+    LoadResult Load(VerbList& list);
+    // What the last Load found; nothing before the first.
+    const std::optional<LoadResult>& LastLoad() const { return m_loaded; }
+
+    // Whether Save writes: not when another trainer owns the list, and not
+    // when the list file exists but could not be read whole.
+    bool CanSave() const { return Refusal() == SaveResult::None; }
+    // Why not, in German (Windows-1252) for the status bar; empty when it can.
+    std::string NotSavingReason() const;
+
+    // Writes `list` to the list file; refused (nothing written) when it
+    // cannot save.
+    SaveResult Save(const VerbList& list);
+
+    // True when `path` names the list file itself (through links, or as
+    // another spelling of the same path).
+    bool IsListFile(const std::string& path) const;
+
+private:
+    SaveResult::Refusal Refusal() const;
+
+    std::string m_path;
+    std::string m_folder;
+    int m_lockFd = -1;
+    Ownership m_ownership = NotLocked;
+    std::optional<LoadResult> m_loaded;
+};
+
+// Saves through a store: a save the store refuses is NotKept, with the
+// store's reason for the status bar; a failed one is told with its reason.
+class StoreListKeeper : public ListKeeper {
+public:
+    explicit StoreListKeeper(VerbListStore& store) : m_store(store) {}
+    KeepOutcome Save(const VerbList& verbs) override;
+
+private:
+    VerbListStore& m_store;
+};

@@ -1,0 +1,22 @@
+// The trainer's main window: caption "Morvado", icon 128, a caption with the
+// system menu and the minimise box only (it cannot be resized or maximised),
+// no menu bar, and a status bar with the message pane and the indicators of
+// the three lock keys. Its destruction shows the exit picture and holds the
+// program for three seconds before the window and the form go.
+#pragma once
+
+#include "qt/platform/CFrameWnd.h"
+#include "qt/platform/CStatusBar.h"
+
+class CMainFrame : public CFrameWnd {
+    Q_OBJECT
+public:
+    bool DestroyWindow() override;
+    bool PreCreateWindow(CREATESTRUCT& cs) override;
+    int OnCreate(CREATESTRUCT& cs) override;
+    // Ctrl+S goes to the application, which saves the verb list under a
+    // chosen name.
+    bool OnCmdMsg(int command) override;
+
+    CStatusBar m_statusBar;
+};

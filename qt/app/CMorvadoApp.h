@@ -1,0 +1,66 @@
+// The trainer's application object. Start-up claims the learner's verb list
+// (one trainer per list: a second trainer on the same folder brings the
+// first one's window to the front and ends), reads it, wires the one
+// document type to the main frame and the trainer form, opens the main
+// window and tells the learner when the list cannot be read or saved; every
+// input message is offered first to the start picture, then to the
+// right-button help, then to the frame's accelerators. It also keeps what
+// the learner chose to practise and the learner's progress, and owns the
+// practice window.
+#pragma once
+
+#include "qt/platform/CWinApp.h"
+#include "qt/practice/CPracticeWnd.h"
+#include "core/trainer/Trainer.h"
+#include "core/trainer/practice/PracticeChoice.h"
+#include "core/trainer/practice/ProgressKeeper.h"
+#include "core/trainer/verbs/VerbListStore.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class CTrainerBeacon;
+
+class CMorvadoApp : public CWinApp {
+public:
+    CMorvadoApp();
+    ~CMorvadoApp() override;
+
+    bool InitInstance() override;
+    bool PreTranslateMessage(MSG* message) override;
+    // Keeps the run's mark in the learner's progress.
+    int ExitInstance() override;
+    bool OnCmdMsg(int command) override;
+    // Saves a changed list before the main window goes; when that fails the
+    // learner chooses between staying (false) and quitting without it.
+    bool SaveAllModified() override;
+
+    // Ctrl+O and Ctrl+S on the verb list (qt/app/VerbListCommands.h).
+    void OnOpenVerbList();
+    void OnSaveVerbListAs();
+
+    // "Übung…" and Ctrl+U: opens the practice window, or brings it to the front.
+    void OnPractice();
+    CPracticeWnd* GetPracticeWnd() const { return m_practiceWnd; }
+
+    // What to practise, from the settings store; the next task draws with it.
+    const PracticeChoice& GetPracticeChoice() const { return m_practiceChoice; }
+    // The learner's progress beside the verb list, read when first needed.
+    ProgressKeeper& GetProgress() { return m_progress; }
+
+private:
+    // Takes the list's lock. False when another trainer has the list and
+    // came to the front: this one ends.
+    bool ClaimVerbList();
+    // Tells what the start found wrong with the list, once the window shows.
+    void TellListProblems();
+
+    VerbListStore m_listStore;
+    StoreListKeeper m_keeper{m_listStore};
+    Trainer m_trainer;
+    std::unique_ptr<CTrainerBeacon> m_beacon;
+    PracticeChoice m_practiceChoice;
+    ProgressKeeper m_progress;
+    QPointer<CPracticeWnd> m_practiceWnd;
+};

@@ -1,0 +1,8 @@
+#include "qt/app/CMorvadoApp.h"
+
+CMorvadoApp theApp;
+
+int main(int argc, char** argv)
+{
+    return AfxWinMain(argc, argv);
+}

@@ -1,0 +1,28 @@
+// Qt input events as the pre-translation sees them: one MSG per key press and
+// per press of the left, right or middle mouse button, addressed to the widget
+// that would receive it. Releases, moves and the wheel are never consumed by
+// any filter of the program, so they are not offered. Presses on the window
+// manager's frame and caption never reach the program.
+#pragma once
+
+#include "core/form/Afx.h"
+
+#include <cstdint>
+
+class QEvent;
+class QWidget;
+
+// Builds the MSG for `event` on its way to `receiver`; false when the event is
+// none of these. A press on a disabled control goes to its nearest enabled
+// parent, as the window system delivers it.
+bool MakeInputMessage(QWidget* receiver, const QEvent* event, MSG& message);
+
+// The widget a message is addressed to.
+QWidget* WidgetFromMessage(const MSG& message);
+
+// The control id a widget carries (0 for none); set by the form when it is built.
+int GetDlgCtrlID(const QWidget* widget);
+void SetDlgCtrlID(QWidget* widget, int id);
+
+// The modifier flags (FSHIFT, FCONTROL, FALT) of the current message.
+std::uint8_t CurrentAcceleratorModifiers();

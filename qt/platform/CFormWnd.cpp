@@ -1,0 +1,407 @@
+#include "qt/platform/CFormWnd.h"
+
+#include "qt/platform/CGroupFrame.h"
+
+#include "qt/platform/AfxDialogs.h"
+#include "qt/platform/AfxInput.h"
+#include "qt/platform/AfxResources.h"
+#include "core/form/CFormView.h"
+#include "qt/platform/CFrameWnd.h"
+#include "core/resources/FormTemplate.h"
+#include "core/resources/StringTable.h"
+#include "core/text/Windows1252.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QValidator>
+
+#include <functional>
+
+namespace {
+
+// Rounds half away from zero, as dialog unit conversion always has.
+int MulDiv(int value, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+
+// What a field takes as it is typed or pasted: the characters of
+// Windows-1252, the trainer's code page, with the length and short marks of
+// Latin vowels dropped (amāre is amare). An edit that brings in any other
+// character is refused as a whole: the field keeps its text, and the status
+// bar says why. Texts the program itself sets are not checked.
+class CodePageValidator : public QValidator {
+public:
+    CodePageValidator(QObject* parent, std::function<void(char32_t)> refused)
+        : QValidator(parent), m_refused(std::move(refused))
+    {
+    }
+
+    State validate(QString& input, int& cursor) const override
+    {
+        const ansi::LatinText latin = ansi::FromUnicodeLatin(input.toStdU32String());
+        if (latin.refused > 0) {
+            m_refused(latin.firstRefused);
+            return Invalid;
+        }
+        const QString kept = AnsiToQString(latin.text);
+        if (kept != input) {
+            // The cursor stays behind the same character.
+            cursor = static_cast<int>(AnsiToQString(ansi::FromUnicodeLatin(input.left(cursor).toStdU32String()).text).size());
+            input = kept;
+        }
+        return Acceptable;
+    }
+
+private:
+    std::function<void(char32_t)> m_refused;
+};
+
+QLineEdit* AsEdit(QWidget* w)
+{
+    return qobject_cast<QLineEdit*>(w);
+}
+
+} // namespace
+
+QFont CFormWnd::FormFont(const DialogTemplate& dialog)
+{
+    // The template's small bitmap face is not on this system. A free sans
+    // serif stands in at the same pixel height (points at the screen's
+    // logical dots per inch, 96 unless the desktop asks for larger fonts),
+    // narrowed to the compact proportions the forms are laid out for. Dialog
+    // units follow the font, so a larger font setting enlarges the whole form
+    // while the pictures keep their pixels.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(MulDiv(dialog.fontPoints, dpi, 72));
+    font.setStretch(85);
+    return font;
+}
+
+QSize CFormWnd::DialogBaseUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(width / 26 + 1) / 2, metrics.height()};
+}
+
+QRect CFormWnd::MapDialogRect(QSize base, int x, int y, int width, int height)
+{
+    const int left = MulDiv(x, base.width(), 4);
+    const int top = MulDiv(y, base.height(), 8);
+    const int right = MulDiv(x + width, base.width(), 4);
+    const int bottom = MulDiv(y + height, base.height(), 8);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+CFormWnd::CFormWnd(CFrameWnd* frame, CFormView& view, const DialogTemplate& dialog)
+    : QWidget(frame), m_frame(frame), m_view(&view)
+{
+    Build(dialog);
+}
+
+void CFormWnd::Build(const DialogTemplate& dialog)
+{
+    // The frame around the form, its status bar included, speaks in the
+    // form's font: one face for the whole window, loaded once.
+    const QFont formFont = FormFont(dialog);
+    if (m_frame)
+        m_frame->setFont(formFont);
+    setFont(formFont);
+    const QSize base = DialogBaseUnits(font());
+    setFixedSize(MapDialogRect(base, 0, 0, dialog.width, dialog.height).size());
+
+    QWidget* previousStop = nullptr;
+    int openRadioGroup = 0;
+    std::vector<std::pair<QLabel*, int>> labels;  // static texts and the ids they label
+    for (const DialogItem& item : dialog.items) {
+        const QString caption = AnsiToQString(item.caption);
+        QWidget* control = nullptr;
+        switch (item.kind) {
+        case ControlKind::Edit:
+        case ControlKind::ReadOnlyEdit: {
+            auto* edit = new QLineEdit(this);
+            edit->setReadOnly(item.kind == ControlKind::ReadOnlyEdit);
+            edit->setAcceptDrops(false);
+            edit->setValidator(new CodePageValidator(edit, [this](char32_t refused) {
+                if (m_frame)
+                    m_frame->SetMessageText(
+                        AnsiToQString("Das Zeichen „%1“ kann der Trainer nicht speichern; es wurde nicht übernommen."_ansi)
+                            .arg(QString::fromUcs4(&refused, 1)));
+            }));
+            control = edit;
+            break;
+        }
+        case ControlKind::RadioButton: {
+            auto* radio = new QRadioButton(caption, this);
+            radio->setAutoExclusive(true);
+            connect(radio, &QRadioButton::clicked, this, [this, id = item.id] {
+                if (m_view)
+                    m_view->OnCommand(BN_CLICKED, id);
+            });
+            if (item.group || openRadioGroup == 0)
+                openRadioGroup = item.id;
+            m_radioGroups[openRadioGroup].push_back(radio);
+            control = radio;
+            break;
+        }
+        case ControlKind::PushButton: {
+            auto* button = new QPushButton(caption, this);
+            button->setAutoDefault(false);
+            // A click the view does not handle goes on as a command with the
+            // button's id: to the document and the application, which may
+            // have a key for the same command.
+            connect(button, &QPushButton::clicked, this, [this, id = item.id] {
+                if (m_view && !m_view->OnCommand(BN_CLICKED, id) && m_frame)
+                    m_frame->OnCmdMsg(id);
+            });
+            control = button;
+            break;
+        }
+        case ControlKind::TextLeft:
+        case ControlKind::TextRight: {
+            auto* label = new QLabel(caption, this);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignTop | (item.kind == ControlKind::TextLeft ? Qt::AlignLeft : Qt::AlignRight));
+            control = label;
+            break;
+        }
+        case ControlKind::GroupFrame: {
+            control = new CGroupFrame(caption, this);
+            break;
+        }
+        case ControlKind::Picture:
+        case ControlKind::SunkenPicture: {
+            auto* picture = new QLabel(this);
+            if (item.kind == ControlKind::SunkenPicture)
+                picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            control = picture;
+            break;
+        }
+        }
+        if (item.kind != ControlKind::RadioButton && item.group)
+            openRadioGroup = 0;
+
+        control->setGeometry(MapDialogRect(base, item.x, item.y, item.width, item.height));
+        control->setContextMenuPolicy(Qt::NoContextMenu);
+        SetDlgCtrlID(control, item.id);
+        if (item.id != kNoControlId)
+            m_controls[item.id] = control;
+        if (auto* picture = qobject_cast<QLabel*>(control); picture && item.bitmap != 0)
+            ShowPicture(picture, item.bitmap);
+        if (item.disabled)
+            control->setEnabled(false);
+        if (!item.accessibleName.empty())
+            control->setAccessibleName(AnsiToQString(item.accessibleName));
+        if (auto* label = qobject_cast<QLabel*>(control); label && item.labelFor != 0)
+            labels.emplace_back(label, item.labelFor);
+
+        const bool focusable = item.kind == ControlKind::Edit || item.kind == ControlKind::ReadOnlyEdit ||
+                               item.kind == ControlKind::RadioButton || item.kind == ControlKind::PushButton;
+        if (focusable) {
+            control->setFocusPolicy(item.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+            control->installEventFilter(this);
+            if (previousStop)
+                QWidget::setTabOrder(previousStop, control);
+            previousStop = control;
+        } else {
+            control->setFocusPolicy(Qt::NoFocus);
+        }
+        // The template's first control lies on top, as on the system the
+        // templates come from; group frames thus stay under what they frame.
+        control->lower();
+    }
+    // A label names its control for screen readers; the control may come
+    // before or after it in the template.
+    for (const auto& [label, id] : labels)
+        label->setBuddy(GetControl(id));
+}
+
+void CFormWnd::Detach()
+{
+    m_view = nullptr;
+}
+
+QWidget* CFormWnd::GetControl(int id) const
+{
+    const auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+bool CFormWnd::HasControl(int id) const
+{
+    return GetControl(id) != nullptr;
+}
+
+std::string CFormWnd::GetControlText(int id) const
+{
+    QWidget* control = GetControl(id);
+    if (auto* edit = AsEdit(control))
+        return QStringToAnsi(edit->text());
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return QStringToAnsi(label->text());
+    return {};
+}
+
+void CFormWnd::SetControlText(int id, std::string_view text)
+{
+    QWidget* control = GetControl(id);
+    const QString value = AnsiToQString(text);
+    if (auto* edit = AsEdit(control)) {
+        edit->setText(value);
+        edit->setCursorPosition(0);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(value);
+    }
+}
+
+std::vector<QRadioButton*> CFormWnd::RadioGroup(int firstId) const
+{
+    const auto it = m_radioGroups.find(firstId);
+    return it == m_radioGroups.end() ? std::vector<QRadioButton*>{} : it->second;
+}
+
+int CFormWnd::GetCheckedRadio(int firstId) const
+{
+    const auto group = RadioGroup(firstId);
+    for (std::size_t i = 0; i < group.size(); ++i)
+        if (group[i]->isChecked())
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CFormWnd::CheckRadio(int firstId, int index)
+{
+    const auto group = RadioGroup(firstId);
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        QRadioButton* radio = group[i];
+        const bool check = static_cast<int>(i) == index;
+        if (radio->isChecked() == check)
+            continue;
+        // An exclusive button refuses to be unchecked on its own.
+        radio->setAutoExclusive(false);
+        radio->setChecked(check);
+        radio->setAutoExclusive(true);
+    }
+}
+
+void CFormWnd::EnableControl(int id, bool enable)
+{
+    if (QWidget* control = GetControl(id))
+        control->setEnabled(enable);
+}
+
+void CFormWnd::SetControlBitmap(int id, int bitmapId)
+{
+    // A picture set by the program tells something (the check or the cross),
+    // so a screen reader hears what it shows. The template's own pictures
+    // only decorate and stay nameless, the result picture too until the
+    // first answer.
+    if (auto* picture = qobject_cast<QLabel*>(GetControl(id))) {
+        ShowPicture(picture, bitmapId);
+        picture->setAccessibleName(AnsiToQString(LoadPictureName(bitmapId)));
+    }
+}
+
+void CFormWnd::ShowPicture(QLabel* picture, int bitmapId)
+{
+    // No bitmap empties the control and keeps its size.
+    if (bitmapId == 0) {
+        picture->clear();
+        return;
+    }
+    // A picture control takes the size of its bitmap. Each bitmap is decoded
+    // once: the check and the cross come back with every answer.
+    auto cached = m_pictures.find(bitmapId);
+    if (cached == m_pictures.end())
+        cached = m_pictures.emplace(bitmapId, LoadBitmapResource(bitmapId)).first;
+    const QPixmap& pixmap = cached->second;
+    picture->setPixmap(pixmap);
+    if (!pixmap.isNull())
+        picture->resize(pixmap.size() + QSize(2, 2) * picture->frameWidth());
+}
+
+void CFormWnd::FocusControl(int id)
+{
+    if (QWidget* control = GetControl(id))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+int CFormWnd::MessageBox(std::string_view text, std::string_view caption, std::uint32_t type)
+{
+    return AfxMessageBox(this, text, caption, type);
+}
+
+void CFormWnd::SetMessageText(std::string_view text)
+{
+    m_frame->SetMessageText(AnsiToQString(text));
+}
+
+void CFormWnd::RecalcParentLayout()
+{
+    m_frame->RecalcLayout();
+    m_frame->ResizeParentToFit();
+}
+
+void CFormWnd::ShowHelp(QWidget* control)
+{
+    HELPINFO info;
+    info.iCtrlId = GetDlgCtrlID(control);
+    const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
+    info.itemRect = {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
+    m_view->OnHelpInfo(info);
+}
+
+bool CFormWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        // A pop-up that takes the keyboard for a moment is no change of focus.
+        if (m_view && AsEdit(control) && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            m_view->OnCommand(EN_KILLFOCUS, GetDlgCtrlID(control));
+        break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (m_view && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            ShowHelp(control);
+            return true;
+        }
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        // Enter presses a focused push button, as Space does.
+        if (enter && !key->isAutoRepeat()) {
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                button->click();
+                return true;
+            }
+            if (m_view && AsEdit(control) && m_view->OnCommand(EN_RETURN, GetDlgCtrlID(control)))
+                return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // The middle button would paste the selection into an edit field.
+        if (AsEdit(control) && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,79 @@
+// The window of a form view, built once from its dialog template: each control
+// of the template at its place, converted from dialog units with the form
+// font's average character width and height, in the template's tab order,
+// with its groups, starting enabled states, captions and pictures.
+//
+// It is the view's CFormSite: the view reads and writes the controls through
+// it, as Windows-1252 texts. In the other direction it reports to the view:
+// button clicks (BN_CLICKED), an edit field losing the focus (EN_KILLFOCUS)
+// and F1 on a control (OnHelpInfo).
+//
+// Edit fields take only what the code page holds: a typed character outside
+// Windows-1252 becomes '?'. They have no context menu and no paste by the
+// middle mouse button, so that the edit keys that the accelerators swallow
+// have no way round them.
+#pragma once
+
+#include "core/form/CFormSite.h"
+
+#include <QFont>
+#include <QPixmap>
+#include <QSize>
+#include <QWidget>
+
+#include <map>
+#include <vector>
+
+class CFormView;
+class CFrameWnd;
+class QLabel;
+class QRadioButton;
+struct DialogTemplate;
+
+class CFormWnd : public QWidget, public CFormSite {
+    Q_OBJECT
+public:
+    CFormWnd(CFrameWnd* frame, CFormView& view, const DialogTemplate& dialog);
+
+    // The font a template asks for, as this system has it.
+    static QFont FormFont(const DialogTemplate& dialog);
+    // Pixels per four horizontal and per eight vertical dialog units: the
+    // font's average character width (the rounded mean over a-z and A-Z) and
+    // its height.
+    static QSize DialogBaseUnits(const QFont& font);
+    static QRect MapDialogRect(QSize base, int x, int y, int width, int height);
+
+    // The control with this id, or null.
+    QWidget* GetControl(int id) const;
+    // The view is going: no more reports to it.
+    void Detach();
+
+    // CFormSite
+    bool HasControl(int id) const override;
+    std::string GetControlText(int id) const override;
+    void SetControlText(int id, std::string_view text) override;
+    int GetCheckedRadio(int firstId) const override;
+    void CheckRadio(int firstId, int index) override;
+    void EnableControl(int id, bool enable) override;
+    void SetControlBitmap(int id, int bitmapId) override;
+    int MessageBox(std::string_view text, std::string_view caption, std::uint32_t type) override;
+    void FocusControl(int id) override;
+    void SetMessageText(std::string_view text) override;
+    void RecalcParentLayout() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build(const DialogTemplate& dialog);
+    std::vector<QRadioButton*> RadioGroup(int firstId) const;
+    void ShowHelp(QWidget* control);
+    void ShowPicture(QLabel* picture, int bitmapId);
+
+    CFrameWnd* const m_frame;
+    CFormView* m_view;
+    std::map<int, QWidget*> m_controls;
+    std::map<int, QPixmap> m_pictures;  // decoded bitmaps by number
+    // Radio groups by their first button, in tab order.
+    std::map<int, std::vector<QRadioButton*>> m_radioGroups;
+};

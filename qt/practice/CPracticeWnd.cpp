@@ -1,0 +1,188 @@
+#include "qt/practice/CPracticeWnd.h"
+
+#include "core/help/ControlHelp.h"
+#include "qt/platform/AfxInput.h"
+#include "qt/platform/AfxResources.h"
+#include "qt/platform/CFormWnd.h"
+#include "qt/practice/CHeatMap.h"
+#include "core/resources/FormTemplate.h"
+#include "core/resources/ResourceIds.h"
+#include "core/trainer/exercise/Grade.h"
+#include "core/trainer/practice/ProgressKeeper.h"
+#include "core/trainer/verbs/VerbListFile.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+struct BoxEntry {
+    int id;
+    const char* caption;  // UTF-8
+    std::int32_t code;    // tense or voice
+};
+
+constexpr BoxEntry kTenseBoxes[] = {
+    {IDC_PRACTICE_PLUPERFECT, "Plusquamperfekt", -3}, {IDC_PRACTICE_PERFECT, "Perfekt", -2},
+    {IDC_PRACTICE_IMPERFECT, "Imperfekt", -1},        {IDC_PRACTICE_PRESENT, "Präsens", 0},
+    {IDC_PRACTICE_FUTURE1, "Futur1", 1},              {IDC_PRACTICE_FUTURE2, "Futur2", 2},
+};
+constexpr BoxEntry kVoiceBoxes[] = {
+    {IDC_PRACTICE_ACTIVE, "Aktiv", 0},
+    {IDC_PRACTICE_PASSIVE, "Passiv", 1},
+};
+
+QString GermanDay(const std::string& day)
+{
+    if (day.size() != 10)
+        return QString::fromStdString(day);
+    return QString::fromStdString(day.substr(8, 2) + '.' + day.substr(5, 2) + '.' + day.substr(0, 4));
+}
+
+} // namespace
+
+CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const PracticeChoice& choice,
+                           ChoiceListener onChange)
+    : QWidget(parent, Qt::Window | Qt::Dialog), m_keeper(keeper), m_choice(choice), m_onChange(std::move(onChange))
+{
+    setWindowTitle(QStringLiteral("Übung"));
+    if (const DialogTemplate* form = FindDialogTemplate(IDD_MORVADO_FORM))
+        setFont(CFormWnd::FormFont(*form));
+
+    const auto addBox = [this](QLayout* layout, const BoxEntry& entry, bool checked) {
+        auto* box = new QCheckBox(QString::fromUtf8(entry.caption), this);
+        box->setChecked(checked);
+        SetDlgCtrlID(box, entry.id);
+        box->installEventFilter(this);
+        connect(box, &QCheckBox::clicked, this, [this, id = entry.id](bool on) { OnBoxClicked(id, on); });
+        layout->addWidget(box);
+        m_boxes[entry.id] = box;
+    };
+
+    auto* tenses = new QGroupBox(QStringLiteral("Zeiten"), this);
+    auto* tenseLayout = new QGridLayout(tenses);
+    int at = 0;
+    for (const BoxEntry& entry : kTenseBoxes) {
+        auto* cell = new QHBoxLayout;
+        addBox(cell, entry, m_choice.HasTense(entry.code));
+        tenseLayout->addLayout(cell, at % 3, at / 3);
+        ++at;
+    }
+    auto* voices = new QGroupBox(QStringLiteral("Aktiv und Passiv"), this);
+    auto* voiceLayout = new QVBoxLayout(voices);
+    for (const BoxEntry& entry : kVoiceBoxes)
+        addBox(voiceLayout, entry, m_choice.HasVoice(entry.code));
+
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(tenses, 2);
+    choiceRow->addWidget(voices, 1);
+
+    auto* weakRow = new QHBoxLayout;
+    addBox(weakRow, {IDC_PRACTICE_WEAK, "Schwächen üben", 0}, m_choice.DrillsWeakForms());
+    weakRow->addStretch();
+
+    auto* mapBox = new QGroupBox(QStringLiteral("Lernstand"), this);
+    auto* mapLayout = new QVBoxLayout(mapBox);
+    m_map = new CHeatMap(mapBox);
+    SetDlgCtrlID(m_map, IDC_PRACTICE_MAP);
+    mapLayout->addWidget(m_map);
+
+    auto* runsBox = new QGroupBox(QStringLiteral("Letzte Bewertungen"), this);
+    auto* runsLayout = new QVBoxLayout(runsBox);
+    m_runs = new QLabel(runsBox);
+    m_runs->setTextFormat(Qt::PlainText);
+    m_runs->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    SetDlgCtrlID(m_runs, IDC_PRACTICE_RUNS);
+    runsLayout->addWidget(m_runs);
+
+    m_note = new QLabel(this);
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choiceRow);
+    layout->addLayout(weakRow);
+    layout->addWidget(mapBox);
+    layout->addWidget(runsBox);
+    layout->addWidget(m_note);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Refresh();
+}
+
+QCheckBox* CPracticeWnd::Box(int id) const
+{
+    const auto it = m_boxes.find(id);
+    return it == m_boxes.end() ? nullptr : it->second;
+}
+
+void CPracticeWnd::OnBoxClicked(int id, bool checked)
+{
+    bool accepted = true;
+    if (id == IDC_PRACTICE_WEAK) {
+        m_choice.SetDrillWeakForms(checked);
+    } else {
+        for (const BoxEntry& entry : kTenseBoxes)
+            if (entry.id == id)
+                accepted = m_choice.SetTense(entry.code, checked);
+        for (const BoxEntry& entry : kVoiceBoxes)
+            if (entry.id == id)
+                accepted = m_choice.SetVoice(entry.code, checked);
+    }
+    if (!accepted) {
+        // The last tense or voice stays chosen.
+        Box(id)->setChecked(true);
+        return;
+    }
+    if (m_onChange)
+        m_onChange(m_choice);
+}
+
+void CPracticeWnd::Refresh()
+{
+    const Progress& progress = m_keeper.Get();
+    m_map->SetProgress(&progress);
+
+    QStringList lines;
+    for (auto run = progress.Runs().rbegin(); run != progress.Runs().rend(); ++run)
+        lines << GermanDay(run->day) + QStringLiteral(":  %1 von %2 Aufgaben richtig, Note: ").arg(run->right).arg(run->tasks) +
+                     AnsiToQString(GradeMark(run->right, run->tasks));
+    m_runs->setText(lines.isEmpty() ? QStringLiteral("Noch keine Übung bewertet.") : lines.join(QLatin1Char('\n')));
+
+    QString note;
+    if (!m_keeper.LastLoad())
+        note = QStringLiteral("Der Lernstand konnte nicht gelesen werden: ") +
+               AnsiToQString(DescribeSaveError(m_keeper.LastLoad().error));
+    else if (!m_keeper.LastSave())
+        note = QStringLiteral("Der Lernstand konnte nicht gespeichert werden: ") +
+               AnsiToQString(DescribeSaveError(m_keeper.LastSave().error));
+    else if (m_keeper.LastLoad().damaged > 0)
+        note = m_keeper.LastLoad().damaged == 1
+                   ? QStringLiteral("1 beschädigte Zeile im Lernstand wurde übergangen.")
+                   : QStringLiteral("%1 beschädigte Zeilen im Lernstand wurden übergangen.").arg(m_keeper.LastLoad().damaged);
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
+}
+
+bool CPracticeWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* control = static_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
+            HELPINFO info;
+            info.iCtrlId = GetDlgCtrlID(control);
+            info.itemRect = {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
+            ShowF1Help(info);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

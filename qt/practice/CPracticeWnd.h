@@ -1,0 +1,60 @@
+// The window "Übung": what to practise, and the progress so far.
+//
+//   Zeiten        six check boxes, captioned as the questions name the tenses
+//   Aktiv/Passiv  two check boxes
+//   "Schwächen üben"
+//   Lernstand     the progress picture (CHeatMap)
+//   Letzte Bewertungen   the marks of the last runs with their days, newest first
+//
+// A box that would leave no tense (no voice) chosen stays checked. Every
+// change goes to the owner at once (and from there into the settings store);
+// the next "neue Aufgabe" draws with it. The window is not modal: it can stay
+// open beside the form and shows each counted answer as it comes.
+//
+// Each control carries its id, so that the right button shows its help like
+// the form's controls; F1 on a focused box does the same.
+#pragma once
+
+#include "core/trainer/practice/PracticeChoice.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class CHeatMap;
+class ProgressKeeper;
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+
+class CPracticeWnd : public QWidget {
+    Q_OBJECT
+public:
+    using ChoiceListener = std::function<void(const PracticeChoice&)>;
+
+    // The progress is read from `keeper` when the window is made.
+    CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const PracticeChoice& choice, ChoiceListener onChange);
+
+    // Shows the keeper's progress again.
+    void Refresh();
+    const PracticeChoice& Choice() const { return m_choice; }
+
+    QCheckBox* Box(int id) const;
+    CHeatMap* Map() const { return m_map; }
+    QLabel* Runs() const { return m_runs; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnBoxClicked(int id, bool checked);
+
+    ProgressKeeper& m_keeper;
+    PracticeChoice m_choice;
+    ChoiceListener m_onChange;
+    std::map<int, QCheckBox*> m_boxes;
+    CHeatMap* m_map = nullptr;
+    QLabel* m_runs = nullptr;
+    QLabel* m_note = nullptr;  // a progress file that could not be read or saved
+};

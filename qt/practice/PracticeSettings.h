@@ -1,0 +1,11 @@
+// The practice choice in the program's settings store, beside the recent-file
+// list: under the application object's company and application names, section
+// "Practice", entry "Choice", as PracticeChoice's settings text. Without a
+// company name (no settings store) nothing is read or written and the choice
+// is the default.
+#pragma once
+
+#include "core/trainer/practice/PracticeChoice.h"
+
+PracticeChoice ReadPracticeChoice();
+void WritePracticeChoice(const PracticeChoice& choice);
