@@ -159,31 +159,29 @@ void CMorvadoView::OnAddVerb()
     SaveChangedList();
 }
 
+void CMorvadoView::ShowMovedVerb(const std::optional<VerbEntry>& verb)
+{
+    // Nothing moved: the form stays as it is.
+    if (!verb)
+        return;
+    ShowVerb(*verb);
+    UpdateConjugationRadios();
+    UpdateData(false);
+}
+
 void CMorvadoView::OnPreviousVerb()
 {
-    if (const auto verb = m_trainer.PreviousVerb()) {
-        ShowVerb(*verb);
-        UpdateConjugationRadios();
-        UpdateData(false);
-    }
+    ShowMovedVerb(m_trainer.PreviousVerb());
 }
 
 void CMorvadoView::OnNextVerb()
 {
-    if (const auto verb = m_trainer.NextVerb()) {
-        ShowVerb(*verb);
-        UpdateConjugationRadios();
-        UpdateData(false);
-    }
+    ShowMovedVerb(m_trainer.NextVerb());
 }
 
 void CMorvadoView::OnRandomVerb()
 {
-    if (const auto verb = m_trainer.RandomVerb()) {
-        ShowVerb(*verb);
-        UpdateConjugationRadios();
-        UpdateData(false);
-    }
+    ShowMovedVerb(m_trainer.RandomVerb());
 }
 
 void CMorvadoView::OnDeleteVerb()

@@ -14,6 +14,7 @@
 #include "core/trainer/verbs/ListKeeper.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CMorvadoView : public CFormView {
@@ -57,6 +58,8 @@ private:
     // The verb the three fields and the radio buttons show, as last read.
     VerbEntry ShownVerb() const;
     void ShowVerb(const VerbEntry& verb);
+    // After "<", ">" or "Zufall": the verb now at the cursor into the form.
+    void ShowMovedVerb(const std::optional<VerbEntry>& verb);
     // Enables or disables the three radio buttons 1008, 1009 and 1010.
     void EnableConjugationRadios(bool enable);
     // By the infinitive: on where a conjugation must be chosen ("ere"), off

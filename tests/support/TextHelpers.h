@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTest>
 
 #include <string>
 #include <string_view>
@@ -19,6 +20,20 @@ inline QString U(std::string_view ansiText)
 inline std::string A(const QString& utf8Text)
 {
     return ansi::FromUtf8(utf8Text.toStdString());
+}
+
+// Writes `bytes` as the whole file (a failed check when it cannot be made).
+inline void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A path in the file system's encoding, as the trainer takes it.
+inline std::string Native(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
 }
 
 // The whole file, or "<missing>" when it cannot be read.

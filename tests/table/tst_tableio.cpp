@@ -1,6 +1,8 @@
 // morvado-table as careful as the trainer: every failure gives a German
 // message and an exit code of its own, a list line never steers the
 // terminal, and an absurd list costs no more than a glance.
+#include "tests/support/TextHelpers.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -32,13 +34,6 @@ Run RunTable(const QStringList& arguments, const QString& folder, const QString&
     run.out = process.readAllStandardOutput();
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 } // namespace

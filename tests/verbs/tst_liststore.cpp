@@ -23,18 +23,6 @@ namespace {
 
 const QByteArray kList = "amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n";
 
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-std::string Native(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 const VerbList& OneVerb()
 {
     static VerbList list;

@@ -30,13 +30,6 @@ std::vector<VerbEntry> Parse(std::string_view bytes)
     return Entries(list);
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 } // namespace
 
 namespace QTest {
