@@ -1,16 +1,22 @@
 // One trainer per list, as the desktop sees it: the trainer that owns a list
 // listens on a local socket named after the list's folder; a second trainer
 // started on the same folder calls it, the running one brings its window to
-// the front, and the second one ends. The name holds the user's id, so that
-// the trainers of two users never meet.
+// the front, and the second one ends.
+//
+// The sockets live in a folder only the user can enter (the session's
+// runtime folder, or else a private folder of the user's in /tmp), and both
+// ends check that the other runs as the same user, so the trainers of two
+// users never meet. Plain sockets watched by the event loop: a trainer needs
+// no network library for this, and starts the faster for it.
 #pragma once
 
 #include <QObject>
 
 #include <memory>
 #include <string>
+#include <vector>
 
-class QLocalServer;
+class QSocketNotifier;
 
 class CTrainerBeacon : public QObject {
 public:
@@ -27,5 +33,13 @@ public:
     static bool CallRunningTrainer(const std::string& folder);
 
 private:
-    std::unique_ptr<QLocalServer> m_server;
+    struct Caller;
+    void AcceptCallers();
+    void ServeCaller(Caller* caller);
+    void DropCaller(Caller* caller);
+
+    int m_listener = -1;
+    std::string m_path;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::vector<std::unique_ptr<Caller>> m_callers;
 };
