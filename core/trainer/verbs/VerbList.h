@@ -17,6 +17,13 @@
 // list is built without one allocation per verb. A removed entry's slot is
 // reused by the next append; blocks are given back by Clear and the
 // destructor only.
+//
+// Why not a std::list: measured side by side in one bench/run, a std::list of
+// entries (one node of about 128 bytes a verb) walks "Zufall" in 4.4 ns a
+// step at 1,000 verbs but 25.4 ns at 1,000,000, since every step touches a
+// new node; its walk is not flat, and it loads a million verbs in 11.5 times
+// the time `wc -l` takes to read the file, over the limit of 10. This list
+// walks in 1.7 and 2.2 ns a step and loads in about 8 times `wc -l`.
 #pragma once
 
 #include "core/trainer/verbs/VerbEntry.h"

@@ -116,7 +116,11 @@ void ParseVerbList(std::string_view bytes, VerbList& list)
     };
 
     // One pass over the bytes, visiting each comma and line end in order;
-    // where the processor can, sixteen bytes are compared at once.
+    // where the processor can, sixteen bytes are compared at once. A loop
+    // over single bytes (still the fallback below) took 126 ns a verb at a
+    // million verbs against 63 ns for this one, 17 times `wc -l` on the
+    // same file where the limit is 10; searching line by line with memchr
+    // took 86 to 107 ns.
     std::size_t at = 0;
 #if defined(__SSE2__)
     const __m128i comma = _mm_set1_epi8(',');
