@@ -22,11 +22,3 @@ bool CDocument::OnOpenDocument(const std::string& path)
     Serialize(bytes, false);
     return true;
 }
-
-bool CDocument::OnSaveDocument(const std::string& path)
-{
-    std::string bytes;
-    Serialize(bytes, true);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    return file && file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
-}

@@ -1,5 +1,6 @@
-// The document of a single-document program: a file name, and the steps that renew, open, save and close it. Window-free; the window
-// layer's document template drives it.
+// The document of a single-document program: a file name, and the steps
+// that renew it and open it from a file. Window-free; the window layer's
+// document template drives it.
 #pragma once
 
 #include <string>
@@ -16,8 +17,6 @@ public:
     // Makes `path` the document's file. The file must open for reading; what
     // Serialize takes from it is up to the document.
     virtual bool OnOpenDocument(const std::string& path);
-    // Writes what Serialize stores to `path`, replacing the file.
-    virtual bool OnSaveDocument(const std::string& path);
     virtual void DeleteContents() {}
 
     // `bytes` receives the contents when storing and supplies them when loading.

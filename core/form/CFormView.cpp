@@ -27,9 +27,8 @@ bool CBitmap::LoadBitmap(int resourceId)
 
 void CStatic::SetBitmap(const CBitmap& bitmap)
 {
-    m_bitmapId = bitmap.GetResourceId();
     if (m_site)
-        m_site->SetControlBitmap(m_id, m_bitmapId);
+        m_site->SetControlBitmap(m_id, bitmap.GetResourceId());
 }
 
 void DDX_Text(CDataExchange* dx, int id, std::string& value)

@@ -47,13 +47,11 @@ private:
 class CStatic {
 public:
     void SetBitmap(const CBitmap& bitmap);
-    int GetBitmap() const { return m_bitmapId; }  // resource number last set, 0 for none
 
 private:
     friend void DDX_Control(class CDataExchange*, int, CStatic&);
     CFormSite* m_site = nullptr;
     int m_id = 0;
-    int m_bitmapId = 0;
 };
 
 class CDataExchange {

@@ -25,11 +25,6 @@ bool CMorvadoDoc::OnOpenDocument(const std::string& path)
     return true;
 }
 
-bool CMorvadoDoc::OnSaveDocument(const std::string&)
-{
-    return false;
-}
-
 void CMorvadoDoc::Serialize(std::string&, bool)
 {
 }

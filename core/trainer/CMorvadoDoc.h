@@ -2,8 +2,8 @@
 // nothing and is never modified, so closing the program never asks to save
 // it. The file commands work on the learner's verb list instead (see
 // qt/app/VerbListCommands.h); the document itself reads no file it is opened
-// with (a file named on the command line only becomes its name) and writes
-// nothing, so that it can never put an empty file over a list.
+// with (a file named on the command line only becomes its name) and is
+// never written, so that it can never put an empty file over a list.
 #pragma once
 
 #include "core/form/CDocument.h"
@@ -12,6 +12,5 @@ class CMorvadoDoc : public CDocument {
 public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
-    bool OnSaveDocument(const std::string& path) override;
     void Serialize(std::string& bytes, bool storing) override;
 };

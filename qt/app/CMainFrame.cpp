@@ -2,7 +2,6 @@
 
 #include "qt/app/CExitSplashWnd.h"
 #include "qt/app/CStartSplashWnd.h"
-#include "qt/platform/CWinApp.h"
 #include "qt/platform/AfxDialogs.h"
 #include "core/resources/ResourceIds.h"
 
@@ -43,14 +42,4 @@ bool CMainFrame::DestroyWindow()
     CExitSplashWnd::ShowSplash(this);
     Sleep(kClosingPauseMs);
     return CFrameWnd::DestroyWindow();
-}
-
-bool CMainFrame::OnCmdMsg(int command)
-{
-    // The document has nothing to save: the application saves the list.
-    if (command == ID_FILE_SAVE) {
-        CWinApp* app = AfxGetApp();
-        return app && app->OnCmdMsg(command);
-    }
-    return CFrameWnd::OnCmdMsg(command);
 }

@@ -14,9 +14,6 @@ public:
     bool DestroyWindow() override;
     bool PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(CREATESTRUCT& cs) override;
-    // Ctrl+S goes to the application, which saves the verb list under a
-    // chosen name.
-    bool OnCmdMsg(int command) override;
 
     CStatusBar m_statusBar;
 };

@@ -140,32 +140,8 @@ bool CFrameWnd::PreTranslateMessage(MSG* message)
 
 bool CFrameWnd::OnCmdMsg(int command)
 {
-    if (command == ID_FILE_SAVE) {
-        OnFileSave();
-        return true;
-    }
     CWinApp* app = AfxGetApp();
     return app && app->OnCmdMsg(command);
-}
-
-void CFrameWnd::OnFileSave()
-{
-    if (!m_document)
-        return;
-    std::string path = m_document->GetPathName();
-    if (path.empty()) {
-        const auto chosen = AfxGetFileName(this, false);
-        if (!chosen)
-            return;
-        path = *chosen;
-    }
-    if (!m_document->OnSaveDocument(path)) {
-        AfxMessageBox(this, LoadStringResource(IDS_FAILED_TO_SAVE_DOC));
-        return;
-    }
-    m_document->SetPathName(path);
-    if (CWinApp* app = AfxGetApp())
-        app->AddToRecentFileList(path);
 }
 
 void CFrameWnd::SetMessageText(const QString& text)

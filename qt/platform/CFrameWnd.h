@@ -59,11 +59,10 @@ public:
     virtual bool DestroyWindow();
     // Applies the frame's accelerators to key presses meant for this window.
     virtual bool PreTranslateMessage(MSG* message);
-    // Routes a command: document, then application.
+    // Routes a command to the application.
     virtual bool OnCmdMsg(int command);
 
     CFormView* GetActiveView() const { return m_view.get(); }
-    CFormWnd* GetFormWnd() const { return m_form; }
     CDocument* GetActiveDocument() const { return m_document; }
     void SetMessageBar(CStatusBar* bar) { m_messageBar = bar; }
     // An empty text brings back the idle prompt.
@@ -74,8 +73,6 @@ public:
     // Shrinks the frame, in each direction where it shows more than the form,
     // until it shows exactly the form; then the frame keeps that size.
     void ResizeParentToFit();
-
-    void OnFileSave();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

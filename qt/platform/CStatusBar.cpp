@@ -146,13 +146,6 @@ void CStatusBar::SetMessageText(const QString& text)
         }
 }
 
-QString CStatusBar::GetPaneText(int index) const
-{
-    if (index < 0 || index >= GetCount())
-        return {};
-    return m_panes[static_cast<std::size_t>(index)].label->text();
-}
-
 void CStatusBar::UpdateIndicators()
 {
     const KeyboardIndicators keys = ReadKeyboardIndicators();

@@ -34,8 +34,6 @@ public:
     bool SetIndicators(const int* ids, int count);
 
     void SetMessageText(const QString& text);
-    QString GetPaneText(int index) const;
-    int GetCount() const { return static_cast<int>(m_panes.size()); }
     // Reads the lock keys now.
     void UpdateIndicators();
 

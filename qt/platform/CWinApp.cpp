@@ -109,13 +109,6 @@ void CWinApp::OnFileNew()
         m_docTemplate->OpenDocumentFile(nullptr);
 }
 
-void CWinApp::OnFileOpen()
-{
-    const auto path = AfxGetFileName(m_pMainWnd, true);
-    if (path)
-        OpenDocumentFile(*path);
-}
-
 CDocument* CWinApp::OpenDocumentFile(const std::string& path)
 {
     if (!m_docTemplate)

@@ -73,12 +73,10 @@ public:
     bool ProcessShellCommand(const CCommandLineInfo& info);
 
     void OnFileNew();
-    void OnFileOpen();
     // Opens `path` as the document; null when it could not be opened (the
     // learner has been told).
     CDocument* OpenDocumentFile(const std::string& path);
     void AddToRecentFileList(const std::string& path);
-    const CRecentFileList* GetRecentFileList() const { return m_recentFiles.get(); }
 
     CFrameWnd* m_pMainWnd = nullptr;
 

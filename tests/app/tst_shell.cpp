@@ -3,7 +3,6 @@
 #include "tests/support/TrainerHarness.h"
 
 #include "qt/platform/AfxInput.h"
-#include "qt/platform/CRecentFileList.h"
 #include "qt/platform/CStatusBar.h"
 
 #include <QLayout>
@@ -26,17 +25,15 @@ private slots:
         QVERIFY(!frame->windowIcon().isNull());
         // Fixed at exactly the form above the status bar.
         QCOMPARE(frame->minimumSize(), frame->maximumSize());
-        const QWidget* form = frame->GetFormWnd();
+        const QWidget* form = FormOf(frame);
         QCOMPARE(frame->width(), form->width());
         QCOMPARE(frame->height(), form->height() + frame->m_statusBar.GetWidget()->height());
         QCOMPARE(form->size(), QSize(476, 393));  // 317 x 242 units at 6 x 13 pixels
 
         // The message pane and three indicator panes; offscreen no lock key
         // can be read, so the indicators stay empty.
-        QCOMPARE(frame->m_statusBar.GetCount(), 4);
-        QCOMPARE(frame->m_statusBar.GetPaneText(0), QString::fromUtf8("für Hilfe F1 oder rechte Maustaste drücken"));
-        for (int pane = 1; pane < 4; ++pane)
-            QCOMPARE(frame->m_statusBar.GetPaneText(pane), QString());
+        QCOMPARE(PaneTexts(frame->m_statusBar),
+                 (QStringList{QString::fromUtf8("für Hilfe F1 oder rechte Maustaste drücken"), {}, {}, {}}));
     }
 
     // The frame's size is fixed: a message too long for its pane is cut with
@@ -48,7 +45,7 @@ private slots:
         const QSize size = frame->size();
         auto* pane = frame->m_statusBar.GetWidget()->findChildren<QLabel*>().value(0);
         QVERIFY(pane);
-        QCOMPARE(pane->text(), frame->m_statusBar.GetPaneText(0));
+        QCOMPARE(pane->text(), trainer.statusText());
 
         const QString message = QString::fromUtf8(
             "„regeris“ ist 2. Person Singular Futur1 Passiv oder 2. Person Singular Präsens Passiv");
@@ -56,7 +53,7 @@ private slots:
         QCoreApplication::processEvents();
         frame->layout()->activate();
         QCOMPARE(frame->size(), size);
-        QCOMPARE(frame->m_statusBar.GetPaneText(0), message);
+        QCOMPARE(trainer.statusText(), message);
         QCOMPARE(pane->toolTip(), message);
         QVERIFY(pane->width() < pane->fontMetrics().horizontalAdvance(message));
 
@@ -150,7 +147,10 @@ private slots:
         QVERIFY(trainer.started);
         QCOMPARE(trainer.text(IDC_INFINITIVE), QString("amare"));
         QCOMPARE(trainer.frame()->windowTitle(), QString("Morvado"));
-        QCOMPARE(trainer.app().GetRecentFileList()->Count(), 1);
+        trainer.close();
+        const QStringList recent = TrainerHarness::StoredRecentFiles();
+        QCOMPARE(recent.size(), 1);
+        QVERIFY2(recent[0].endsWith("/Morvado.txt"), qPrintable(recent[0]));
     }
 
     // Ctrl+S writes the verb list to the chosen file; Ctrl+O adds the verbs

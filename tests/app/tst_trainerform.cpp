@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(trainer.text(IDC_PROMPT), QString());
         QVERIFY(!trainer.control(IDC_ANSWER)->isEnabled());
         // Neither check nor cross before the first answer.
-        QCOMPARE(trainer.view()->m_resultPicture.GetBitmap(), 0);
+        QCOMPARE(trainer.verdictBitmap(), 0);
         QVERIFY(qobject_cast<QLabel*>(trainer.control(IDC_RESULT))->pixmap().isNull());
         if (!stems.isNull()) {
             const StemSet derivedStems = trainer.model().Stems();

@@ -13,7 +13,7 @@ const QString kIdle = u"für Hilfe F1 oder rechte Maustaste drücken"_s;
 
 QString Status(const TrainerHarness& trainer)
 {
-    return trainer.frame()->m_statusBar.GetPaneText(0);
+    return trainer.statusText();
 }
 
 // One task from question to verdict: the fed task is posed, the answer typed
@@ -37,11 +37,10 @@ private slots:
     {
         TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
         QVERIFY(trainer.started);
-        CMorvadoView& view = *trainer.view();
 
         // Nothing posed yet: the empty answer is not right.
         trainer.click(IDC_SHOW_SOLUTION);
-        QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CROSS));
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
         QCOMPARE(trainer.model().CorrectCount(), 0);
 
         FeedTask(trainer.model().Random(), 1, 1, 0, 0);
@@ -49,25 +48,25 @@ private slots:
         QCOMPARE(trainer.text(IDC_PROMPT), u"Wie lautet die 1. Person Singular Präsens Aktiv ?"_s);
         QVERIFY(trainer.control(IDC_ANSWER)->isEnabled());
         QCOMPARE(trainer.text(IDC_SOLUTION), QString());
-        QCOMPARE(view.m_resultPicture.GetBitmap(), 0);  // the last verdict goes
+        QCOMPARE(trainer.verdictBitmap(), 0);  // the last verdict goes
         QCOMPARE(QApplication::focusWidget(), trainer.control(IDC_ANSWER));
 
         trainer.type(IDC_ANSWER, u"amo"_s);
         trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(trainer.text(IDC_SOLUTION), u"amo"_s);
-        QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CHECK));
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
         QVERIFY(!trainer.control(IDC_ANSWER)->isEnabled());
         QCOMPARE(Status(trainer), u"am·o (Präsensstamm ama-, Endung -o)"_s);
         // Asking again shows the verdict again but counts nothing.
         trainer.click(IDC_SHOW_SOLUTION);
-        QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CHECK));
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
         QCOMPARE(trainer.model().CorrectCount(), 1);
 
         // Another form of the verb: the cross, and the status bar names it.
         Answer(trainer, {2, 1, 0, 0}, u"amabam"_s);
         QCOMPARE(trainer.text(IDC_PROMPT), u"Wie lautet die 2. Person Singular Präsens Aktiv ?"_s);
         QCOMPARE(trainer.text(IDC_SOLUTION), u"amas"_s);
-        QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CROSS));
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
         QCOMPARE(Status(trainer), u"„amabam“ ist 1. Person Singular Imperfekt Aktiv – ama·s (Präsensstamm ama-, Endung -s)"_s);
 
         FeedTask(trainer.model().Random(), 3, 2, -2, 1);
@@ -78,7 +77,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), trainer.control(IDC_ANSWER));
         trainer.type(IDC_ANSWER, u"amati sunt"_s);
         trainer.click(IDC_SHOW_SOLUTION);
-        QCOMPARE(view.m_resultPicture.GetBitmap(), int(IDB_CHECK));
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
 
         trainer.click(IDC_GRADE);
         QCOMPARE(trainer.boxes.size(), std::size_t(1));
@@ -94,7 +93,7 @@ private slots:
         TrainerHarness trainer("monere,monui,monitus,-1\r\n");
         Answer(trainer, {1, 1, 0, 0}, QString());
         QCOMPARE(trainer.text(IDC_SOLUTION), QString());
-        QCOMPARE(trainer.view()->m_resultPicture.GetBitmap(), int(IDB_CROSS));
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
         QVERIFY(Status(trainer) != kIdle);
         trainer.click(IDC_GRADE);
         QCOMPARE(U(trainer.boxes.at(0).text), u"0 von 1 Aufgaben richtig\nNote: ungenügend"_s);

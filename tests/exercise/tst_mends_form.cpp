@@ -17,7 +17,7 @@ const QString kIdle = u"für Hilfe F1 oder rechte Maustaste drücken"_s;
 
 QString Status(const TrainerHarness& trainer)
 {
-    return trainer.frame()->m_statusBar.GetPaneText(0);
+    return trainer.statusText();
 }
 
 void Retype(TrainerHarness& trainer, int id, const QString& text)
@@ -40,7 +40,7 @@ void Solve(TrainerHarness& trainer, const QString& answer)
 
 bool Checked(const TrainerHarness& trainer)
 {
-    return trainer.view()->m_resultPicture.GetBitmap() == IDB_CHECK;
+    return trainer.verdictBitmap() == IDB_CHECK;
 }
 
 const QByteArray kTwoVerbs = "amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n";
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!trainer.text(IDC_PROMPT).isEmpty());
         Solve(trainer, QString());
         QCOMPARE(trainer.text(IDC_SOLUTION), QString());
-        QCOMPARE(trainer.view()->m_resultPicture.GetBitmap(), int(IDB_CROSS));
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
         QCOMPARE(trainer.model().CorrectCount(), 0);
         QVERIFY(Status(trainer) != kIdle);
         QVERIFY(!Status(trainer).isEmpty());

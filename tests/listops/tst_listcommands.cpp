@@ -5,7 +5,6 @@
 // cannot be read, or that another trainer owns, is never written.
 #include "tests/support/TextHelpers.h"
 #include "tests/support/TrainerHarness.h"
-#include "qt/platform/CRecentFileList.h"
 #include "core/trainer/verbs/VerbListStore.h"
 
 #include <QElapsedTimer>
@@ -111,7 +110,8 @@ private slots:
         QVERIFY2(text.contains(reason), qPrintable(text));
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList));
         QCOMPARE(trainer.view()->GetTrainer().Verbs().Count(), 2u);
-        QCOMPARE(trainer.app().GetRecentFileList()->Count(), 0);
+        trainer.close();
+        QCOMPARE(TrainerHarness::StoredRecentFiles(), QStringList());
     }
 
     // Ctrl+S writes the list in its own format to a new file; choosing the

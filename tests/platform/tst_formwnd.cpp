@@ -98,7 +98,7 @@ private slots:
         CCommandLineInfo info;
         QVERIFY(m_app->ProcessShellCommand(info));
         m_view = RecordingView::s_last;
-        m_form = m_app->m_pMainWnd->GetFormWnd();
+        m_form = qobject_cast<CFormWnd*>(m_app->m_pMainWnd->centralWidget());
         QApplication::setActiveWindow(m_app->m_pMainWnd);
         control(IDC_INFINITIVE)->setFocus();
         QCoreApplication::processEvents();

@@ -31,6 +31,7 @@
 #include "qt/platform/CFormWnd.h"
 #include "qt/platform/CQApplication.h"
 #include "core/resources/ResourceIds.h"
+#include "core/resources/StringTable.h"
 #include "core/trainer/CMorvadoView.h"
 
 #include <QAbstractButton>
@@ -60,6 +61,21 @@
         TestObject test;                                     \
         return QTest::qExec(&test, argc, argv);              \
     }
+
+// The texts of a status bar's panes, the message pane first.
+inline QStringList PaneTexts(const CStatusBar& bar)
+{
+    QStringList texts;
+    for (const QLabel* pane : bar.GetWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        texts << pane->text();
+    return texts;
+}
+
+// The form's window in a frame: the frame's client.
+inline CFormWnd* FormOf(const CFrameWnd* frame)
+{
+    return qobject_cast<CFormWnd*>(frame->centralWidget());
+}
 
 class TrainerHarness {
 public:
@@ -136,7 +152,9 @@ public:
     {
         return m_frame ? static_cast<CMorvadoView*>(m_frame->GetActiveView()) : nullptr;
     }
-    QWidget* control(int id) const { return m_frame ? m_frame->GetFormWnd()->GetControl(id) : nullptr; }
+    // The form's window, which holds the controls.
+    CFormWnd* form() const { return m_frame ? FormOf(m_frame) : nullptr; }
+    QWidget* control(int id) const { return m_frame ? form()->GetControl(id) : nullptr; }
     QLineEdit* edit(int id) const { return qobject_cast<QLineEdit*>(control(id)); }
     QAbstractButton* button(int id) const { return qobject_cast<QAbstractButton*>(control(id)); }
 
@@ -199,7 +217,31 @@ public:
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     // The message pane of the status bar.
-    QString statusText() const { return m_frame ? m_frame->m_statusBar.GetPaneText(0) : QString(); }
+    QString statusText() const { return m_frame ? PaneTexts(m_frame->m_statusBar).value(0) : QString(); }
+
+    // The bitmap the verdict picture shows (IDB_CHECK or IDB_CROSS), told by
+    // the name it gives screen readers; 0 while it is empty.
+    int verdictBitmap() const
+    {
+        auto* picture = qobject_cast<QLabel*>(control(IDC_RESULT));
+        if (!picture || picture->pixmap().isNull())
+            return 0;
+        for (int id : {int(IDB_CHECK), int(IDB_CROSS)})
+            if (picture->accessibleName() == AnsiToQString(LoadPictureName(id)))
+                return id;
+        return -1;
+    }
+
+    // The paths in the recent-file list as the program stored it at its end.
+    static QStringList StoredRecentFiles()
+    {
+        QSettings settings(QStringLiteral("Halvorn"), QStringLiteral("Morvado"));
+        settings.beginGroup(QStringLiteral("Recent File List"));
+        QStringList paths;
+        for (int i = 1; settings.contains(QStringLiteral("File%1").arg(i)); ++i)
+            paths << settings.value(QStringLiteral("File%1").arg(i)).toString();
+        return paths;
+    }
 
     // The bytes of "Morvado.txt" now; nothing when there is no file.
     std::optional<QByteArray> listFile() const
