@@ -44,7 +44,7 @@ struct MSG {
     std::int32_t ctrlId = 0;     // the target's control id; 0 when it has none
     std::uint32_t message = 0;   // WM_...
     std::uint32_t wParam = 0;    // key code for key messages
-    POINT pt;                    // cursor position in screen coordinates
+    POINT pt;                    // mouse messages: the press in screen coordinates
 };
 
 // Control notifications that reach the form view's message map.

@@ -6,7 +6,6 @@
 bool CDocument::OnNewDocument()
 {
     DeleteContents();
-    m_pathName.clear();
     return true;
 }
 

@@ -1,5 +1,5 @@
-// The document of a single-document program: a file name, and the steps
-// that renew it and open it from a file. Window-free; the window layer's
+// The document of a single-document program: the steps that renew it and
+// open it from a file. Window-free; the window layer's
 // document template drives it.
 #pragma once
 
@@ -12,7 +12,7 @@ public:
     CDocument(const CDocument&) = delete;
     CDocument& operator=(const CDocument&) = delete;
 
-    // Renews the document: contents dropped, no file name.
+    // Renews the document: contents dropped.
     virtual bool OnNewDocument();
     // Makes `path` the document's file. The file must open for reading; what
     // Serialize takes from it is up to the document.
@@ -21,10 +21,4 @@ public:
 
     // `bytes` receives the contents when storing and supplies them when loading.
     virtual void Serialize(std::string& bytes, bool storing) { (void)bytes; (void)storing; }
-
-    const std::string& GetPathName() const { return m_pathName; }
-    void SetPathName(const std::string& path) { m_pathName = path; }
-
-private:
-    std::string m_pathName;
 };

@@ -55,8 +55,6 @@ enum StringId : int {
     IDS_IDLE_MESSAGE = 57345,        // the status bar's idle prompt
     IDS_FAILED_TO_CREATE_DOC = 61700,
     IDS_FAILED_TO_OPEN_DOC = 61701,
-    IDS_FAILED_TO_SAVE_DOC = 61702,
-    IDS_ALL_FILES_FILTER = 61703,
     IDS_VERB_LIST_FILTER = 61710,    // verb lists first, then all files
     IDS_OPEN_VERB_LIST = 61711,      // caption of the Ctrl+O dialog
     IDS_SAVE_VERB_LIST_AS = 61712,   // caption of the Ctrl+S dialog

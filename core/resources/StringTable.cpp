@@ -21,8 +21,6 @@ constexpr StringEntry kStrings[] = {
     {ID_INDICATOR_SCRL, "RF"},
     {IDS_FAILED_TO_CREATE_DOC, "Fehler beim Erzeugen eines leeren Dokuments."},
     {IDS_FAILED_TO_OPEN_DOC, "Das Dokument konnte nicht geöffnet werden."_ansi},
-    {IDS_FAILED_TO_SAVE_DOC, "Das Dokument konnte nicht gespeichert werden."},
-    {IDS_ALL_FILES_FILTER, "Alle Dateien (*)"},
     {IDS_VERB_LIST_FILTER, "Verblisten (*.txt);;Alle Dateien (*)"},
     {IDS_OPEN_VERB_LIST, "Verbliste öffnen"_ansi},
     {IDS_SAVE_VERB_LIST_AS, "Verbliste speichern unter"},

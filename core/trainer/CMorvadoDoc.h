@@ -2,8 +2,8 @@
 // nothing and is never modified, so closing the program never asks to save
 // it. The file commands work on the learner's verb list instead (see
 // qt/app/VerbListCommands.h); the document itself reads no file it is opened
-// with (a file named on the command line only becomes its name) and is
-// never written, so that it can never put an empty file over a list.
+// with (a file named on the command line must only be a regular file that
+// opens) and is never written, so that it can never put an empty file over a list.
 #pragma once
 
 #include "core/form/CDocument.h"

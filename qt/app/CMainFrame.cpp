@@ -21,7 +21,6 @@ constexpr int kClosingPauseMs = 3000;
 bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
     cs.style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    cs.menu = false;
     return CFrameWnd::PreCreateWindow(cs);
 }
 

@@ -87,13 +87,28 @@ QPixmap DesktopIcon(int iconId, QSize size)
 constexpr int kTitleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs;
 constexpr int kContentFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
 
+// The work area of the screen under `a`, else of the one nearest to it.
+QRect WorkAreaAround(QPoint a)
+{
+    const auto distance = [a](const QScreen* screen) {
+        const QRect g = screen->geometry();
+        return std::max({g.left() - a.x(), 0, a.x() - g.right()}) + std::max({g.top() - a.y(), 0, a.y() - g.bottom()});
+    };
+    QScreen* nearest = QGuiApplication::screenAt(a);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (!nearest && !screens.isEmpty())
+        nearest = *std::min_element(screens.begin(), screens.end(),
+                                    [&](QScreen* one, QScreen* other) { return distance(one) < distance(other); });
+    return nearest ? nearest->availableGeometry() : QRect();
+}
+
 } // namespace
 
 CBalloonHelpWnd::CBalloonHelpWnd(QWidget* owner, const HelpBalloonRequest& request)
     : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_options(request.options), m_timeout(request.timeout),
       m_content(QString::fromStdString(ansi::ToUtf8(request.content))),
-      m_anchorPoint(request.anchor.x, request.anchor.y)
+      m_anchorPoint(request.anchor.x, request.anchor.y), m_workArea(WorkAreaAround(m_anchorPoint))
 {
     const QPalette tip = QToolTip::palette();
     m_backColor = tip.color(QPalette::Inactive, QPalette::ToolTipBase);
@@ -161,51 +176,24 @@ void CBalloonHelpWnd::StartTimeout()
         m_timerId = startTimer(int(std::min<quint32>(m_timeout, INT_MAX)));
 }
 
-QRect CBalloonHelpWnd::GetWorkArea()
-{
-    if (!m_workArea.isEmpty())
-        return m_workArea;
-    // The screen under the anchor, else the one nearest to it.
-    const QPoint a = m_anchorPoint;
-    const auto distance = [a](const QScreen* screen) {
-        const QRect g = screen->geometry();
-        return std::max({g.left() - a.x(), 0, a.x() - g.right()}) + std::max({g.top() - a.y(), 0, a.y() - g.bottom()});
-    };
-    QScreen* nearest = QGuiApplication::screenAt(a);
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (!nearest && !screens.isEmpty())
-        nearest = *std::min_element(screens.begin(), screens.end(),
-                                    [&](QScreen* one, QScreen* other) { return distance(one) < distance(other); });
-    if (nearest)
-        m_workArea = nearest->availableGeometry();
-    return m_workArea;
-}
-
 void CBalloonHelpWnd::PositionWindow()
 {
-    // The content wraps at the cached work area's width; the placement looks
-    // the work area up afresh.
     const SIZE client = BalloonClientSize(ToSize(DrawHeader(nullptr)), ToSize(DrawContent(nullptr, 0)));
     const QSize size = ToQSize(BalloonWindowSize(client));
-    m_workArea = QRect();
     const BalloonPlacement p =
-        PlaceBalloon(ToSize(size), {m_anchorPoint.x(), m_anchorPoint.y()}, ToRect(GetWorkArea()));
+        PlaceBalloon(ToSize(size), {m_anchorPoint.x(), m_anchorPoint.y()}, ToRect(m_workArea));
 
     setGeometry(p.origin.x, p.origin.y, size.width(), size.height());
     QPolygon tail;
     for (const POINT& point : p.tail)
         tail << QPoint(point.x, point.y);
-    const QRegion shape = RoundedBody(p.body) + QRegion(tail, Qt::OddEvenFill);
-    if (shape == m_region)
-        return;
-    m_region = shape;
-    setMask(shape);
-    update();
+    m_region = RoundedBody(p.body) + QRegion(tail, Qt::OddEvenFill);
+    setMask(m_region);
 }
 
 QRect CBalloonHelpWnd::ClientRect()
 {
-    const int quadrant = BalloonQuadrant({m_anchorPoint.x(), m_anchorPoint.y()}, ToRect(GetWorkArea()));
+    const int quadrant = BalloonQuadrant({m_anchorPoint.x(), m_anchorPoint.y()}, ToRect(m_workArea));
     return ToQRect(BalloonClientRect(RECT{0, 0, width(), height()}, quadrant));
 }
 
@@ -380,7 +368,7 @@ QSize CBalloonHelpWnd::DrawContent(QPainter* painter, int top)
 {
     if (m_content.isEmpty())
         return {0, 0};
-    const QRect area = GetWorkArea();
+    const QRect area = m_workArea;
     const QRect limit(0, top, BalloonContentWidthLimit(ToRect(area)), std::max(area.height(), 1));
     const QRect bounds = QFontMetrics(m_contentFont).boundingRect(limit, kContentFlags, m_content);
     if (painter) {

@@ -58,9 +58,6 @@ private:
 
     // Starts the close timer, unless it runs already or there is no timeout.
     void StartTimeout();
-    // The work area of the screen nearest to the anchor, cached until the
-    // next PositionWindow.
-    QRect GetWorkArea();
     // Moves and sizes the window for the anchor and applies its shape.
     void PositionWindow();
     QRect ClientRect();
@@ -90,7 +87,7 @@ private:
     QFont m_contentFont;
     QColor m_backColor;
     QColor m_textColor;
-    QRect m_workArea;
+    QRect m_workArea;  // of the screen nearest to the anchor
     QRegion m_region;
     QPoint m_mouseStart;
     static constexpr int kHoverDistance = 3;

@@ -81,7 +81,7 @@ std::optional<std::string> AfxGetFileName(QWidget* owner, bool open, std::string
     if (fileDialogHook())
         return fileDialogHook()(open);
 
-    const QString filter = filters.empty() ? ResourceString(IDS_ALL_FILES_FILTER) : AnsiToQString(filters);
+    const QString filter = AnsiToQString(filters);
     const QString title = AnsiToQString(caption);
     const QString start = folder.empty() ? QString() : QFile::decodeName(QByteArray::fromStdString(folder));
     const QString path = open ? QFileDialog::getOpenFileName(visibleOwner(owner), title, start, filter)

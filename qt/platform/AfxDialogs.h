@@ -38,12 +38,12 @@ int AfxMessageBox(QWidget* owner, std::string_view text, std::string_view captio
 // path in the file system's encoding, or nothing when the learner cancelled.
 // The dialog starts in `folder` (the file system's encoding; the current
 // folder when empty) and offers the filters of `filters`, the first chosen:
-// "name (*.ext);;name (*)" with Windows-1252 names; all files when empty.
-// `caption` (Windows-1252) is the dialog's title; the system's when empty.
+// "name (*.ext);;name (*)" with Windows-1252 names. `caption`
+// (Windows-1252) is the dialog's title.
 using FileDialogHook = std::function<std::optional<std::string>(bool open)>;
 void SetFileDialogHook(FileDialogHook hook);
-std::optional<std::string> AfxGetFileName(QWidget* owner, bool open, std::string_view caption = {},
-                                          const std::string& folder = {}, std::string_view filters = {});
+std::optional<std::string> AfxGetFileName(QWidget* owner, bool open, std::string_view caption,
+                                          const std::string& folder, std::string_view filters);
 
 // Blocks the thread for `milliseconds`: no input, no painting.
 using SleepHook = std::function<void(int milliseconds)>;

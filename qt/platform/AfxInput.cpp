@@ -2,7 +2,6 @@
 
 #include "core/resources/Accelerators.h"
 
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -63,7 +62,6 @@ bool MakeInputMessage(QWidget* receiver, const QEvent* event, MSG& message)
         const auto* key = static_cast<const QKeyEvent*>(event);
         message.message = (key->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
         message.wParam = static_cast<std::uint32_t>(VirtualKeyCode(key->key()));
-        message.pt = ToPoint(QCursor::pos());
         s_modifiers = key->modifiers();
     } else if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
@@ -83,6 +81,15 @@ bool MakeInputMessage(QWidget* receiver, const QEvent* event, MSG& message)
     message.hwnd = target;
     message.ctrlId = GetDlgCtrlID(target);
     return true;
+}
+
+HELPINFO HelpInfoFor(const QWidget* control)
+{
+    HELPINFO info;
+    info.iCtrlId = GetDlgCtrlID(control);
+    const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
+    info.itemRect = {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
+    return info;
 }
 
 std::uint8_t CurrentAcceleratorModifiers()

@@ -24,5 +24,9 @@ QWidget* WidgetFromMessage(const MSG& message);
 int GetDlgCtrlID(const QWidget* widget);
 void SetDlgCtrlID(QWidget* widget, int id);
 
+// The help request for F1 on `control`: its id and its rectangle on the
+// screen.
+HELPINFO HelpInfoFor(const QWidget* control);
+
 // The modifier flags (FSHIFT, FCONTROL, FALT) of the current message.
 std::uint8_t CurrentAcceleratorModifiers();

@@ -358,11 +358,7 @@ void CFormWnd::RecalcParentLayout()
 
 void CFormWnd::ShowHelp(QWidget* control)
 {
-    HELPINFO info;
-    info.iCtrlId = GetDlgCtrlID(control);
-    const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
-    info.itemRect = {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
-    m_view->OnHelpInfo(info);
+    m_view->OnHelpInfo(HelpInfoFor(control));
 }
 
 bool CFormWnd::eventFilter(QObject* watched, QEvent* event)

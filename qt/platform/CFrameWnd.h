@@ -37,7 +37,6 @@ enum : std::uint32_t {
 
 struct CREATESTRUCT {
     std::uint32_t style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-    bool menu = true;  // the frame's menu of the same number; no frame shows one
     int cx = 640;      // the system's choice of a first size
     int cy = 480;
 };

@@ -48,8 +48,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::string* path)
             CloseAllDocuments();
         return nullptr;
     }
-    if (path)
-        m_document->SetPathName(*path);
     m_frame->InitialUpdateFrame(m_document.get(), true);
     return m_document.get();
 }

@@ -21,6 +21,14 @@ TaskCode CodeOf(int row, int column)
     return {column % 3 + 1, column / 3 + 1, row / 2 - 3, row % 2};
 }
 
+// The cell of `row` and `column` on a map whose row titles take `header`
+// pixels and whose cells measure `width` by `height`; the column titles take
+// the first row.
+QRect CellBox(int row, int column, int header, int width, int height)
+{
+    return {header + column * width, (row + 1) * height, width, height};
+}
+
 QString RowTitle(int row)
 {
     const TaskCode code = CodeOf(row, 0);
@@ -46,20 +54,19 @@ QString ClassName(const std::string& verbClass)
     return AnsiToQString(verbClass);
 }
 
-// "2026-12-15" as a German reader writes it, "15.12.2026".
-QString GermanDay(const std::string& day)
-{
-    if (day.size() != 10)
-        return AnsiToQString(day);
-    return AnsiToQString(day.substr(8, 2) + '.' + day.substr(5, 2) + '.' + day.substr(0, 4));
-}
-
 QString Counts(const CellCounts& counts)
 {
     return QStringLiteral("%1 richtig, %2 falsch").arg(counts.right).arg(counts.wrong);
 }
 
 } // namespace
+
+QString GermanDay(const std::string& day)
+{
+    if (day.size() != 10)
+        return AnsiToQString(day);
+    return AnsiToQString(day.substr(8, 2) + '.' + day.substr(5, 2) + '.' + day.substr(0, 4));
+}
 
 CHeatMap::CHeatMap(QWidget* parent) : QWidget(parent)
 {
@@ -102,7 +109,7 @@ QRect CHeatMap::CellRect(const TaskCode& code) const
         return {};
     const int row = (code.tense + 3) * 2 + code.voice;
     const int column = (code.number - 1) * 3 + (code.person - 1);
-    return {RowHeaderWidth() + column * CellWidth(), (row + 1) * CellHeight(), CellWidth(), CellHeight()};
+    return CellBox(row, column, RowHeaderWidth(), CellWidth(), CellHeight());
 }
 
 TaskCode CHeatMap::CellAt(QPoint point) const
@@ -161,11 +168,13 @@ bool CHeatMap::event(QEvent* event)
 void CHeatMap::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const int cellHeight = CellHeight();
+    // Measured once for the whole map: the row titles alone are twelve texts.
     const int header = RowHeaderWidth();
+    const int cellWidth = CellWidth();
+    const int cellHeight = CellHeight();
     painter.setPen(palette().color(QPalette::WindowText));
     for (int column = 0; column < kColumns; ++column)
-        painter.drawText(QRect(header + column * CellWidth(), 0, CellWidth(), cellHeight), Qt::AlignCenter,
+        painter.drawText(CellBox(-1, column, header, cellWidth, cellHeight), Qt::AlignCenter,
                          QString::fromLatin1(kColumnTitles[column]));
     for (int row = 0; row < kRows; ++row) {
         painter.setPen(palette().color(QPalette::WindowText));
@@ -175,7 +184,7 @@ void CHeatMap::paintEvent(QPaintEvent*)
             const TaskCode code = CodeOf(row, column);
             const CellCounts counts = m_progress ? m_progress->Cell(code) : CellCounts{};
             const HeatRgb colour = HeatColour(counts.right, counts.wrong);
-            const QRect cell = CellRect(code);
+            const QRect cell = CellBox(row, column, header, cellWidth, cellHeight);
             painter.fillRect(cell, QColor(colour.red, colour.green, colour.blue));
             painter.setPen(QColor(255, 255, 255));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));

@@ -10,7 +10,13 @@
 
 #include <QWidget>
 
+#include <string>
+
 class Progress;
+
+// A day of the progress file ("2026-12-15") as a German reader writes it,
+// "15.12.2026"; anything else as it stands.
+QString GermanDay(const std::string& day);
 
 class CHeatMap : public QWidget {
     Q_OBJECT

@@ -38,13 +38,6 @@ constexpr BoxEntry kVoiceBoxes[] = {
     {IDC_PRACTICE_PASSIVE, "Passiv", 1},
 };
 
-QString GermanDay(const std::string& day)
-{
-    if (day.size() != 10)
-        return QString::fromStdString(day);
-    return QString::fromStdString(day.substr(8, 2) + '.' + day.substr(5, 2) + '.' + day.substr(0, 4));
-}
-
 } // namespace
 
 CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const PracticeChoice& choice,
@@ -176,11 +169,7 @@ bool CPracticeWnd::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* control = static_cast<QWidget*>(watched);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
-            HELPINFO info;
-            info.iCtrlId = GetDlgCtrlID(control);
-            info.itemRect = {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
-            ShowF1Help(info);
+            ShowF1Help(HelpInfoFor(control));
             return true;
         }
     }
