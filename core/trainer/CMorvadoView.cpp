@@ -7,11 +7,7 @@
 CMorvadoView::CMorvadoView(Trainer& trainer, ListKeeper& keeper)
     : CFormView(IDD), m_trainer(trainer), m_keeper(keeper)
 {
-    const VerbEntry current = m_trainer.CurrentVerb();
-    m_infinitive = current.infinitive;
-    m_perfect = current.perfect;
-    m_participle = current.participle;
-    m_conjugation = current.conjugation;
+    ShowVerb(m_trainer.CurrentVerb());
 }
 
 void CMorvadoView::DoDataExchange(CDataExchange* dx)
@@ -137,12 +133,10 @@ void CMorvadoView::OnInfinitiveKillFocus()
 
 void CMorvadoView::SaveChangedList()
 {
-    const KeepOutcome outcome = m_keeper.Save(m_trainer.Verbs());
-    if (outcome.kind == KeepOutcome::Saved)
-        m_trainer.ListSaved();
-    else if (outcome.kind == KeepOutcome::Failed)
+    const KeepOutcome outcome = m_trainer.SaveList(m_keeper);
+    if (outcome.kind == KeepOutcome::Failed)
         MessageBox(outcome.message);
-    else
+    else if (outcome.kind == KeepOutcome::NotKept)
         SetMessageText(outcome.message);
 }
 

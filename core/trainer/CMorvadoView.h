@@ -32,6 +32,9 @@ public:
 
     // The trainer this form shows.
     Trainer& GetTrainer() const { return m_trainer; }
+    // Puts `verb` into the members of the three fields and the radio
+    // buttons; the window shows it at the next UpdateData(false).
+    void ShowVerb(const VerbEntry& verb);
 
     void OnAddVerb();
     void OnPreviousVerb();
@@ -57,7 +60,6 @@ public:
 private:
     // The verb the three fields and the radio buttons show, as last read.
     VerbEntry ShownVerb() const;
-    void ShowVerb(const VerbEntry& verb);
     // After "<", ">" or "Zufall": the verb now at the cursor into the form.
     void ShowMovedVerb(const std::optional<VerbEntry>& verb);
     // Enables or disables the three radio buttons 1008, 1009 and 1010.

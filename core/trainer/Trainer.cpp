@@ -3,6 +3,7 @@
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/conjugation/Stems.h"
+#include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/BuildUp.h"
 #include "core/trainer/exercise/Draw.h"
 #include "core/trainer/exercise/Grade.h"
@@ -20,7 +21,7 @@ std::string ProgressClass(const VerbEntry& verb, char classLetter)
 {
     if (ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kIrregular)
         return "irr";
-    if (classLetter != kNoClassLetter && std::string_view("aeikl").find(classLetter) != std::string_view::npos)
+    if (std::string_view("aeikl").find(classLetter) != std::string_view::npos)
         return std::string(1, classLetter);
     return "-";
 }
@@ -70,20 +71,6 @@ std::string DescribeNearMiss(std::string_view answer, std::string_view solution)
     return {};
 }
 
-// The list file has no quoting: a comma would split a principal part into two
-// fields, a line break would split the verb into two lines.
-std::string_view UnstorableCharacter(const VerbEntry& verb)
-{
-    const std::string_view parts[] = {verb.infinitive, verb.perfect, verb.participle};
-    for (const std::string_view part : parts)
-        if (part.find(',') != std::string_view::npos)
-            return "Die Stammformen dürfen kein Komma enthalten"_ansi;
-    for (const std::string_view part : parts)
-        if (part.find_first_of("\r\n") != std::string_view::npos)
-            return "Die Stammformen dürfen keinen Zeilenumbruch enthalten"_ansi;
-    return {};
-}
-
 } // namespace
 
 Trainer::Trainer(CRandom random) : m_random(std::move(random)) {}
@@ -102,44 +89,25 @@ VerbEntry Trainer::CurrentVerb() const
     return HasCurrent() ? m_verbs.At(m_current) : VerbEntry{};
 }
 
-void Trainer::UpdatePresentStem(const VerbEntry& verb)
-{
-    const auto present = DerivePresentStem(verb.infinitive, verb.conjugation);
-    m_presentStem = present ? present->stem : std::string();
-    m_classLetter = present ? present->classLetter : kNoClassLetter;
-}
-
-void Trainer::UpdatePerfectStem(const VerbEntry& verb)
-{
-    m_perfectStem = DerivePerfectStem(verb.perfect).value_or(std::string());
-}
-
-void Trainer::UpdateParticipleStem(const VerbEntry& verb)
-{
-    m_participleStem = DeriveParticipleStem(verb.participle);
-}
-
 void Trainer::UpdateStems(const VerbEntry& verb)
 {
-    UpdatePerfectStem(verb);
-    UpdatePresentStem(verb);
-    UpdateParticipleStem(verb);
+    m_stems = DeriveStems(verb).stems;
+}
+
+KeepOutcome Trainer::SaveList(ListKeeper& keeper)
+{
+    KeepOutcome outcome = keeper.Save(m_verbs);
+    if (outcome.kind == KeepOutcome::Saved)
+        ListSaved();
+    return outcome;
 }
 
 AddOutcome Trainer::AddVerb(const VerbEntry& typed)
 {
-    const InfinitiveKind kind = ClassifyInfinitive(typed.infinitive);
-    if (kind == InfinitiveKind::kNone)
-        return {false, std::string(no_form::kInfinitiveEnding)};
-    if (typed.perfect.empty() || typed.perfect.back() != 'i')
-        return {false, "1. Sg. Perfekt muss mit ' i ' enden"};
-    if (const std::string_view refusal = UnstorableCharacter(typed); !refusal.empty())
+    if (const std::string_view refusal = EntryRefusal(typed); !refusal.empty())
         return {false, std::string(refusal)};
 
-    // An irregular verb has no class to store.
-    VerbEntry entry = typed;
-    if (kind == InfinitiveKind::kIrregular)
-        entry.conjugation = -1;
+    const VerbEntry entry = StoredEntry(typed);
     m_current = m_verbs.Append(entry);
     m_listChanged = true;
     UpdateStems(entry);
@@ -209,8 +177,9 @@ TaskOutcome Trainer::NewTask(const VerbEntry& shown)
         return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi)};
     }
 
+    const bool hasPassive = HasPassive(shown);
     // Only the passive chosen, and a verb without one: no task can be posed.
-    if (!m_choice.HasVoice(kActive) && !HasPassive(shown)) {
+    if (!m_choice.HasVoice(kActive) && !hasPassive) {
         m_taskPending = false;
         return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi)};
     }
@@ -219,26 +188,20 @@ TaskOutcome Trainer::NewTask(const VerbEntry& shown)
     // The order of the draws is part of the behaviour: a generator fed with
     // known values must give the same task every time (TaskDraw.h).
     const Progress* history = m_choice.DrillsWeakForms() && m_progress ? &m_progress->Get() : nullptr;
-    const TaskCode drawn = DrawTask(m_random, m_choice, history);
-    m_person = drawn.person;
-    m_number = drawn.number;
-    m_tense = drawn.tense;
-    m_voice = drawn.voice;
+    m_task = DrawTask(m_random, m_choice, history);
     // A verb without passive (entered without participle, or esse, velle ...)
     // is asked in the active; the fourth draw still happens, so the
     // generator's sequence stays the same.
-    if (!HasPassive(shown))
-        m_voice = kActive;
+    if (!hasPassive)
+        m_task.voice = kActive;
     m_taskPending = true;
     UpdateStems(shown);
 
     TaskOutcome outcome;
     outcome.posed = true;
     outcome.prompt = std::string(task_words::kQuestionStart);
-    outcome.prompt += task_words::Person(m_person);
-    outcome.prompt += task_words::Number(m_number);
-    outcome.prompt += task_words::Tense(m_tense);
-    outcome.prompt += task_words::Voice(m_voice);
+    outcome.prompt += DescribeTask(m_task);
+    outcome.prompt += task_words::kQuestionEnd;
     return outcome;
 }
 
@@ -247,12 +210,12 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     Verdict verdict;
     const bool pending = m_taskPending;
     m_taskPending = false;
-    if (m_person == kNoTask)
+    if (m_task.person == kNoTask)
         return verdict;
 
     // The verb the form shows now, whatever was shown when the task was posed.
     UpdateStems(shown);
-    const TaskCode task = Task();
+    const TaskCode& task = m_task;
     FormOutcome outcome = ConjugateVerb(shown, task);
     if (!outcome.form) {
         verdict.status = std::move(outcome.reason);
@@ -265,7 +228,7 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     if (pending) {
         ++m_checkedCount;
         if (m_progress)
-            m_progress->Record(ProgressClass(shown, m_classLetter), task, verdict.right);
+            m_progress->Record(ProgressClass(shown, m_stems.classLetter), task, verdict.right);
     }
     if (verdict.right) {
         if (pending)

@@ -33,9 +33,10 @@
 
 #include "core/trainer/CRandom.h"
 #include "core/trainer/conjugation/StemSet.h"
-#include "core/trainer/exercise/AnswerDescription.h"
-#include "core/trainer/verbs/VerbImport.h"
+#include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/practice/PracticeChoice.h"
+#include "core/trainer/verbs/ListKeeper.h"
+#include "core/trainer/verbs/VerbImport.h"
 #include "core/trainer/verbs/VerbList.h"
 
 #include <cstdint>
@@ -44,7 +45,7 @@
 #include <string>
 #include <string_view>
 
-// The task members hold this before the first task: outside every range.
+// Every code of the task holds this before the first task: outside every range.
 inline constexpr std::int32_t kNoTask = -99;
 
 struct TaskOutcome {
@@ -81,6 +82,9 @@ public:
     // The list differs from what was last saved.
     bool ListChanged() const { return m_listChanged; }
     void ListSaved() { m_listChanged = false; }
+    // Saves the list through `keeper`; once it is saved, it no longer counts
+    // as changed. The caller tells the learner what did not go well.
+    KeepOutcome SaveList(ListKeeper& keeper);
 
     // The verb at the cursor; an empty entry when the list is empty.
     VerbEntry CurrentVerb() const;
@@ -128,33 +132,24 @@ public:
     // For the form's summary, the tools and the tests.
     std::int32_t TaskCount() const { return m_taskCount; }
     std::int32_t CorrectCount() const { return m_correctCount; }
-    TaskCode Task() const { return {m_person, m_number, m_tense, m_voice}; }
-    StemSet Stems() const { return {m_presentStem, m_classLetter, m_perfectStem, m_participleStem}; }
+    TaskCode Task() const { return m_task; }
+    StemSet Stems() const { return m_stems; }
     VerbList::Position Cursor() const { return m_current; }
     CRandom& Random() { return m_random; }
 
 private:
-    // The derivations, from the verb being practised. Where a rule does not
-    // apply, the stem is empty and there is no class: nothing of an earlier
-    // verb is kept.
-    void UpdatePresentStem(const VerbEntry& verb);
-    void UpdatePerfectStem(const VerbEntry& verb);
-    void UpdateParticipleStem(const VerbEntry& verb);
+    // The stems of the verb being practised (DeriveStems): where a rule does
+    // not apply, the stem is empty and there is no class, so nothing of an
+    // earlier verb is kept.
     void UpdateStems(const VerbEntry& verb);
 
     VerbList m_verbs;
     VerbList::Position m_current;
     bool m_listChanged = false;
 
-    std::string m_presentStem;
-    char m_classLetter = kNoClassLetter;
-    std::string m_perfectStem;
-    std::string m_participleStem;
+    StemSet m_stems;
 
-    std::int32_t m_person = kNoTask;
-    std::int32_t m_number = kNoTask;
-    std::int32_t m_tense = kNoTask;
-    std::int32_t m_voice = kNoTask;
+    TaskCode m_task = {kNoTask, kNoTask, kNoTask, kNoTask};
     // A task was posed and its answer not yet checked.
     bool m_taskPending = false;
 

@@ -29,6 +29,7 @@ constexpr CommandEntry kCommands[] = {
     {ID_FILE_NEW, &CWinApp::OnFileNew},
     {ID_FILE_OPEN, &CMorvadoApp::OnOpenVerbList},
     {ID_FILE_SAVE, &CMorvadoApp::OnSaveVerbListAs},
+    {IDC_PRACTICE, &CMorvadoApp::OnPractice},
 };
 
 const std::string kListName = std::string("„Morvado.txt“"_ansi);
@@ -53,8 +54,8 @@ bool CMorvadoApp::InitInstance()
     // The form hosts no embedded controls, so no control container is set up.
     SetRegistryKey("Halvorn");
     LoadStdProfileSettings(4);
-    m_practiceChoice = ReadPracticeChoice();
-    m_trainer.SetPracticeChoice(m_practiceChoice);
+    // What to practise, from the settings store; the next task draws with it.
+    m_trainer.SetPracticeChoice(ReadPracticeChoice());
     m_trainer.SetProgress(&m_progress);
 
     // Before the list is read: this trainer either owns the list or knows
@@ -150,8 +151,7 @@ bool CMorvadoApp::PreTranslateMessage(MSG* message)
 void CMorvadoApp::OnPractice()
 {
     if (!m_practiceWnd) {
-        m_practiceWnd = new CPracticeWnd(m_pMainWnd, m_progress, m_practiceChoice, [this](const PracticeChoice& choice) {
-            m_practiceChoice = choice;
+        m_practiceWnd = new CPracticeWnd(m_pMainWnd, m_progress, m_trainer.Choice(), [this](const PracticeChoice& choice) {
             m_trainer.SetPracticeChoice(choice);
             WritePracticeChoice(choice);
         });
@@ -169,9 +169,7 @@ bool CMorvadoApp::SaveAllModified()
 {
     if (!m_trainer.ListChanged())
         return true;
-    const KeepOutcome outcome = m_keeper.Save(m_trainer.Verbs());
-    if (outcome.kind == KeepOutcome::Saved)
-        m_trainer.ListSaved();
+    const KeepOutcome outcome = m_trainer.SaveList(m_keeper);
     if (outcome.kind != KeepOutcome::Failed)
         return true;
     const std::string question =
@@ -181,10 +179,6 @@ bool CMorvadoApp::SaveAllModified()
 
 bool CMorvadoApp::OnCmdMsg(int command)
 {
-    if (command == IDC_PRACTICE) {
-        OnPractice();
-        return true;
-    }
     for (const CommandEntry& entry : kCommands)
         if (entry.command == command) {
             (this->*entry.handler)();

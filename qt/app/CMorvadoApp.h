@@ -4,15 +4,14 @@
 // document type to the main frame and the trainer form, opens the main
 // window and tells the learner when the list cannot be read or saved; every
 // input message is offered first to the start picture, then to the
-// right-button help, then to the frame's accelerators. It also keeps what
-// the learner chose to practise and the learner's progress, and owns the
-// practice window.
+// right-button help, then to the frame's accelerators. It also keeps the
+// learner's progress, hands the trainer what the learner chose to practise,
+// and owns the practice window.
 #pragma once
 
 #include "qt/platform/CWinApp.h"
 #include "qt/practice/CPracticeWnd.h"
 #include "core/trainer/Trainer.h"
-#include "core/trainer/practice/PracticeChoice.h"
 #include "core/trainer/practice/ProgressKeeper.h"
 #include "core/trainer/verbs/VerbListStore.h"
 
@@ -44,11 +43,6 @@ public:
     void OnPractice();
     CPracticeWnd* GetPracticeWnd() const { return m_practiceWnd; }
 
-    // What to practise, from the settings store; the next task draws with it.
-    const PracticeChoice& GetPracticeChoice() const { return m_practiceChoice; }
-    // The learner's progress beside the verb list, read when first needed.
-    ProgressKeeper& GetProgress() { return m_progress; }
-
 private:
     // Takes the list's lock. False when another trainer has the list and
     // came to the front: this one ends.
@@ -60,7 +54,7 @@ private:
     StoreListKeeper m_keeper{m_listStore};
     Trainer m_trainer;
     std::unique_ptr<CTrainerBeacon> m_beacon;
-    PracticeChoice m_practiceChoice;
+    // The learner's progress beside the verb list, read when first needed.
     ProgressKeeper m_progress;
     QPointer<CPracticeWnd> m_practiceWnd;
 };

@@ -53,10 +53,8 @@ CMorvadoView* ViewOf(CFrameWnd* frame)
 // the status bar, when it was not saved.
 void KeepList(CFrameWnd* frame, Trainer& trainer, ListKeeper& keeper, std::string& message)
 {
-    const KeepOutcome outcome = keeper.Save(trainer.Verbs());
-    if (outcome.kind == KeepOutcome::Saved) {
-        trainer.ListSaved();
-    } else {
+    const KeepOutcome outcome = trainer.SaveList(keeper);
+    if (outcome.kind != KeepOutcome::Saved) {
         message += "\n";
         message += outcome.message;
         if (outcome.kind == KeepOutcome::NotKept)
@@ -93,13 +91,8 @@ void OpenVerbList(CFrameWnd* frame, Trainer& trainer, ListKeeper& keeper, const 
         KeepList(frame, trainer, keeper, text);
     // A list that had no verb shows its first one.
     CMorvadoView* view = ViewOf(frame);
-    if (view && !hadCurrent && trainer.HasCurrent()) {
-        const VerbEntry first = trainer.CurrentVerb();
-        view->m_infinitive = first.infinitive;
-        view->m_perfect = first.perfect;
-        view->m_participle = first.participle;
-        view->m_conjugation = first.conjugation;
-    }
+    if (view && !hadCurrent && trainer.HasCurrent())
+        view->ShowVerb(trainer.CurrentVerb());
     Tell(frame, text);
     if (CWinApp* app = AfxGetApp())
         app->AddToRecentFileList(*path);
@@ -116,12 +109,10 @@ void SaveVerbListAs(CFrameWnd* frame, Trainer& trainer, ListKeeper& keeper, cons
         return;
 
     if (store.IsListFile(*path)) {
-        const KeepOutcome outcome = keeper.Save(trainer.Verbs());
-        if (outcome.kind != KeepOutcome::Saved) {
+        if (const KeepOutcome outcome = trainer.SaveList(keeper); outcome.kind != KeepOutcome::Saved) {
             Tell(frame, outcome.message);
             return;
         }
-        trainer.ListSaved();
     } else {
         struct stat info {};
         if (trainer.Verbs().IsEmpty() && ::stat(path->c_str(), &info) == 0 && info.st_size > 0) {

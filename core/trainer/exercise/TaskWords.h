@@ -1,7 +1,7 @@
 // The German words for the four task codes, as the question of a task uses
-// them: "Wie lautet die " + person + number + tense + voice, e.g.
+// them: "Wie lautet die " + person + number + tense + voice + " ?", e.g.
 // "Wie lautet die 2. Person Plural Futur1 Aktiv ?". Every piece but the voice
-// ends in one blank; the voice piece closes the question with " ?".
+// ends in one blank.
 //
 // Codes: person 1..3; number 1 singular, 2 plural; tense -3 pluperfect,
 // -2 perfect, -1 imperfect, 0 present, 1 future I, 2 future II; voice 0 active,
@@ -27,6 +27,7 @@ constexpr std::string_view Piece(const std::string_view (&pieces)[N], const Code
 }
 
 inline constexpr std::string_view kQuestionStart = "Wie lautet die ";
+inline constexpr std::string_view kQuestionEnd = " ?";
 
 inline constexpr std::string_view Person(std::int32_t person)
 {
@@ -47,13 +48,6 @@ inline constexpr std::string_view Tense(std::int32_t tense)
     return Piece(pieces, kTaskCodeRanges.tense, tense);
 }
 
-inline constexpr std::string_view Voice(std::int32_t voice)
-{
-    constexpr std::string_view pieces[] = {"Aktiv ?", "Passiv ?"};
-    return Piece(pieces, kTaskCodeRanges.voice, voice);
-}
-
-// The voice without the closing " ?", for headings and descriptions.
 inline constexpr std::string_view VoiceName(std::int32_t voice)
 {
     constexpr std::string_view names[] = {"Aktiv", "Passiv"};

@@ -21,7 +21,6 @@ public:
 
     // The progress, read from the file on the first call.
     const Progress& Get();
-    bool IsLoaded() const { return m_loaded; }
 
     // Counts one checked answer today and saves.
     void Record(std::string_view verbClass, const TaskCode& code, bool right);

@@ -36,16 +36,27 @@ bool IsConjugableInfinitive(std::string_view infinitive)
     return ClassifyInfinitive(infinitive) != InfinitiveKind::kNone;
 }
 
-bool PassesEntryChecks(const VerbEntry& verb)
+std::string_view EntryRefusal(const VerbEntry& verb)
 {
     if (!IsConjugableInfinitive(verb.infinitive))
-        return false;
+        return no_form::kInfinitiveEnding;
     if (verb.perfect.empty() || verb.perfect.back() != 'i')
-        return false;
-    for (const std::string* text : {&verb.infinitive, &verb.perfect, &verb.participle})
-        if (text->find_first_of(",\r\n") != std::string::npos)
-            return false;
-    return true;
+        return no_form::kPerfectEnding;
+    const std::string_view parts[] = {verb.infinitive, verb.perfect, verb.participle};
+    for (const std::string_view part : parts)
+        if (part.find(',') != std::string_view::npos)
+            return "Die Stammformen dürfen kein Komma enthalten"_ansi;
+    for (const std::string_view part : parts)
+        if (part.find_first_of("\r\n") != std::string_view::npos)
+            return "Die Stammformen dürfen keinen Zeilenumbruch enthalten"_ansi;
+    return {};
+}
+
+VerbEntry StoredEntry(VerbEntry verb)
+{
+    if (ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kIrregular)
+        verb.conjugation = -1;
+    return verb;
 }
 
 ImportCounts MergeVerbs(VerbList& list, const VerbList& from)
@@ -56,13 +67,11 @@ ImportCounts MergeVerbs(VerbList& list, const VerbList& from)
         known.insert(KeyOf(verb));
     ImportCounts counts;
     for (const VerbEntry& listed : from) {
-        if (!PassesEntryChecks(listed)) {
+        if (!EntryRefusal(listed).empty()) {
             ++counts.failedChecks;
             continue;
         }
-        VerbEntry verb = listed;
-        if (ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kIrregular)
-            verb.conjugation = -1;
+        VerbEntry verb = StoredEntry(listed);
         if (!known.insert(KeyOf(verb)).second) {
             ++counts.duplicates;
         } else {

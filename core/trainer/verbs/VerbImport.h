@@ -1,7 +1,8 @@
-// Adding the verbs of another list file to the learner's list ("Verbliste
-// öffnen"): each verb is checked as "hinzufügen" checks a typed one, and a
-// verb already in the list (all four fields equal) is not added again, nor
-// one that stands twice in the file. Window-free.
+// The checks a verb passes before it enters the learner's list, and the form
+// it is stored in; "hinzufügen" applies them to the verb typed, "Verbliste
+// öffnen" to each verb of another list file. The import adds no verb already
+// in the list (all four fields equal), nor one that stands twice in the
+// file. Window-free.
 #pragma once
 
 #include "core/trainer/verbs/VerbList.h"
@@ -15,9 +16,15 @@
 // "are", "ere" or "ire", or it is an irregular verb the engine knows.
 bool IsConjugableInfinitive(std::string_view infinitive);
 
-// The checks of "hinzufügen": a conjugable infinitive, a perfect ending in
-// "i", and no comma or line break in the three principal parts.
-bool PassesEntryChecks(const VerbEntry& verb);
+// Why `verb` cannot enter the list, as the message box tells it; empty when
+// it can. It needs a conjugable infinitive, a perfect ending in "i", and no
+// comma or line break in the three principal parts: the list file has no
+// quoting, so a comma would split a principal part into two fields and a line
+// break the verb into two lines.
+std::string_view EntryRefusal(const VerbEntry& verb);
+
+// The verb as the list keeps it: an irregular verb has no class to store.
+VerbEntry StoredEntry(VerbEntry verb);
 
 struct ImportCounts {
     std::uint32_t added = 0;
@@ -26,8 +33,8 @@ struct ImportCounts {
 };
 
 // Appends to `list` the verbs of `from` that pass the checks and are not in
-// `list` yet, in the order of `from`; an irregular verb is stored without a
-// class, as "hinzufügen" stores it. Linear in the sizes of both.
+// `list` yet, in the order of `from`, each as StoredEntry gives it. Linear in
+// the sizes of both.
 ImportCounts MergeVerbs(VerbList& list, const VerbList& from);
 
 // The learner's message after an import of the file named `fileName`
