@@ -1,5 +1,6 @@
 // The application shell, headless: the main window, the command line, the
 // keyboard commands for the document, and the order of shutdown.
+#include "tests/support/TextHelpers.h"
 #include "tests/support/TrainerHarness.h"
 
 #include "qt/platform/AfxInput.h"
@@ -33,7 +34,7 @@ private slots:
         // The message pane and three indicator panes; offscreen no lock key
         // can be read, so the indicators stay empty.
         QCOMPARE(PaneTexts(frame->m_statusBar),
-                 (QStringList{QString::fromUtf8("für Hilfe F1 oder rechte Maustaste drücken"), {}, {}, {}}));
+                 (QStringList{kIdlePrompt, {}, {}, {}}));
     }
 
     // The frame's size is fixed: a message too long for its pane is cut with
@@ -161,19 +162,15 @@ private slots:
     {
         TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
         const QString saved = trainer.path("gesichert.txt");
-        trainer.chosenFiles = {QFile::encodeName(saved).toStdString()};
+        trainer.chosenFiles = {Native(saved)};
         trainer.key(Qt::Key_S, Qt::ControlModifier);
-        QFile savedFile(saved);
-        QVERIFY(savedFile.open(QIODevice::ReadOnly));
-        QCOMPARE(savedFile.readAll(), QByteArray("amare,amavi,amatus,-1\r\n"));
+        QCOMPARE(ReadBytes(saved), QByteArray("amare,amavi,amatus,-1\r\n"));
 
-        QFile other(trainer.path("andere.txt"));
-        QVERIFY(other.open(QIODevice::WriteOnly));
-        other.write("audire,audivi,auditus,-1\n");
-        other.close();
+        const QString other = trainer.path("andere.txt");
+        WriteBytes(other, "audire,audivi,auditus,-1\n");
         trainer.key(Qt::Key_O, Qt::ControlModifier);  // cancelled
         trainer.edit(IDC_INFINITIVE)->setText("getippt");
-        trainer.chosenFiles = {QFile::encodeName(other.fileName()).toStdString()};
+        trainer.chosenFiles = {Native(other)};
         trainer.key(Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(trainer.text(IDC_INFINITIVE), QString("amare"));
 
@@ -182,11 +179,7 @@ private slots:
         QCOMPARE(trainer.boxes.size(), 1u);  // what Ctrl+O added
 
         trainer.close();
-        QSettings settings("Halvorn", "Morvado");
-        settings.beginGroup("Recent File List");
-        QCOMPARE(settings.value("File1").toString(), other.fileName());
-        QCOMPARE(settings.value("File2").toString(), saved);
-        QVERIFY(!settings.contains("File3"));
+        QCOMPARE(TrainerHarness::StoredRecentFiles(), (QStringList{other, saved}));
     }
 };
 

@@ -8,22 +8,6 @@
 class TestTrainerForm : public QObject {
     Q_OBJECT
 
-private:
-    static QList<bool> radioStates(const TrainerHarness& trainer, bool (QWidget::*query)() const)
-    {
-        QList<bool> states;
-        for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
-            states << (trainer.control(id)->*query)();
-        return states;
-    }
-    static QList<bool> checked(const TrainerHarness& trainer)
-    {
-        QList<bool> states;
-        for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
-            states << trainer.button(id)->isChecked();
-        return states;
-    }
-
 private slots:
     void startUp_data()
     {
@@ -61,8 +45,8 @@ private slots:
         QCOMPARE(trainer.text(IDC_INFINITIVE), fields[0]);
         QCOMPARE(trainer.text(IDC_PERFECT), fields[1]);
         QCOMPARE(trainer.text(IDC_PARTICIPLE), fields[2]);
-        QCOMPARE(TestTrainerForm::checked(trainer), checked);
-        QCOMPARE(radioStates(trainer, &QWidget::isEnabled), (QList<bool>{radiosEnabled, radiosEnabled, radiosEnabled}));
+        QCOMPARE(trainer.radios(&QAbstractButton::isChecked), checked);
+        QCOMPARE(trainer.radios(&QWidget::isEnabled), (QList<bool>{radiosEnabled, radiosEnabled, radiosEnabled}));
         // The template's placeholder question is replaced at once.
         QCOMPARE(trainer.text(IDC_PROMPT), QString());
         QVERIFY(!trainer.control(IDC_ANSWER)->isEnabled());
@@ -101,8 +85,8 @@ private slots:
         trainer.type(IDC_INFINITIVE, typed);
         trainer.key(Qt::Key_Tab);
         QCOMPARE(trainer.view()->m_conjugation, conjugation);
-        QCOMPARE(radioStates(trainer, &QWidget::isEnabled), (QList<bool>{enabled, enabled, enabled}));
-        QCOMPARE(checked(trainer), (QList<bool>{conjugation == 0, false, false}));
+        QCOMPARE(trainer.radios(&QWidget::isEnabled), (QList<bool>{enabled, enabled, enabled}));
+        QCOMPARE(trainer.radios(&QAbstractButton::isChecked), (QList<bool>{conjugation == 0, false, false}));
         QCOMPARE(QApplication::focusWidget(), trainer.control(IDC_PERFECT));
     }
 
@@ -118,7 +102,7 @@ private slots:
         trainer.click(IDC_GRADE);
         QCOMPARE(trainer.view()->m_conjugation, 1);
         QVERIFY(trainer.button(IDC_CONJ_K)->isChecked());
-        QCOMPARE(radioStates(trainer, &QWidget::isEnabled), (QList<bool>{true, true, true}));
+        QCOMPARE(trainer.radios(&QWidget::isEnabled), (QList<bool>{true, true, true}));
 
         trainer.focus(IDC_INFINITIVE);
         trainer.edit(IDC_INFINITIVE)->setText("legere");

@@ -1,5 +1,5 @@
 #include "tests/conjugation/HandParadigms.h"
-#include "tests/exercise/TaskDraws.h"
+#include "tests/support/TaskDraws.h"
 #include "core/trainer/Trainer.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/conjugation/FormBuilder.h"

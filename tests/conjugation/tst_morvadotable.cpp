@@ -1,30 +1,11 @@
-#include <QFile>
-#include <QProcess>
+#include "tests/support/RunTable.h"
+#include "tests/support/TextHelpers.h"
+
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run RunTable(const QStringList& arguments, const QString& workingDirectory)
-{
-    QProcess process;
-    process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(MORVADO_TABLE), arguments);
-    Run run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // "person number tense voice" → form, for the TSV lines of one infinitive.
 QHash<QString, QString> FormsOf(const QString& tsv, const QString& infinitive)
@@ -50,10 +31,10 @@ private slots:
 
     void tableOfOneVerb()
     {
-        const Run run = RunTable({"amare", "amavi", "amatus"}, m_dir.path());
+        const TableRun run = RunTable({"amare", "amavi", "amatus"}, m_dir.path());
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.err.isEmpty());
-        const QStringList lines = run.out.split('\n');
+        const QStringList lines = run.text.split('\n');
         QCOMPARE(lines.value(0), QString("amare, amavi, amatus"));
 
         // A heading pair, then six rows: label, active form, passive form.
@@ -87,11 +68,11 @@ private slots:
 
     void tsvOfOneVerb()
     {
-        const Run run = RunTable({"--tsv", "capere", "cepi", "captus", "l"}, m_dir.path());
+        const TableRun run = RunTable({"--tsv", "capere", "cepi", "captus", "l"}, m_dir.path());
         QCOMPARE(run.exitCode, 0);
-        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        const QStringList lines = run.text.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 72);
-        const QHash<QString, QString> forms = FormsOf(run.out, "capere");
+        const QHash<QString, QString> forms = FormsOf(run.text, "capere");
         QCOMPARE(forms.size(), 72);  // every code combination exactly once
         QCOMPARE(forms.value("1 1 0 0"), QString("capio"));
         QCOMPARE(forms.value("2 1 0 1"), QString("caperis"));
@@ -104,10 +85,10 @@ private slots:
     // ferre, the perfect system from the principal parts given.
     void irregularVerb()
     {
-        const Run tsv = RunTable({"--tsv", "ferre", "tuli", "latus"}, m_dir.path());
+        const TableRun tsv = RunTable({"--tsv", "ferre", "tuli", "latus"}, m_dir.path());
         QCOMPARE(tsv.exitCode, 0);
-        QCOMPARE(tsv.out.split('\n', Qt::SkipEmptyParts).size(), 72);
-        const QHash<QString, QString> forms = FormsOf(tsv.out, "ferre");
+        QCOMPARE(tsv.text.split('\n', Qt::SkipEmptyParts).size(), 72);
+        const QHash<QString, QString> forms = FormsOf(tsv.text, "ferre");
         QCOMPARE(forms.size(), 72);
         QCOMPARE(forms.value("2 1 0 0"), QString("fers"));
         QCOMPARE(forms.value("3 1 0 0"), QString("fert"));
@@ -117,9 +98,9 @@ private slots:
         QCOMPARE(forms.value("2 1 -2 0"), QString("tulisti"));
         QCOMPARE(forms.value("3 2 -3 1"), QString("lati erant"));
 
-        const Run table = RunTable({"nolle", "nolui", ""}, m_dir.path());
+        const TableRun table = RunTable({"nolle", "nolui", ""}, m_dir.path());
         QCOMPARE(table.exitCode, 0);
-        const QStringList lines = table.out.split('\n');
+        const QStringList lines = table.text.split('\n');
         QCOMPARE(lines.value(0), QString("nolle, nolui"));
         QVERIFY(lines.contains(QString::fromUtf8("                    Präsens Aktiv           Präsens Passiv")));
         QVERIFY(lines.contains("2. Person Singular  non vis                 -"));
@@ -130,33 +111,33 @@ private slots:
     // of the table, no passive lines in --tsv.
     void verbWithoutParticiple()
     {
-        const Run tsv = RunTable({"--tsv", "pugnare", "pugnavi", ""}, m_dir.path());
+        const TableRun tsv = RunTable({"--tsv", "pugnare", "pugnavi", ""}, m_dir.path());
         QCOMPARE(tsv.exitCode, 0);
-        const QStringList lines = tsv.out.split('\n', Qt::SkipEmptyParts);
+        const QStringList lines = tsv.text.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 36);
         for (const QString& line : lines)
             QCOMPARE(line.split('\t').value(4), QString("0"));
-        QCOMPARE(FormsOf(tsv.out, "pugnare").value("3 2 -2 0"), QString("pugnaverunt"));
+        QCOMPARE(FormsOf(tsv.text, "pugnare").value("3 2 -2 0"), QString("pugnaverunt"));
 
-        const Run table = RunTable({"pugnare", "pugnavi", ""}, m_dir.path());
+        const TableRun table = RunTable({"pugnare", "pugnavi", ""}, m_dir.path());
         QCOMPARE(table.exitCode, 0);
         int rows = 0;
-        for (const QString& line : table.out.split('\n')) {
+        for (const QString& line : table.text.split('\n')) {
             if (!line.contains(" Person "))
                 continue;
             ++rows;
             QVERIFY2(line.endsWith(" -") && line.count('-') == 1, qPrintable(line));
         }
         QCOMPARE(rows, 36);
-        QVERIFY(table.out.startsWith("pugnare, pugnavi\n"));
+        QVERIFY(table.text.startsWith("pugnare, pugnavi\n"));
     }
 
     // Umlauts come in as UTF-8 and go out as UTF-8.
     void argumentsAreUtf8()
     {
-        const Run run = RunTable({"--tsv", QString::fromUtf8("läudare"), "laudavi", "laudatus"}, m_dir.path());
+        const TableRun run = RunTable({"--tsv", QString::fromUtf8("läudare"), "laudavi", "laudatus"}, m_dir.path());
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(FormsOf(run.out, QString::fromUtf8("läudare")).value("1 1 0 0"), QString::fromUtf8("läudo"));
+        QCOMPARE(FormsOf(run.text, QString::fromUtf8("läudare")).value("1 1 0 0"), QString::fromUtf8("läudo"));
     }
 
     // Every verb of ./Morvado.txt in list order, each from its own stems: the
@@ -166,52 +147,49 @@ private slots:
     void verbsOfTheListFile()
     {
         QTemporaryDir dir;
-        QFile file(dir.filePath("Morvado.txt"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("amare,amavi,amatus,-1\r\n"
-                   "regere,rexit,rectus,-1\r\n"
-                   "l\xe4udare,laudavi,laudatus,-1\r\n");  // Windows-1252 umlaut
-        file.close();
+        WriteBytes(dir.filePath("Morvado.txt"), "amare,amavi,amatus,-1\r\n"
+                                                "regere,rexit,rectus,-1\r\n"
+                                                "l\xe4udare,laudavi,laudatus,-1\r\n");  // Windows-1252 umlaut
 
-        const Run tsv = RunTable({"--tsv"}, dir.path());
+        const TableRun tsv = RunTable({"--tsv"}, dir.path());
         QCOMPARE(tsv.exitCode, 0);
-        const QStringList lines = tsv.out.split('\n', Qt::SkipEmptyParts);
+        const QStringList lines = tsv.text.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3 * 72);
         QVERIFY(lines[0].startsWith("amare\t"));
         QVERIFY(lines[72].startsWith("regere\t"));
         QVERIFY(lines[144].startsWith(QString::fromUtf8("läudare\t")));
 
-        const QHash<QString, QString> regere = FormsOf(tsv.out, "regere");
+        const QHash<QString, QString> regere = FormsOf(tsv.text, "regere");
         QCOMPARE(regere.size(), 72);
         QCOMPARE(regere.value("1 1 0 0"), QString());
         QCOMPARE(regere.value("3 2 1 1"), QString());
         QCOMPARE(regere.value("1 1 -2 0"), QString());
         QCOMPARE(regere.value("1 1 -2 1"), QString("rectus sum"));
-        QCOMPARE(FormsOf(tsv.out, QString::fromUtf8("läudare")).value("2 1 -1 0"), QString::fromUtf8("läudabas"));
+        QCOMPARE(FormsOf(tsv.text, QString::fromUtf8("läudare")).value("2 1 -1 0"), QString::fromUtf8("läudabas"));
 
-        const Run table = RunTable({}, dir.path());
+        const TableRun table = RunTable({}, dir.path());
         QCOMPARE(table.exitCode, 0);
-        const qsizetype amare = table.out.indexOf("amare, amavi, amatus\n");
-        const qsizetype regere2 = table.out.indexOf("regere, rexit, rectus\n");
-        const qsizetype laudare = table.out.indexOf(QString::fromUtf8("läudare, laudavi, laudatus\n"));
+        const qsizetype amare = table.text.indexOf("amare, amavi, amatus\n");
+        const qsizetype regere2 = table.text.indexOf("regere, rexit, rectus\n");
+        const qsizetype laudare = table.text.indexOf(QString::fromUtf8("läudare, laudavi, laudatus\n"));
         QVERIFY(amare == 0 && amare < regere2 && regere2 < laudare);
     }
 
     void missingListFile()
     {
         QTemporaryDir empty;
-        const Run run = RunTable({}, empty.path());
+        const TableRun run = RunTable({}, empty.path());
         QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.text.isEmpty());
         QVERIFY(run.err.contains("Morvado.txt"));
     }
 
     void help()
     {
-        const Run run = RunTable({"--help"}, m_dir.path());
+        const TableRun run = RunTable({"--help"}, m_dir.path());
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.startsWith("Aufruf: morvado-table"));
-        QVERIFY(run.out.contains("--tsv"));
+        QVERIFY(run.text.startsWith("Aufruf: morvado-table"));
+        QVERIFY(run.text.contains("--tsv"));
     }
 
     void usageErrors_data()
@@ -229,9 +207,9 @@ private slots:
     void usageErrors()
     {
         QFETCH(QStringList, arguments);
-        const Run run = RunTable(arguments, m_dir.path());
+        const TableRun run = RunTable(arguments, m_dir.path());
         QCOMPARE(run.exitCode, 2);
-        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.text.isEmpty());
         QVERIFY(run.err.contains("Aufruf: morvado-table"));
     }
 };

@@ -4,7 +4,7 @@
 // class's model verb with the stems exchanged ("laudare goes like amare").
 #include "core/resources/StarterVerbs.h"
 #include "tests/conjugation/HandParadigms.h"
-#include "core/text/Windows1252.h"
+#include "tests/support/TextHelpers.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 
@@ -118,7 +118,7 @@ private slots:
 
         int handWritten = 0;
         for (const TaskCode& code : AllTaskCodes()) {
-            const QString cell = QString::fromStdString(ansi::ToUtf8(DescribeTask(code)));
+            const QString cell = U(DescribeTask(code));
             const std::optional<std::string> built = ConjugateVerb(verb, code).form;
             if (code.voice == kPassive && verb.participle.empty()) {
                 QVERIFY2(!built, qPrintable(cell));

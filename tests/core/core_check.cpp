@@ -8,6 +8,7 @@
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/Grade.h"
 #include "core/trainer/verbs/VerbListFile.h"
+#include "tests/support/TaskDraws.h"
 
 #include <cstdio>
 #include <string>
@@ -34,19 +35,13 @@ void Equal(const std::string& actual, std::string_view expected, std::string_vie
     }
 }
 
-// The lowest draw that lands on `offset` of `n` values.
-int Draw(int offset, int n)
-{
-    return (offset * 32767 + n - 1) / n;
-}
-
 void WholeTask()
 {
     Trainer trainer(CRandom(1));
     trainer.LoadVerbs([](VerbList& verbs) { ParseVerbList("amare,amavi,amatus,-1\r\nferre,tuli,latus,-1\r\n", verbs); });
     Check(trainer.NextVerb().has_value(), "> moves to ferre");
     // 3rd person singular present passive.
-    trainer.Random().Feed({Draw(2, 3), Draw(0, 2), Draw(3, 6), Draw(1, 2)});
+    FeedTask(trainer.Random(), 3, 1, 0, 1);
     const TaskOutcome task = trainer.NewTask(trainer.CurrentVerb());
     Equal(task.prompt, "Wie lautet die 3. Person Singular Pr\xe4sens Passiv ?", "question");
     const Verdict verdict = trainer.ShowSolution(trainer.CurrentVerb(), "fertur");

@@ -1,4 +1,4 @@
-#include "tests/support/TrainerFixture.h"
+#include "tests/support/TextHelpers.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 
 #include <QTest>

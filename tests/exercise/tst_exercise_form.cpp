@@ -1,20 +1,13 @@
 // "neue Aufgabe", "Zeige Lösung" and "Bewertung" on the real form, offscreen,
 // with the generator's draws fed in.
 #include "tests/support/TextHelpers.h"
-#include "tests/exercise/TaskDraws.h"
+#include "tests/support/TaskDraws.h"
 #include "tests/support/TrainerHarness.h"
 #include "core/text/Windows1252.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kIdle = u"für Hilfe F1 oder rechte Maustaste drücken"_s;
-
-QString Status(const TrainerHarness& trainer)
-{
-    return trainer.statusText();
-}
 
 // One task from question to verdict: the fed task is posed, the answer typed
 // over whatever the field shows, the solution asked for.
@@ -56,7 +49,7 @@ private slots:
         QCOMPARE(trainer.text(IDC_SOLUTION), u"amo"_s);
         QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
         QVERIFY(!trainer.control(IDC_ANSWER)->isEnabled());
-        QCOMPARE(Status(trainer), u"am·o (Präsensstamm ama-, Endung -o)"_s);
+        QCOMPARE(trainer.statusText(), u"am·o (Präsensstamm ama-, Endung -o)"_s);
         // Asking again shows the verdict again but counts nothing.
         trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
@@ -67,11 +60,11 @@ private slots:
         QCOMPARE(trainer.text(IDC_PROMPT), u"Wie lautet die 2. Person Singular Präsens Aktiv ?"_s);
         QCOMPARE(trainer.text(IDC_SOLUTION), u"amas"_s);
         QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
-        QCOMPARE(Status(trainer), u"„amabam“ ist 1. Person Singular Imperfekt Aktiv – ama·s (Präsensstamm ama-, Endung -s)"_s);
+        QCOMPARE(trainer.statusText(), u"„amabam“ ist 1. Person Singular Imperfekt Aktiv – ama·s (Präsensstamm ama-, Endung -s)"_s);
 
         FeedTask(trainer.model().Random(), 3, 2, -2, 1);
         trainer.click(IDC_NEW_TASK);
-        QCOMPARE(Status(trainer), kIdle);
+        QCOMPARE(trainer.statusText(), kIdlePrompt);
         // The new task starts with an empty answer field, focused.
         QCOMPARE(trainer.text(IDC_ANSWER), QString());
         QCOMPARE(QApplication::focusWidget(), trainer.control(IDC_ANSWER));
@@ -94,7 +87,7 @@ private slots:
         Answer(trainer, {1, 1, 0, 0}, QString());
         QCOMPARE(trainer.text(IDC_SOLUTION), QString());
         QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
-        QVERIFY(Status(trainer) != kIdle);
+        QVERIFY(trainer.statusText() != kIdlePrompt);
         trainer.click(IDC_GRADE);
         QCOMPARE(U(trainer.boxes.at(0).text), u"0 von 1 Aufgaben richtig\nNote: ungenügend"_s);
     }

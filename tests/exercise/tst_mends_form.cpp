@@ -3,7 +3,7 @@
 // participle is asked in the active, the irregular verbs are verbs like any
 // other, deleting asks first, and a save that fails at the close is told
 // while the window still stands.
-#include "tests/exercise/TaskDraws.h"
+#include "tests/support/TaskDraws.h"
 #include "tests/support/TextHelpers.h"
 #include "tests/support/TrainerHarness.h"
 
@@ -12,13 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kIdle = u"für Hilfe F1 oder rechte Maustaste drücken"_s;
-
-QString Status(const TrainerHarness& trainer)
-{
-    return trainer.statusText();
-}
 
 void Retype(TrainerHarness& trainer, int id, const QString& text)
 {
@@ -115,8 +108,8 @@ private slots:
         QCOMPARE(trainer.text(IDC_SOLUTION), QString());
         QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
         QCOMPARE(trainer.model().CorrectCount(), 0);
-        QVERIFY(Status(trainer) != kIdle);
-        QVERIFY(!Status(trainer).isEmpty());
+        QVERIFY(trainer.statusText() != kIdlePrompt);
+        QVERIFY(!trainer.statusText().isEmpty());
     }
 
     // Without participle only active questions come, and no bare endings.
@@ -140,7 +133,7 @@ private slots:
         QCOMPARE(trainer.model().TaskCount(), 0);
         QCOMPARE(trainer.text(IDC_PROMPT), QString());
         QVERIFY(!trainer.control(IDC_ANSWER)->isEnabled());
-        QCOMPARE(Status(trainer), u"Zuerst ein Verb eingeben oder hinzufügen"_s);
+        QCOMPARE(trainer.statusText(), u"Zuerst ein Verb eingeben oder hinzufügen"_s);
     }
 
     // An irregular verb goes in like any verb, and its tasks are checked.
@@ -164,7 +157,7 @@ private slots:
         Pose(trainer, {2, 1, 0, 0});
         Solve(trainer, u"ferebas"_s);
         QCOMPARE(trainer.text(IDC_SOLUTION), u"fers"_s);
-        QCOMPARE(Status(trainer), u"„ferebas“ ist 2. Person Singular Imperfekt Aktiv – fers (unregelmäßige Form von ferre)"_s);
+        QCOMPARE(trainer.statusText(), u"„ferebas“ ist 2. Person Singular Imperfekt Aktiv – fers (unregelmäßige Form von ferre)"_s);
 
         // esse has no passive: every question is active.
         Retype(trainer, IDC_INFINITIVE, u"esse"_s);

@@ -1,4 +1,4 @@
-#include "tests/exercise/TaskDraws.h"
+#include "tests/support/TaskDraws.h"
 #include "tests/support/TrainerFixture.h"
 #include "core/trainer/Trainer.h"
 #include "core/trainer/exercise/Draw.h"

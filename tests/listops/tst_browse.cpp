@@ -1,4 +1,4 @@
-#include "tests/exercise/TaskDraws.h"
+#include "tests/support/TaskDraws.h"
 #include "tests/support/TrainerFixture.h"
 
 #include <QTest>
@@ -160,6 +160,22 @@ private slots:
         QVERIFY(!t.trainer.ListChanged());  // saved at once
         QCOMPARE(t.FileBytes(), file);
         QCOMPARE(t.site.boxes.size(), std::size_t(1));  // the question, answered Ja
+    }
+
+    // "Nein" to the question deletes nothing and writes nothing.
+    void deleteAnsweredNo()
+    {
+        TrainerFixture t(Abc());
+        CMorvadoView& view = *t.view;
+        view.OnNextVerb();
+        t.site.yesNoAnswer = IDNO;
+        view.OnDeleteVerb();
+        QCOMPARE(t.site.boxes.size(), std::size_t(1));
+        QCOMPARE(Infinitives(t.trainer), (QStringList{u"amare"_s, u"capere"_s, u"regere"_s}));
+        QCOMPARE(U(t.trainer.Verbs().At(t.trainer.Cursor()).infinitive), u"capere"_s);
+        QCOMPARE(t.Text(IDC_INFINITIVE), u"capere"_s);
+        QVERIFY(!t.trainer.ListChanged());
+        QCOMPARE(t.keeper.saves, 0);
     }
 
     // Deleting the only verb empties the fields and the stems, keeps the task

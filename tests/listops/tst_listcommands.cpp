@@ -17,11 +17,6 @@ namespace {
 
 const QByteArray kList = "amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n";
 
-QString Screen(const std::string& ansiText)
-{
-    return AnsiToQString(ansiText);
-}
-
 void AddVerb(TrainerHarness& trainer)
 {
     trainer.edit(IDC_INFINITIVE)->setText("audire");
@@ -54,7 +49,7 @@ private slots:
         trainer.key(Qt::Key_O, Qt::ControlModifier);
 
         QCOMPARE(trainer.boxes.size(), 1u);
-        const QString text = Screen(trainer.boxes[0].text);
+        const QString text = U(trainer.boxes[0].text);
         QVERIFY2(text.startsWith(QString::fromUtf8("Aus „import.txt“ wurden 2 Verben hinzugefügt, 4 Zeilen übersprungen.")),
                  qPrintable(text));
         QVERIFY2(text.contains(QString::fromUtf8("(Zeile 7)")), qPrintable(text));
@@ -105,7 +100,7 @@ private slots:
         trainer.key(Qt::Key_O, Qt::ControlModifier);
         QVERIFY(clock.elapsed() < 5000);
         QCOMPARE(trainer.boxes.size(), 1u);
-        const QString text = Screen(trainer.boxes[0].text);
+        const QString text = U(trainer.boxes[0].text);
         QVERIFY2(text.startsWith(QString::fromUtf8("Die Datei „chosen.txt“ konnte nicht geöffnet werden.")), qPrintable(text));
         QVERIFY2(text.contains(reason), qPrintable(text));
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList));
@@ -190,7 +185,7 @@ private slots:
         struct stat before {};
         QVERIFY(::stat(Native(listPath).c_str(), &before) == 0);
         QCOMPARE(trainer.boxes.size(), 1u);
-        const QString text = Screen(trainer.boxes[0].text);
+        const QString text = U(trainer.boxes[0].text);
         QVERIFY2(text.contains(reason), qPrintable(text));
         QVERIFY2(text.contains(QString::fromUtf8("nicht gespeichert")), qPrintable(text));
 
@@ -214,14 +209,13 @@ private slots:
     {
         std::unique_ptr<VerbListStore> other;
         TrainerHarness trainer(kList, {"/Embedding"}, [&](const QString& folder) {
-            WriteBytes(QDir(folder).filePath("Morvado.txt"), kList);
             other = std::make_unique<VerbListStore>(Native(QDir(folder).filePath("Morvado.txt")));
             other->Lock();
         });
         QVERIFY(trainer.started);
         QCOMPARE(trainer.boxes.size(), 1u);
-        QVERIFY2(Screen(trainer.boxes[0].text).contains(QString::fromUtf8("anderen Morvado-Fenster")),
-                 qPrintable(Screen(trainer.boxes[0].text)));
+        QVERIFY2(U(trainer.boxes[0].text).contains(QString::fromUtf8("anderen Morvado-Fenster")),
+                 qPrintable(U(trainer.boxes[0].text)));
         QCOMPARE(trainer.view()->GetTrainer().Verbs().Count(), 2u);  // it reads the list
         AddVerb(trainer);
         trainer.close();
@@ -257,8 +251,8 @@ private slots:
         QVERIFY(::chmod(Native(target).c_str(), 0444) == 0);
         trainer.click(IDC_DELETE_VERB);  // asks first, then tells the failure
         QCOMPARE(trainer.boxes.size(), 2u);
-        QVERIFY2(Screen(trainer.boxes[1].text).contains(QString::fromUtf8("schreibgeschützt")),
-                 qPrintable(Screen(trainer.boxes[1].text)));
+        QVERIFY2(U(trainer.boxes[1].text).contains(QString::fromUtf8("schreibgeschützt")),
+                 qPrintable(U(trainer.boxes[1].text)));
         QCOMPARE(ReadBytes(target), kList + "audire,audivi,auditus,-1\r\n");
         struct stat info {};
         QVERIFY(::stat(Native(target).c_str(), &info) == 0);

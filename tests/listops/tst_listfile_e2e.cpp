@@ -6,8 +6,9 @@
 // Input goes through xdotool; the close request (WM_DELETE_WINDOW) through
 // the send-close tool of the end-to-end tests, since the X server runs no
 // window manager that could send it.
+#include "tests/support/TextHelpers.h"
+
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,12 +52,6 @@ bool SendClose(const QString& window)
     return QProcess::execute(QStringLiteral(SEND_CLOSE), {window}) == 0;
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 class TestListFileEndToEnd : public QObject {
@@ -68,11 +63,7 @@ private slots:
         QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run through xvfb-run");
         QTemporaryDir dir;
         const QString list = dir.filePath("Morvado.txt");
-        {
-            QFile file(list);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n");
-        }
+        WriteBytes(list, "amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n");
 
         QProcess program;
         program.setWorkingDirectory(dir.path());
@@ -90,9 +81,9 @@ private slots:
         // current verb, amare: Alt+J answers "Ja".
         Keys({"shift+Tab", "space"});
         QTest::qWait(300);
-        QCOMPARE(ReadFile(list), QByteArray("amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n"));
+        QCOMPARE(ReadBytes(list), QByteArray("amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n"));
         Keys({"alt+j"});
-        QTRY_COMPARE(ReadFile(list), QByteArray("regere,rexi,rectus,1\r\n"));
+        QTRY_COMPARE(ReadBytes(list), QByteArray("regere,rexi,rectus,1\r\n"));
         // Without a window manager nobody hands the keyboard back to the
         // main window when the box goes.
         Xdotool({"windowfocus", "--sync", window});
@@ -108,13 +99,13 @@ private slots:
         Keys({"Tab"});
         Retype("auditus");
         Keys({"Tab", "space"});
-        QTRY_COMPARE(ReadFile(list), QByteArray("regere,rexi,rectus,1\r\naudire,audivi,auditus,-1\r\n"));
+        QTRY_COMPARE(ReadBytes(list), QByteArray("regere,rexi,rectus,1\r\naudire,audivi,auditus,-1\r\n"));
 
         QVERIFY(SendClose(window));
         QVERIFY2(program.waitForFinished(20000), "the program did not end after the window was closed");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(ReadFile(list), QByteArray("regere,rexi,rectus,1\r\naudire,audivi,auditus,-1\r\n"));
+        QCOMPARE(ReadBytes(list), QByteArray("regere,rexi,rectus,1\r\naudire,audivi,auditus,-1\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Morvado.txt"});  // no temporary file left
     }
 
@@ -125,11 +116,7 @@ private slots:
         QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run through xvfb-run");
         QTemporaryDir dir;
         const QString list = dir.filePath("Morvado.txt");
-        {
-            QFile file(list);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("amare,amavi,amatus,-1\r\n");
-        }
+        WriteBytes(list, "amare,amavi,amatus,-1\r\n");
         QProcess first;
         first.setWorkingDirectory(dir.path());
         first.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -157,10 +144,10 @@ private slots:
         Retype("auditus");
         Keys({"Tab", "space"});
         const QByteArray both("amare,amavi,amatus,-1\r\naudire,audivi,auditus,-1\r\n");
-        QTRY_COMPARE(ReadFile(list), both);
+        QTRY_COMPARE(ReadBytes(list), both);
         QVERIFY(SendClose(window));
         QVERIFY2(first.waitForFinished(20000), "the first trainer did not end");
-        QCOMPARE(ReadFile(list), both);
+        QCOMPARE(ReadBytes(list), both);
     }
 };
 

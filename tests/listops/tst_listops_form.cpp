@@ -13,22 +13,6 @@ constexpr const char* kLineA = "amare,amavi,amatus,-1\r\n";
 constexpr const char* kLineB = "capere,cepi,captus,2\r\n";
 constexpr const char* kLineC = "regere,rexi,rectus,1\r\n";
 
-QList<bool> Radios(const TrainerHarness& trainer, bool (QAbstractButton::*query)() const)
-{
-    QList<bool> states;
-    for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
-        states << (trainer.button(id)->*query)();
-    return states;
-}
-
-QList<bool> RadiosEnabled(const TrainerHarness& trainer)
-{
-    QList<bool> states;
-    for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
-        states << trainer.control(id)->isEnabled();
-    return states;
-}
-
 // The learner types a verb over the three fields, in tab order, so that
 // leaving the infinitive field sets the radio buttons as it does for a
 // learner; a radio button is clicked afterwards when `radio` names one.
@@ -57,13 +41,13 @@ private slots:
         QVERIFY(trainer.started);
 
         TypeVerb(trainer, u"amare"_s, u"amavi"_s, u"amatus"_s);
-        QCOMPARE(RadiosEnabled(trainer), (QList<bool>{false, false, false}));
+        QCOMPARE(trainer.radios(&QWidget::isEnabled), (QList<bool>{false, false, false}));
         trainer.click(IDC_ADD_VERB);
         QVERIFY(trainer.boxes.empty());
         QCOMPARE(trainer.listFile(), QByteArray(kLineC) + kLineA);  // saved at once
 
         TypeVerb(trainer, u"capere"_s, u"cepi"_s, u"captus"_s, 2);
-        QCOMPARE(RadiosEnabled(trainer), (QList<bool>{true, true, true}));
+        QCOMPARE(trainer.radios(&QWidget::isEnabled), (QList<bool>{true, true, true}));
         trainer.click(IDC_ADD_VERB);
         QCOMPARE(trainer.listFile(), QByteArray(kLineC) + kLineA + kLineB);
 
@@ -74,12 +58,12 @@ private slots:
 
         trainer.click(IDC_PREVIOUS_VERB);
         QCOMPARE(trainer.text(IDC_INFINITIVE), u"amare"_s);
-        QCOMPARE(Radios(trainer, &QAbstractButton::isChecked), (QList<bool>{false, false, false}));
-        QCOMPARE(RadiosEnabled(trainer), (QList<bool>{false, false, false}));
+        QCOMPARE(trainer.radios(&QAbstractButton::isChecked), (QList<bool>{false, false, false}));
+        QCOMPARE(trainer.radios(&QWidget::isEnabled), (QList<bool>{false, false, false}));
         trainer.click(IDC_PREVIOUS_VERB);
         QCOMPARE(trainer.text(IDC_INFINITIVE), u"regere"_s);
-        QCOMPARE(Radios(trainer, &QAbstractButton::isChecked), (QList<bool>{false, true, false}));
-        QCOMPARE(RadiosEnabled(trainer), (QList<bool>{true, true, true}));
+        QCOMPARE(trainer.radios(&QAbstractButton::isChecked), (QList<bool>{false, true, false}));
+        QCOMPARE(trainer.radios(&QWidget::isEnabled), (QList<bool>{true, true, true}));
         trainer.click(IDC_PREVIOUS_VERB);
         QCOMPARE(trainer.text(IDC_INFINITIVE), u"regere"_s);
 
@@ -90,7 +74,7 @@ private slots:
         trainer.click(IDC_RANDOM_VERB);
         QCOMPARE(trainer.text(IDC_INFINITIVE), u"capere"_s);
         QCOMPARE(trainer.text(IDC_PERFECT), u"cepi"_s);
-        QCOMPARE(Radios(trainer, &QAbstractButton::isChecked), (QList<bool>{false, false, true}));
+        QCOMPARE(trainer.radios(&QAbstractButton::isChecked), (QList<bool>{false, false, true}));
 
         trainer.close();
         QCOMPARE(trainer.listFile(), QByteArray(kLineC) + kLineA + kLineB);
@@ -140,8 +124,8 @@ private slots:
         trainer.click(IDC_DELETE_VERB);
         for (const int id : {IDC_INFINITIVE, IDC_PERFECT, IDC_PARTICIPLE})
             QCOMPARE(trainer.text(id), QString());
-        QCOMPARE(Radios(trainer, &QAbstractButton::isChecked), (QList<bool>{false, false, false}));
-        QCOMPARE(RadiosEnabled(trainer), (QList<bool>{false, false, false}));
+        QCOMPARE(trainer.radios(&QAbstractButton::isChecked), (QList<bool>{false, false, false}));
+        QCOMPARE(trainer.radios(&QWidget::isEnabled), (QList<bool>{false, false, false}));
         QCOMPARE(trainer.listFile(), QByteArray());
 
         // On the empty list the four buttons do nothing.

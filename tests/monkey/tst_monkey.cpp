@@ -281,23 +281,15 @@ private:
                                                       QString::number(radio < 3 ? radio : -1));
     }
 
-    // The conjugation radio button checked now, -1 for none.
-    int CheckedRadio() const
-    {
-        for (int i = 0; i < 3; ++i)
-            if (m_trainer.button(IDC_CONJ_E + i)->isChecked())
-                return i;
-        return -1;
-    }
-
     // The form the task asks for, of the verb shown, typed over the answer
     // and mostly shown at once: the way to right answers.
     QString Answer()
     {
         // The verb as the fields show it now, which is what the solution is of.
-        const VerbEntry shown{ansi::FromUtf8(m_trainer.text(IDC_INFINITIVE).toStdString()),
-                              ansi::FromUtf8(m_trainer.text(IDC_PERFECT).toStdString()),
-                              ansi::FromUtf8(m_trainer.text(IDC_PARTICIPLE).toStdString()), CheckedRadio()};
+        // The conjugation radio button checked, -1 for none.
+        const int radio = int(m_trainer.radios(&QAbstractButton::isChecked).indexOf(true));
+        const VerbEntry shown{A(m_trainer.text(IDC_INFINITIVE)), A(m_trainer.text(IDC_PERFECT)),
+                              A(m_trainer.text(IDC_PARTICIPLE)), radio};
         const TaskCode task = m_trainer.model().Task();
         const std::string answer =
             BuildForm(DeriveStems(shown).stems, task.person, task.number, task.tense, task.voice).value_or(NoiseBytes(6));

@@ -49,7 +49,22 @@ while [ $i -lt $tasks ]; do
     i=$((i + 1))
 done
 
-answers=$(awk '$1 == "cell" { n += $7 + $8 } END { print n + 0 }' Morvado-Lernstand.txt 2>/dev/null || echo 0)
+# The program takes the keys in its own time: wait up to ten seconds for
+# the last answer to be counted.
+counted() {
+    if [ -f Morvado-Lernstand.txt ]; then
+        awk '$1 == "cell" { n += $7 + $8 } END { print n + 0 }' Morvado-Lernstand.txt
+    else
+        echo 0
+    fi
+}
+waited=0
+answers=$(counted)
+while [ "$answers" -lt "$tasks" ] && [ $waited -lt 100 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+    answers=$(counted)
+done
 [ "$answers" = "$tasks" ] || fail "$answers of $tasks answers counted"
 echo "$answers answers counted"
 

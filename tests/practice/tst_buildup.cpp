@@ -1,4 +1,4 @@
-#include "core/text/Windows1252.h"
+#include "tests/support/TextHelpers.h"
 #include "core/trainer/exercise/BuildUp.h"
 
 #include <QTest>
@@ -44,7 +44,7 @@ private slots:
         const QStringList parts = verb.split(',');
         const VerbEntry entry{parts[0].toStdString(), parts[1].toStdString(), parts[2].toStdString(), parts[3].toInt()};
         const std::string built = DescribeBuildUp(entry, {task[0], task[1], task[2], task[3]});
-        QCOMPARE(QString::fromStdString(ansi::ToUtf8(built)), text);
+        QCOMPARE(U(built), text);
     }
 };
 

@@ -1,19 +1,10 @@
 #include "qt/practice/CPracticeWnd.h"
-#include "tests/exercise/TaskDraws.h"
+#include "tests/support/TaskDraws.h"
+#include "tests/support/TextHelpers.h"
 #include "tests/support/TrainerHarness.h"
 #include "core/trainer/practice/Progress.h"
 
 #include <QCheckBox>
-
-namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 // The practice choice, the progress and the keyboard flow on the real form.
 class TestPracticeForm : public QObject {
@@ -92,11 +83,8 @@ private slots:
     void damagedProgressFileStopsNothing()
     {
         TrainerHarness trainer(QByteArray("amare,amavi,amatus,-1\r\n"));
-        {
-            QFile file(trainer.path(kProgressFileName));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("cell a 1 1 0 0 2 0 2026-12-01\r\n\xff\xfe\x00garbage\r\ncell a 9 9 9 9\r\n");
-        }
+        const char damaged[] = "cell a 1 1 0 0 2 0 2026-12-01\r\n\xff\xfe\x00garbage\r\ncell a 9 9 9 9\r\n";
+        WriteBytes(trainer.path(kProgressFileName), QByteArray(damaged, sizeof damaged - 1));
         FeedTask(trainer.model().Random(), 1, 1, 0, 0);
         trainer.click(IDC_NEW_TASK);
         trainer.type(IDC_ANSWER, QStringLiteral("amo"));

@@ -1,4 +1,4 @@
-#include "tests/exercise/TaskDraws.h"
+#include "tests/support/TaskDraws.h"
 #include "core/trainer/exercise/Draw.h"
 #include "core/trainer/exercise/TaskDraw.h"
 #include "core/trainer/practice/HeatColour.h"

@@ -5,11 +5,11 @@
 #include "qt/practice/PracticeSettings.h"
 #include "core/resources/ResourceIds.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TextHelpers.h"
 #include "core/trainer/practice/HeatColour.h"
 #include "core/trainer/practice/ProgressKeeper.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
@@ -45,15 +45,12 @@ private slots:
     // newest first.
     void showsTheProgress()
     {
-        QFile file(m_folder->FilePath(kProgressFileName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("cell a 1 1 0 0 3 0 2026-12-10\r\n"
-                   "cell k 1 1 0 0 0 1 2026-12-11\r\n"
-                   "cell a 2 2 1 1 0 5 2026-12-09\r\n"
-                   "cell a 3 2 -3 0 2 2 2026-12-09\r\n"
-                   "run 2026-12-10 7 9 gut\r\n"
-                   "run 2026-12-11 1 6 mangelhaft\r\n");
-        file.close();
+        WriteBytes(m_folder->FilePath(kProgressFileName), "cell a 1 1 0 0 3 0 2026-12-10\r\n"
+                                                          "cell k 1 1 0 0 0 1 2026-12-11\r\n"
+                                                          "cell a 2 2 1 1 0 5 2026-12-09\r\n"
+                                                          "cell a 3 2 -3 0 2 2 2026-12-09\r\n"
+                                                          "run 2026-12-10 7 9 gut\r\n"
+                                                          "run 2026-12-11 1 6 mangelhaft\r\n");
 
         ProgressKeeper keeper;
         CPracticeWnd window(nullptr, keeper, PracticeChoice(), {});
@@ -134,10 +131,7 @@ private slots:
     // is no error.
     void damagedFileIsToldInTheWindow()
     {
-        QFile file(m_folder->FilePath(kProgressFileName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("cell a 1 1 0 0 3 0 2026-12-10\r\n\x01\x02garbage\r\n");
-        file.close();
+        WriteBytes(m_folder->FilePath(kProgressFileName), "cell a 1 1 0 0 3 0 2026-12-10\r\n\x01\x02garbage\r\n");
         ProgressKeeper keeper;
         CPracticeWnd window(nullptr, keeper, PracticeChoice(), {});
         const auto* note = window.findChildren<QLabel*>().last();

@@ -1,4 +1,5 @@
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TextHelpers.h"
 #include "core/trainer/practice/Progress.h"
 
 #include <QDir>
@@ -10,12 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 Progress Sample()
 {

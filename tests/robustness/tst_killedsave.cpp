@@ -1,4 +1,5 @@
 #include "tests/robustness/SaverLists.h"
+#include "tests/support/ScratchFolder.h"
 #include "core/trainer/verbs/VerbListFile.h"
 #include "core/trainer/verbs/VerbListStore.h"
 
@@ -7,7 +8,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -37,11 +37,8 @@ class TestKilledSave : public QObject {
 private slots:
     void killedSaverLeavesAWholeList()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
-        const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+        ScratchFolder dir;
+        QVERIFY(dir.IsValid());
 
         const std::string a = Contents('A');
         const std::string b = Contents('B');
@@ -57,7 +54,7 @@ private slots:
         int foundB = 0;
         for (int kill = 0; kill < 40; ++kill) {
             QProcess saver;
-            saver.start(QStringLiteral(VERBLIST_SAVER), {dir.path()});
+            saver.start(QStringLiteral(VERBLIST_SAVER), {dir.Path()});
             QVERIFY2(saver.waitForStarted(), qPrintable(saver.errorString()));
             // Let it finish 0 to 3 saves, then kill it somewhere in the next.
             for (int saves = random.bounded(4); saves > 0;) {
@@ -78,14 +75,14 @@ private slots:
                                     .arg(kill).arg(list.Count())));
             (read == a ? foundA : foundB) += 1;
 
-            for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
+            for (const QString& name : QDir(dir.Path()).entryList(QDir::Files)) {
                 if (name != QLatin1String("Morvado.txt"))
                     QVERIFY2(temporaryName.match(name).hasMatch(), qPrintable(name));
             }
         }
         // The kills fell after saves of A and of B. Whether some fell in the
         // middle of a save (leaving a temporary file) is timing: only told.
-        const qsizetype leftOver = QDir(dir.path()).entryList(QDir::Files).size() - 1;
+        const qsizetype leftOver = QDir(dir.Path()).entryList(QDir::Files).size() - 1;
         qInfo("A %d times, B %d times; %lld temporary files left", foundA, foundB, static_cast<long long>(leftOver));
         QVERIFY(foundA > 0);
         QVERIFY(foundB > 0);
@@ -94,7 +91,7 @@ private slots:
         VerbListStore store;
         QCOMPARE(store.Lock(), VerbListStore::Owner);
         QCOMPARE(store.RemoveLeftoverTemporaries(), std::size_t(leftOver));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Morvado.txt"});
+        QCOMPARE(QDir(dir.Path()).entryList(QDir::Files), QStringList{"Morvado.txt"});
     }
 };
 

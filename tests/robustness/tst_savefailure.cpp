@@ -34,9 +34,7 @@ private slots:
     {
         m_folder.emplace();
         QVERIFY(m_folder->IsValid());
-        QFile file("Morvado.txt");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kOldList);
+        WriteBytes(m_folder->FilePath("Morvado.txt"), kOldList);
     }
 
     void cleanup() { m_folder.reset(); }

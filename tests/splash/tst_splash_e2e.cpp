@@ -99,6 +99,25 @@ public:
         return property && xcb_get_property_value_length(property.get()) == 4;
     }
 
+    // The size of `window`; invalid for a window that is gone.
+    QSize Size(xcb_window_t window)
+    {
+        auto geometry = Own(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+        return geometry ? QSize(geometry->width, geometry->height) : QSize();
+    }
+
+    // The window the window manager made the active one (none without one).
+    xcb_window_t ActiveWindow()
+    {
+        auto property = Own(xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, m_screen->root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
+            nullptr));
+        if (!property || xcb_get_property_value_length(property.get()) != 4)
+            return XCB_WINDOW_NONE;
+        return *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
+    }
+
     // Asks `window` to close, as a window manager's close button does.
     void Close(xcb_window_t window)
     {
@@ -160,6 +179,7 @@ private:
     std::optional<QRect> WaitForWindow(const QSize& size, int timeoutMs);
     bool WaitUntilGone(const QSize& size, int timeoutMs);
     xcb_window_t MainWindow();
+    xcb_window_t MainWindowUnderManager(int timeoutMs);
     void PressKey();
 
     std::unique_ptr<XServer> m_display;
@@ -240,6 +260,30 @@ xcb_window_t TestSplashOnScreen::MainWindow()
     for (const auto& [window, rect] : m_display->VisibleWindows(m_program->processId()))
         if (rect.size() != kStartSize && rect.size() != kExitSize)
             return window;
+    return XCB_WINDOW_NONE;
+}
+
+// A window manager puts each top-level window into a frame of its own, so the
+// program's windows are no longer the root's children: xdotool finds them
+// through the whole tree. The main window is the one of neither picture's size.
+xcb_window_t TestSplashOnScreen::MainWindowUnderManager(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--pid"), QString::number(m_program->processId())});
+        if (search.waitForFinished(5000)) {
+            for (const QByteArray& id : search.readAllStandardOutput().split('\n')) {
+                const xcb_window_t window = id.trimmed().toUInt();
+                const QSize size = m_display->Size(window);
+                if (window != XCB_WINDOW_NONE && size.isValid() && size != kStartSize && size != kExitSize)
+                    return window;
+            }
+        }
+        QThread::msleep(20);
+    } while (clock.elapsed() < timeoutMs);
     return XCB_WINDOW_NONE;
 }
 
@@ -364,15 +408,16 @@ void TestSplashOnScreen::startPictureAboveMainWindowUnderWindowManager()
     });
     QTRY_VERIFY_WITH_TIMEOUT(m_display->HasWindowManager(), 10000);
 
-    QElapsedTimer clock;
-    clock.start();
     Start();
-    // The main window is up well before this (start-up takes a small part
-    // of a second); the picture stays three seconds.
-    QThread::msleep(1000 - std::min<qint64>(clock.elapsed(), 1000));
+    // The main window mapped, and taken by the manager: made the active
+    // window, which raises it. Only then can the picture be covered.
+    const xcb_window_t main = MainWindowUnderManager(10000);
+    QVERIFY2(main != XCB_WINDOW_NONE, "no main window");
+    QTRY_COMPARE_WITH_TIMEOUT(m_display->ActiveWindow(), main, 10000);
+    // The picture stands three seconds from its start; the main window comes
+    // a small part of a second after it.
     const QRect where = Centred(m_display->ScreenRect(), kStartSize);
-    QCOMPARE(m_display->Grab(where), Picture(102));
-    QVERIFY2(clock.elapsed() < 2500, "too late to tell");
+    QTRY_VERIFY2_WITH_TIMEOUT(m_display->Grab(where) == Picture(102), "the start picture is not on top", 3000);
 }
 
 QTEST_GUILESS_MAIN(TestSplashOnScreen)

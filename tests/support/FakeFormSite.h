@@ -96,13 +96,9 @@ public:
 
     void FocusControl(int id) override { focus = id; }
 
-    void SetMessageText(std::string_view text) override
-    {
-        statusMessage = std::string(text);
-        statusHistory.push_back(statusMessage);
-    }
+    void SetMessageText(std::string_view text) override { statusMessage = std::string(text); }
 
-    void RecalcParentLayout() override { ++layoutRecalcs; }
+    void RecalcParentLayout() override {}
 
     // The radio button checked in the group that starts at firstId (-1: none).
     int Checked(int firstId = IDC_CONJ_E) const { return GetCheckedRadio(firstId); }
@@ -118,8 +114,6 @@ public:
     std::map<int, int> bitmaps;       // picture control -> bitmap resource
     std::vector<Box> boxes;
     std::string statusMessage;        // "" is the idle prompt
-    std::vector<std::string> statusHistory;
-    int layoutRecalcs = 0;
     int focus = 0;                    // the control given the focus last
     int yesNoAnswer = IDYES;          // what the learner answers a Ja/Nein box
 };

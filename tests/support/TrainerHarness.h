@@ -62,6 +62,9 @@
         return QTest::qExec(&test, argc, argv);              \
     }
 
+// What the status bar's message pane shows while nothing else is told.
+inline const QString kIdlePrompt = QStringLiteral("für Hilfe F1 oder rechte Maustaste drücken");
+
 // The texts of a status bar's panes, the message pane first.
 inline QStringList PaneTexts(const CStatusBar& bar)
 {
@@ -218,6 +221,16 @@ public:
 
     // The message pane of the status bar.
     QString statusText() const { return m_frame ? PaneTexts(m_frame->m_statusBar).value(0) : QString(); }
+
+    // One state of each conjugation radio button, in the form's order:
+    // radios(&QAbstractButton::isChecked), radios(&QWidget::isEnabled).
+    QList<bool> radios(bool (QAbstractButton::*query)() const) const
+    {
+        QList<bool> states;
+        for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
+            states << (button(id)->*query)();
+        return states;
+    }
 
     // The bitmap the verdict picture shows (IDB_CHECK or IDB_CROSS), told by
     // the name it gives screen readers; 0 while it is empty.

@@ -1,42 +1,15 @@
 // morvado-table as careful as the trainer: every failure gives a German
 // message and an exit code of its own, a list line never steers the
 // terminal, and an absurd list costs no more than a glance.
+#include "tests/support/RunTable.h"
 #include "tests/support/TextHelpers.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run RunTable(const QStringList& arguments, const QString& folder, const QString& outputFile = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(MORVADO_TABLE), arguments);
-    Run run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-} // namespace
 
 class TestTableIo : public QObject {
     Q_OBJECT
@@ -71,13 +44,13 @@ private slots:
         else if (kind == "folder")
             QVERIFY(QDir(dir.path()).mkdir("Morvado.txt"));
         else if (kind == "fifo")
-            QVERIFY(::mkfifo(QFile::encodeName(list).constData(), 0644) == 0);
+            QVERIFY(::mkfifo(Native(list).c_str(), 0644) == 0);
         else if (kind == "long line")
             WriteBytes(list, QByteArray(50 << 20, 'a') + "re,amavi,amatus,-1\r\n");
         const bool full = exitCode == 3;
         QElapsedTimer clock;
         clock.start();
-        const Run run = RunTable(arguments, dir.path(), full ? QStringLiteral("/dev/full") : QString());
+        const TableRun run = RunTable(arguments, dir.path(), full ? QStringLiteral("/dev/full") : QString());
         QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.startsWith("morvado-table: "), qPrintable(run.err));
@@ -97,7 +70,7 @@ private slots:
                                                     QByteArray(4 << 20, 'x') + "are,y,z,-1\r\n");
         QElapsedTimer clock;
         clock.start();
-        const Run run = RunTable({"--tsv"}, dir.path());
+        const TableRun run = RunTable({"--tsv"}, dir.path());
         QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(run.exitCode, 4);
         QCOMPARE(run.out.count('\n'), 2 * 72);
