@@ -22,7 +22,7 @@
 // file whole. The progress never reads or writes the verb list.
 #pragma once
 
-#include "core/trainer/exercise/AnswerDescription.h"
+#include "core/trainer/conjugation/TaskCode.h"
 
 #include <array>
 #include <cstddef>
@@ -31,6 +31,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The file's name, beside the verb list in the current directory.
 inline constexpr const char* kProgressFileName = "Morvado-Lernstand.txt";
