@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <charconv>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -217,25 +215,9 @@ Progress ParseProgress(std::string_view bytes, std::size_t* damaged)
 ProgressFileResult ReadProgressFile(const std::string& path, Progress& progress)
 {
     progress = Progress();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? ProgressFileResult{} : ProgressFileResult{false, errno, 0};
     std::string bytes;
-    char buffer[1 << 14];
-    int error = 0;
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            error = errno;
-        if (got <= 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    if (error != 0)
-        return {false, error, 0};
+    if (const int error = ReadSmallFile(path, kProgressMaxBytes, bytes))
+        return error == ENOENT ? ProgressFileResult{} : ProgressFileResult{false, error, 0};
     ProgressFileResult result;
     progress = ParseProgress(bytes, &result.damaged);
     return result;
