@@ -5,12 +5,12 @@
 
 #include <string_view>
 
-inline std::string_view LastThree(std::string_view text)
+constexpr std::string_view LastThree(std::string_view text)
 {
     return text.size() <= 3 ? text : text.substr(text.size() - 3);
 }
 
-inline bool EndsIn(std::string_view text, std::string_view ending)
+constexpr bool EndsIn(std::string_view text, std::string_view ending)
 {
     return LastThree(text) == ending;
 }

@@ -339,6 +339,14 @@ private slots:
         QCOMPARE(IsAcceptedAnswer(verb, FetchCode(), A(answer)), accepted);
     }
 
+    // A code out of range has no row of the paradigms: a fourth person
+    // singular does not borrow the auxiliary of the first person plural.
+    void genderAcceptanceOutOfRange()
+    {
+        const VerbEntry facere = Verb("facere", "feci", "factus", 2);
+        QVERIFY(!IsAcceptedAnswer(facere, {4, 1, kPerfect, kPassive}, "factus sum", "factus sumus"));
+    }
+
     void classifyInfinitive_data()
     {
         QTest::addColumn<QByteArray>("infinitive");

@@ -28,6 +28,9 @@ private slots:
         row("pluperfect", "regere,rexi,rectus,1", {3, 2, -3, 0}, "rex·era·nt (Perfektstamm rex-, Tempuszeichen -era-, Endung -nt)");
         row("future II", "audire,audivi,auditus,-1", {2, 2, 2, 0}, "audiv·eri·tis (Perfektstamm audiv-, Futurzeichen -eri-, Endung -tis)");
         row("perfect passive", "amare,amavi,amatus,-1", {1, 2, 2, 1}, "amat·i erimus (Partizipstamm amat-, Endung -i, Hilfsverb erimus)");
+        row("ire: contracted perfect", "ire,ii,,-1", {2, 1, -2, 0}, "isti (Perfektstamm i-, Endung -isti)");
+        row("redire: contracted perfect", "redire,redii,reditus,-1", {2, 2, -2, 0}, "red·istis (Perfektstamm redi-, Endung -istis)");
+        row("ire: uncontracted perfect", "ire,ii,,-1", {3, 1, -2, 0}, "i·it (Perfektstamm i-, Endung -it)");
         row("esse", "esse,fui,,-1", {1, 1, 0, 0}, "sum (unregelmäßige Form von esse)");
         row("compound of esse", "abesse,afui,,-1", {3, 2, -1, 0}, "ab·erant (Vorsilbe ab-, Form von esse: erant)");
         row("posse", "posse,potui,,-1", {1, 1, 0, 0}, "pos·sum (Vorsilbe pos-, Form von esse: sum)");

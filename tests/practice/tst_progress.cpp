@@ -151,6 +151,32 @@ private slots:
         QVERIFY(!ReadProgressFile(folder.FilePath("Morvado-Lernstand.txt").toStdString(), progress));
         QVERIFY(progress.Empty());
     }
+
+    // A pipe under the file's name is not waited on, and a file far too large
+    // for progress is not read: either is unreadable, so that no save
+    // replaces it.
+    void onlyARegularFileOfProgressSizeIsRead()
+    {
+        ScratchFolder folder;
+        QVERIFY(folder.IsValid());
+        QCOMPARE(::mkfifo(kProgressFileName, 0600), 0);
+        Progress progress = Sample();
+        ::alarm(10);  // a read that waits for a writer ends the test here
+        const ProgressFileResult pipe = ReadProgressFile(kProgressFileName, progress);
+        ::alarm(0);
+        QVERIFY(!pipe);
+        QVERIFY(pipe.error != 0);
+        QVERIFY(progress.Empty());
+
+        QCOMPARE(::unlink(kProgressFileName), 0);
+        QVERIFY(WriteProgressFile(kProgressFileName, Sample()));
+        QVERIFY(QFile::resize(kProgressFileName, kProgressMaxBytes + 1));
+        progress = Sample();
+        const ProgressFileResult large = ReadProgressFile(kProgressFileName, progress);
+        QVERIFY(!large);
+        QCOMPARE(large.error, EFBIG);
+        QVERIFY(progress.Empty());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestProgress)

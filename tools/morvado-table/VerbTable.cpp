@@ -1,11 +1,13 @@
 #include "VerbTable.h"
 
 #include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/TaskWords.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -42,24 +44,41 @@ std::string RowLabel(std::int32_t person, std::int32_t number)
 // The mark of a passive cell for a verb that has no passive.
 constexpr std::string_view kNoPassive = "-";
 
+// The 72 forms of one verb, each built once: the column widths and the
+// cells read the same strings.
 class VerbForms {
 public:
-    explicit VerbForms(const VerbEntry& verb) : m_verb(verb), m_hasPassive(HasPassive(verb)) {}
+    explicit VerbForms(const VerbEntry& verb) : m_hasPassive(HasPassive(verb))
+    {
+        for (const TaskCode& code : AllTaskCodes()) {
+            // Empty where the verb gives no form (no class, a perfect not
+            // ending in "i"); a verb alone has no earlier verb whose stem
+            // could stand in.
+            m_forms[Index(code)] = code.voice == kPassive && !m_hasPassive
+                                       ? std::string(kNoPassive)
+                                       : ConjugateVerb(verb, code).form.value_or(std::string());
+        }
+    }
 
     bool HasPassiveForms() const { return m_hasPassive; }
 
-    // Empty where the verb gives no form (no class, a perfect not ending in
-    // "i"); a verb alone has no earlier verb whose stem could stand in.
-    std::string Form(std::int32_t person, std::int32_t number, std::int32_t tense, std::int32_t voice) const
+    const std::string& Form(std::int32_t person, std::int32_t number, std::int32_t tense, std::int32_t voice) const
     {
-        if (voice == kPassive && !m_hasPassive)
-            return std::string(kNoPassive);
-        return ConjugateVerb(m_verb, {person, number, tense, voice}).form.value_or(std::string());
+        return m_forms[Index({person, number, tense, voice})];
     }
 
 private:
-    const VerbEntry& m_verb;
+    static constexpr std::size_t kRows = 6;  // of a paradigm
+
+    static std::size_t Index(const TaskCode& code)
+    {
+        const auto tense = static_cast<std::size_t>(code.tense - kTaskCodeRanges.tense.first);
+        const auto voice = static_cast<std::size_t>(code.voice - kTaskCodeRanges.voice.first);
+        return (tense * kTaskCodeRanges.voice.count + voice) * kRows + ParadigmRow(code);
+    }
+
     bool m_hasPassive;
+    std::array<std::string, kTaskCodeRanges.tense.count * kTaskCodeRanges.voice.count * kRows> m_forms;
 };
 
 void AppendPadded(std::string& line, std::string_view cell, std::size_t width)

@@ -126,20 +126,19 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
 {
     if (answer == solution)
         return true;
-    if (task.voice != kPassive || !IsPerfectSystem(task.tense))
+    if (!IsInRange(task) || task.voice != kPassive || !IsPerfectSystem(task.tense))
         return false;
 
     // The built form is stem + masculine ending + auxiliary; try the same
     // stem and auxiliary with each gender's ending of the number.
+    const endings::PerfectParadigm* paradigm = endings::FindPerfect(task.tense, task.voice);
+    if (paradigm == nullptr)
+        return false;
     const std::string stem = DeriveParticipleStem(verb.participle);
-    for (const endings::PerfectParadigm& paradigm : endings::kPerfectSystem) {
-        if (paradigm.tense != task.tense || paradigm.voice != task.voice)
-            continue;
-        const std::string_view auxiliary = paradigm.forms[ParadigmRow(task)].auxiliary;
-        for (const std::string_view ending : endings::ParticipleEndings(task.number)) {
-            if (answer == stem + std::string(ending) + std::string(auxiliary))
-                return true;
-        }
+    const std::string_view auxiliary = paradigm->forms[ParadigmRow(task)].auxiliary;
+    for (const std::string_view ending : endings::ParticipleEndings(task.number)) {
+        if (answer == stem + std::string(ending) + std::string(auxiliary))
+            return true;
     }
     return false;
 }

@@ -8,6 +8,7 @@
 // the compounds as prefixes on their simple verb.
 #pragma once
 
+#include "core/trainer/Endings.h"
 #include "core/trainer/conjugation/TaskCode.h"
 
 #include <array>
@@ -154,6 +155,30 @@ consteval bool EachTenseAndVoiceOnce()
     return std::size(kPresentSystem) + std::size(kPerfectSystem) == 12;
 }
 static_assert(EachTenseAndVoiceOnce());
+
+// The paradigm of a tense and voice among `paradigms`; nullptr where none is
+// listed.
+template <typename Paradigm>
+constexpr const Paradigm* FindParadigm(std::span<const Paradigm> paradigms, std::int32_t tense, std::int32_t voice)
+{
+    for (const Paradigm& paradigm : paradigms) {
+        if (paradigm.tense == tense && paradigm.voice == voice)
+            return &paradigm;
+    }
+    return nullptr;
+}
+
+// The regular paradigm of a tense and voice: exactly one of the two finds it
+// for every code in range, and neither for any other.
+constexpr const PresentParadigm* FindPresent(std::int32_t tense, std::int32_t voice)
+{
+    return FindParadigm<PresentParadigm>(kPresentSystem, tense, voice);
+}
+
+constexpr const PerfectParadigm* FindPerfect(std::int32_t tense, std::int32_t voice)
+{
+    return FindParadigm<PerfectParadigm>(kPerfectSystem, tense, voice);
+}
 
 // The nominative endings of the participle in the three genders, masculine
 // first. The passive of the perfect system is built with the masculine
@@ -371,7 +396,7 @@ constexpr int RowsForVoice(const IrregularTable& table, std::int32_t voice)
 
 constexpr bool HasRegularEnding(std::string_view infinitive)
 {
-    return infinitive.ends_with("are") || infinitive.ends_with("ere") || infinitive.ends_with("ire");
+    return EndsIn(infinitive, "are") || EndsIn(infinitive, "ere") || EndsIn(infinitive, "ire");
 }
 
 // Every table verb gets exactly one form for each code of the voices it has:

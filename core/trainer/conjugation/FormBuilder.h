@@ -23,6 +23,35 @@ namespace endings {
 struct TableVerb;
 }
 
+// The pieces a form is joined from, in this order, as the builders below
+// pick them. They view the stems given and the ending tables.
+struct FormPieces {
+    enum class From {
+        kPresentStem,     // the regular present system
+        kPerfectStem,     // the perfect active, contracted or not
+        kParticipleStem,  // the perfect-system passive
+        kTable,           // a table verb's present system
+    };
+    From from;
+    // The stem less the letters the ending cuts; for kTable the compound's
+    // prefix ("" for the simple verb).
+    std::string_view stem;
+    // The entry of the ending tables; for kTable the simple verb's form.
+    std::string_view ending;
+    // After the participle, " sum", " eram" ...; empty elsewhere.
+    std::string_view auxiliary;
+
+    std::string Join() const;
+};
+
+// The pieces of the form the task codes name, from the builder that applies:
+// for a table verb (`table` not null) its table's form where the table lists
+// the tense and voice, and its contracted perfect where one applies (with the
+// perfect stem of `stems`); otherwise the regular endings on `stems`, as
+// BuildForm. std::nullopt where no builder applies. ConjugateVerb picks the
+// builders in the same order.
+std::optional<FormPieces> FindFormPieces(const StemSet& stems, const endings::TableVerb* table, const TaskCode& code);
+
 // The form the task codes name, built from the stems; std::nullopt when no builder applies
 // (a code out of range, or a present-system form without one of the five class letters).
 std::optional<std::string> BuildForm(const StemSet& stems, std::int32_t person, std::int32_t number,

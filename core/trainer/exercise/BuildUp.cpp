@@ -6,8 +6,8 @@
 #include "core/trainer/conjugation/FormBuilder.h"
 #include "core/trainer/conjugation/Stems.h"
 
-#include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -43,14 +43,15 @@ std::string_view SimpleVerb(const endings::TableVerb& verb)
 struct Built {
     std::string pieces;  // with the dots
     std::string names;   // inside the brackets
-    std::string joined;  // without the dots, to compare with the form
 };
 
 // stem · sign · personal ending, named. The perfect's own endings (i, isti,
-// ... erunt) are endings as a whole.
-Built StemAndEnding(std::string_view stem, std::string_view stemName, std::string_view fullStem,
-                    std::string_view ending, const TaskCode& task)
+// ... erunt) are endings as a whole. A stem the ending takes up whole (i +
+// isti is isti) stands in the name only.
+Built StemAndEnding(const FormPieces& form, std::string_view stemName, std::string_view fullStem,
+                    const TaskCode& task)
 {
+    const std::string_view ending = form.ending;
     std::string_view sign;
     std::string_view personal = ending;
     if (task.tense != kPerfect || task.voice != kActive) {
@@ -63,7 +64,8 @@ Built StemAndEnding(std::string_view stem, std::string_view stemName, std::strin
         }
     }
     Built built;
-    built.pieces.append(stem).append(kDot);
+    if (!form.stem.empty())
+        built.pieces.append(form.stem).append(kDot);
     if (!sign.empty())
         built.pieces.append(sign).append(kDot);
     built.pieces.append(personal);
@@ -71,73 +73,57 @@ Built StemAndEnding(std::string_view stem, std::string_view stemName, std::strin
     if (!sign.empty())
         built.names.append(", ").append(SignName(task.tense)).append(" -").append(sign).append("-");
     built.names.append(", Endung -").append(personal);
-    built.joined.append(stem).append(ending);
     return built;
 }
 
-std::optional<Built> Describe(const VerbEntry& verb, const TaskCode& task)
+// participle stem · ending and auxiliary.
+Built ParticipleAndAuxiliary(const FormPieces& form)
 {
-    const std::size_t row = ParadigmRow(task);
-    const endings::TableVerb* table = endings::FindTableVerb(verb.infinitive);
+    const std::string_view auxiliary = form.auxiliary.substr(1);  // after its one blank
+    Built built;
+    built.pieces.append(form.stem).append(kDot).append(form.ending).append(form.auxiliary);
+    built.names.append("Partizipstamm ").append(form.stem).append("-, Endung -").append(form.ending);
+    built.names.append(", Hilfsverb ").append(auxiliary);
+    return built;
+}
 
-    if (!IsPerfectSystem(task.tense)) {
-        if (table != nullptr) {
-            if (const std::optional<std::string> form = BuildTableForm(*table, task)) {
-                // The simple verb's form, after the compound's prefix.
-                const std::string_view simple = SimpleVerb(*table);
-                for (const std::string_view prefix : {table->prefix, table->prefixBeforeConsonant}) {
-                    if (prefix.empty() || !form->starts_with(prefix))
-                        continue;
-                    const std::string_view rest = std::string_view(*form).substr(prefix.size());
-                    Built built;
-                    built.pieces = std::string(prefix) + std::string(kDot) + std::string(rest);
-                    built.names = "Vorsilbe " + std::string(prefix) + "-, Form von " + std::string(simple) + ": " +
-                                  std::string(rest);
-                    built.joined = *form;
-                    return built;
-                }
-                Built built;
-                built.pieces = *form;
-                built.names = std::string("unregelmäßige Form von "_ansi) + std::string(simple);
-                built.joined = *form;
-                return built;
-            }
-        }
-        const std::optional<PresentStem> present = DerivePresentStem(verb.infinitive, verb.conjugation);
-        if (!present)
-            return std::nullopt;
-        const std::size_t column = endings::kClassLetters.find(present->classLetter);
-        if (column == std::string_view::npos)
-            return std::nullopt;
-        for (const auto& paradigm : endings::kPresentSystem) {
-            if (paradigm.tense != task.tense || paradigm.voice != task.voice)
-                continue;
-            const endings::Ending& ending = paradigm.forms[row][column];
-            std::string_view stem = present->stem;
-            stem.remove_suffix(std::min(ending.cut, stem.size()));
-            return StemAndEnding(stem, "Präsensstamm"_ansi, present->stem, ending.text, task);
-        }
-        return std::nullopt;
-    }
-
-    for (const auto& paradigm : endings::kPerfectSystem) {
-        if (paradigm.tense != task.tense || paradigm.voice != task.voice)
-            continue;
-        const endings::Pieces& pieces = paradigm.forms[row];
-        if (task.voice == kActive) {
-            const std::optional<std::string> stem = DerivePerfectStem(verb.perfect);
-            if (!stem)
-                return std::nullopt;
-            return StemAndEnding(*stem, "Perfektstamm", *stem, pieces.ending, task);
-        }
-        const std::string stem = DeriveParticipleStem(verb.participle);
-        const std::string_view auxiliary = std::string_view(pieces.auxiliary).substr(1);
-        Built built;
-        built.pieces = stem + std::string(kDot) + std::string(pieces.ending) + std::string(pieces.auxiliary);
-        built.names = "Partizipstamm " + stem + "-, Endung -" + std::string(pieces.ending) + ", Hilfsverb " +
-                      std::string(auxiliary);
-        built.joined = stem + std::string(pieces.ending) + std::string(pieces.auxiliary);
+// prefix · the simple verb's form, or the simple verb's form alone.
+Built TableForm(const endings::TableVerb& verb, const FormPieces& form)
+{
+    const std::string_view simple = SimpleVerb(verb);
+    Built built;
+    if (form.stem.empty()) {
+        built.pieces.append(form.ending);
+        built.names.append("unregelmäßige Form von "_ansi).append(simple);
         return built;
+    }
+    built.pieces.append(form.stem).append(kDot).append(form.ending);
+    built.names.append("Vorsilbe ").append(form.stem).append("-, Form von ").append(simple).append(": ");
+    built.names.append(form.ending);
+    return built;
+}
+
+// The pieces the form builder joins for this verb and task, named; nothing
+// unless they make up `form` exactly.
+std::optional<Built> Describe(const VerbEntry& verb, const TaskCode& task, std::string_view form)
+{
+    const endings::TableVerb* table = endings::FindTableVerb(verb.infinitive);
+    const VerbStems derived = DeriveStems(verb);
+    const StemSet& stems = derived.stems;
+    const std::optional<FormPieces> pieces = FindFormPieces(stems, table, task);
+    if (!pieces || pieces->Join() != form)
+        return std::nullopt;
+    switch (pieces->from) {
+    case FormPieces::From::kPresentStem:
+        return StemAndEnding(*pieces, "Präsensstamm"_ansi, stems.presentStem, task);
+    case FormPieces::From::kPerfectStem:
+        if (!derived.hasPerfectStem)
+            return std::nullopt;
+        return StemAndEnding(*pieces, "Perfektstamm", stems.perfectStem, task);
+    case FormPieces::From::kParticipleStem:
+        return ParticipleAndAuxiliary(*pieces);
+    case FormPieces::From::kTable:
+        return TableForm(*table, *pieces);
     }
     return std::nullopt;
 }
@@ -156,8 +142,8 @@ std::string DescribeBuildUp(const VerbEntry& verb, const TaskCode& task, std::st
 {
     if (!IsInRange(task))
         return {};
-    const std::optional<Built> built = Describe(verb, task);
-    if (!built || built->joined != form)
+    const std::optional<Built> built = Describe(verb, task, form);
+    if (!built)
         return {};
     return built->pieces + " (" + built->names + ")";
 }

@@ -1,5 +1,6 @@
 #include "core/trainer/exercise/TaskDraw.h"
 
+#include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/Draw.h"
 #include "core/trainer/practice/PracticeChoice.h"
 #include "core/trainer/practice/Progress.h"
@@ -33,15 +34,12 @@ std::uint32_t CellWeight(std::uint64_t right, std::uint64_t wrong)
 
 TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress)
 {
-    const std::vector<std::int32_t> tenses = choice.Tenses();
-    const std::vector<std::int32_t> voices = choice.Voices();
-
     if (!choice.DrillsWeakForms() || progress == nullptr) {
         TaskCode task{};
         task.person = DrawInRange(random, kTaskCodeRanges.person.first, kTaskCodeRanges.person.count);
         task.number = DrawInRange(random, kTaskCodeRanges.number.first, kTaskCodeRanges.number.count);
-        task.tense = DrawFrom(random, tenses);
-        task.voice = DrawFrom(random, voices);
+        task.tense = DrawFrom(random, choice.Tenses());
+        task.voice = DrawFrom(random, choice.Voices());
         return task;
     }
 

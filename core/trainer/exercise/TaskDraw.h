@@ -13,7 +13,7 @@
 #pragma once
 
 #include "core/trainer/CRandom.h"
-#include "core/trainer/exercise/AnswerDescription.h"
+#include "core/trainer/conjugation/TaskCode.h"
 
 #include <cstdint>
 

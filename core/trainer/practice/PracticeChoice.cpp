@@ -14,9 +14,28 @@ bool SetBit(std::uint8_t& bits, int bit, bool on)
     return true;
 }
 
+bool HasCode(std::uint8_t bits, const CodeRange& range, std::int32_t code)
+{
+    return range.Contains(code) && (bits >> (code - range.first) & 1u);
+}
+
+bool SetCode(std::uint8_t& bits, const CodeRange& range, std::int32_t code, bool on)
+{
+    return range.Contains(code) && SetBit(bits, code - range.first, on);
+}
+
+std::vector<std::int32_t> Codes(std::uint8_t bits, const CodeRange& range)
+{
+    std::vector<std::int32_t> codes;
+    for (std::int32_t code = range.first; code <= range.Last(); ++code)
+        if (HasCode(bits, range, code))
+            codes.push_back(code);
+    return codes;
+}
+
 // The codes of one part of the settings text, as bits; 0 when the part is
 // damaged or names no code in range.
-std::uint8_t ParseCodes(std::string_view part, std::int32_t first, std::int32_t last)
+std::uint8_t ParseCodes(std::string_view part, const CodeRange& range)
 {
     std::uint8_t bits = 0;
     std::size_t at = 0;
@@ -27,9 +46,9 @@ std::uint8_t ParseCodes(std::string_view part, std::int32_t first, std::int32_t 
         }
         std::int32_t code = 0;
         const auto [end, error] = std::from_chars(part.data() + at, part.data() + part.size(), code);
-        if (error != std::errc() || code < first || code > last || (end != part.data() + part.size() && *end != ' '))
+        if (error != std::errc() || !range.Contains(code) || (end != part.data() + part.size() && *end != ' '))
             return 0;
-        bits = static_cast<std::uint8_t>(bits | 1u << (code - first));
+        bits = static_cast<std::uint8_t>(bits | 1u << (code - range.first));
         at = static_cast<std::size_t>(end - part.data());
     }
     return bits;
@@ -39,44 +58,32 @@ std::uint8_t ParseCodes(std::string_view part, std::int32_t first, std::int32_t 
 
 bool PracticeChoice::HasTense(std::int32_t tense) const
 {
-    return tense >= kFirstTense && tense <= kLastTense && (m_tenses >> (tense - kFirstTense) & 1u);
+    return HasCode(m_tenses, kTaskCodeRanges.tense, tense);
 }
 
 bool PracticeChoice::HasVoice(std::int32_t voice) const
 {
-    return voice >= kFirstVoice && voice <= kLastVoice && (m_voices >> (voice - kFirstVoice) & 1u);
+    return HasCode(m_voices, kTaskCodeRanges.voice, voice);
 }
 
 bool PracticeChoice::SetTense(std::int32_t tense, bool chosen)
 {
-    if (tense < kFirstTense || tense > kLastTense)
-        return false;
-    return SetBit(m_tenses, tense - kFirstTense, chosen);
+    return SetCode(m_tenses, kTaskCodeRanges.tense, tense, chosen);
 }
 
 bool PracticeChoice::SetVoice(std::int32_t voice, bool chosen)
 {
-    if (voice < kFirstVoice || voice > kLastVoice)
-        return false;
-    return SetBit(m_voices, voice - kFirstVoice, chosen);
+    return SetCode(m_voices, kTaskCodeRanges.voice, voice, chosen);
 }
 
 std::vector<std::int32_t> PracticeChoice::Tenses() const
 {
-    std::vector<std::int32_t> codes;
-    for (std::int32_t tense = kFirstTense; tense <= kLastTense; ++tense)
-        if (HasTense(tense))
-            codes.push_back(tense);
-    return codes;
+    return Codes(m_tenses, kTaskCodeRanges.tense);
 }
 
 std::vector<std::int32_t> PracticeChoice::Voices() const
 {
-    std::vector<std::int32_t> codes;
-    for (std::int32_t voice = kFirstVoice; voice <= kLastVoice; ++voice)
-        if (HasVoice(voice))
-            codes.push_back(voice);
-    return codes;
+    return Codes(m_voices, kTaskCodeRanges.voice);
 }
 
 std::string PracticeChoice::ToSettingsText() const
@@ -102,10 +109,10 @@ PracticeChoice PracticeChoice::FromSettingsText(std::string_view text)
         text = slash == std::string_view::npos ? std::string_view{} : text.substr(slash + 1);
     }
     PracticeChoice choice;
-    if (const std::uint8_t tenses = ParseCodes(parts[0], kFirstTense, kLastTense))
+    if (const std::uint8_t tenses = ParseCodes(parts[0], kTaskCodeRanges.tense))
         choice.m_tenses = tenses;
-    if (const std::uint8_t voices = ParseCodes(parts[1], kFirstVoice, kLastVoice))
+    if (const std::uint8_t voices = ParseCodes(parts[1], kTaskCodeRanges.voice))
         choice.m_voices = voices;
-    choice.m_weakForms = ParseCodes(parts[2], 0, 1) == 0x2;  // "1"
+    choice.m_weakForms = ParseCodes(parts[2], {0, 2}) == 0x2;  // "1"
     return choice;
 }

@@ -3,11 +3,13 @@
 // and one voice always stay chosen; the default is everything, without
 // drilling, which draws tasks exactly as the trainer always has.
 //
-// Codes as the tasks use them: tense -3 pluperfect .. 2 future II, voice
-// 0 active, 1 passive. The choice is kept in the settings store as a short
-// text (ToSettingsText), e.g. "-1 0 / 0 / 1" for imperfect and present,
-// active only, weak forms drilled.
+// Codes as the tasks use them (TaskCode.h): tense -3 pluperfect .. 2 future
+// II, voice 0 active, 1 passive. The choice is kept in the settings store as
+// a short text (ToSettingsText), e.g. "-1 0 / 0 / 1" for imperfect and
+// present, active only, weak forms drilled.
 #pragma once
+
+#include "core/trainer/conjugation/TaskCode.h"
 
 #include <cstdint>
 #include <string>
@@ -16,9 +18,6 @@
 
 class PracticeChoice {
 public:
-    static constexpr std::int32_t kFirstTense = -3, kLastTense = 2;
-    static constexpr std::int32_t kFirstVoice = 0, kLastVoice = 1;
-
     // Everything chosen, no drilling.
     PracticeChoice() = default;
 
@@ -47,8 +46,11 @@ public:
     friend bool operator==(const PracticeChoice&, const PracticeChoice&) = default;
 
 private:
-    static constexpr std::uint8_t kAllTenses = 0x3F, kAllVoices = 0x03;
-    std::uint8_t m_tenses = kAllTenses;  // bit tense + 3
-    std::uint8_t m_voices = kAllVoices;  // bit voice
+    // One bit a code of its range, the first code's the lowest.
+    static_assert(kTaskCodeRanges.tense.count <= 8 && kTaskCodeRanges.voice.count <= 8);
+    static constexpr std::uint8_t kAllTenses = (1u << kTaskCodeRanges.tense.count) - 1;
+    static constexpr std::uint8_t kAllVoices = (1u << kTaskCodeRanges.voice.count) - 1;
+    std::uint8_t m_tenses = kAllTenses;
+    std::uint8_t m_voices = kAllVoices;
     bool m_weakForms = false;
 };

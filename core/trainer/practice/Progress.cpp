@@ -1,6 +1,7 @@
 #include "core/trainer/practice/Progress.h"
 
 #include "core/trainer/AtomicFile.h"
+#include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/Grade.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <charconv>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -93,10 +92,19 @@ bool ParseLine(std::string_view line, Progress& progress)
 
 int Progress::CellIndex(const TaskCode& code)
 {
-    if (code.person < 1 || code.person > 3 || code.number < 1 || code.number > 2 || code.tense < -3 ||
-        code.tense > 2 || code.voice < 0 || code.voice > 1)
+    if (!IsInRange(code))
         return -1;
-    return (((code.person - 1) * 2 + (code.number - 1)) * 6 + (code.tense + 3)) * 2 + code.voice;
+    // Person slowest, voice fastest: each code is a digit whose base is the
+    // size of its range.
+    int index = 0;
+    const auto digit = [&index](const CodeRange& range, std::int32_t value) {
+        index = index * static_cast<int>(range.count) + (value - range.first);
+    };
+    digit(kTaskCodeRanges.person, code.person);
+    digit(kTaskCodeRanges.number, code.number);
+    digit(kTaskCodeRanges.tense, code.tense);
+    digit(kTaskCodeRanges.voice, code.voice);
+    return index;
 }
 
 void Progress::Record(std::string_view verbClass, const TaskCode& code, bool right, std::string_view day)
@@ -207,25 +215,9 @@ Progress ParseProgress(std::string_view bytes, std::size_t* damaged)
 ProgressFileResult ReadProgressFile(const std::string& path, Progress& progress)
 {
     progress = Progress();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? ProgressFileResult{} : ProgressFileResult{false, errno, 0};
     std::string bytes;
-    char buffer[1 << 14];
-    int error = 0;
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            error = errno;
-        if (got <= 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    if (error != 0)
-        return {false, error, 0};
+    if (const int error = ReadSmallFile(path, kProgressMaxBytes, bytes))
+        return error == ENOENT ? ProgressFileResult{} : ProgressFileResult{false, error, 0};
     ProgressFileResult result;
     progress = ParseProgress(bytes, &result.damaged);
     return result;

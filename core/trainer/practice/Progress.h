@@ -22,7 +22,7 @@
 // file whole. The progress never reads or writes the verb list.
 #pragma once
 
-#include "core/trainer/exercise/AnswerDescription.h"
+#include "core/trainer/conjugation/TaskCode.h"
 
 #include <array>
 #include <cstddef>
@@ -31,6 +31,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The file's name, beside the verb list in the current directory.
 inline constexpr const char* kProgressFileName = "Morvado-Lernstand.txt";
@@ -98,9 +99,15 @@ struct ProgressFileResult {
     explicit operator bool() const { return ok; }
 };
 
+// The largest progress file that is read: some fifty times what six classes
+// and the kept runs take.
+inline constexpr std::size_t kProgressMaxBytes = std::size_t(1) << 20;
+
 // Reads the file at `path` into `progress`. A missing file gives empty
 // progress and ok; any other failure to read gives empty progress and the
-// error. Never throws.
+// error. Only a regular file up to kProgressMaxBytes is read: a folder, a
+// pipe or a device under the name is not waited on, and is an error as a
+// larger file is. Never throws.
 ProgressFileResult ReadProgressFile(const std::string& path, Progress& progress);
 // Replaces the file at `path` atomically.
 ProgressFileResult WriteProgressFile(const std::string& path, const Progress& progress);

@@ -1,8 +1,8 @@
 #include "core/trainer/verbs/VerbListFile.h"
 
-#include "core/trainer/FileParts.h"
-
 #include "core/text/Windows1252.h"
+#include "core/trainer/AtomicFile.h"
+#include "core/trainer/FileParts.h"
 
 #include <algorithm>
 #include <bit>
@@ -15,7 +15,6 @@
 #include <cctype>
 #include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -527,38 +526,27 @@ std::string Megabytes(std::uint64_t bytes)
 
 LoadResult LoadVerbListFile(const std::string& path, VerbList& list, std::size_t maxBytes)
 {
-    // Looked at before it is opened: opening a device can have effects of
-    // its own, and a pipe would wait for a writer.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return Refused(errno == ENOENT ? LoadStatus::Missing : LoadStatus::Unreadable, nullptr, errno);
-    if (!S_ISREG(info.st_mode))
-        return Refused(LoadStatus::NotAFile, &info);
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
-        return Refused(LoadStatus::TooBig, &info);
-
-    // The name may have been given to something else meanwhile: opened
-    // without waiting, and looked at again.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return Refused(errno == ENOENT ? LoadStatus::Missing : LoadStatus::Unreadable, nullptr, errno);
-    LoadResult result;
-    if (::fstat(fd, &info) != 0) {
-        result = Refused(LoadStatus::Unreadable, nullptr, errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        result = Refused(LoadStatus::NotAFile, &info);
-    } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-        result = Refused(LoadStatus::TooBig, &info);
-    } else {
-        const VerbList::Position before = list.Last();
-        const std::uint32_t countBefore = list.Count();
-        result = ReadOpenFile(fd, info, list, maxBytes);
-        if (result.ok())
-            result.added = list.Count() - countBefore;
-        else
-            RemoveAfter(list, before);
+    const OpenedFile file = OpenRegularFile(path, maxBytes);
+    switch (file.status) {
+    case OpenedFile::Missing:
+        return Refused(LoadStatus::Missing, nullptr, file.error);
+    case OpenedFile::Unreadable:
+        return Refused(LoadStatus::Unreadable, nullptr, file.error);
+    case OpenedFile::NotAFile:
+        return Refused(LoadStatus::NotAFile, &file.info);
+    case OpenedFile::TooBig:
+        return Refused(LoadStatus::TooBig, &file.info);
+    case OpenedFile::Ok:
+        break;
     }
-    ::close(fd);
+    const VerbList::Position before = list.Last();
+    const std::uint32_t countBefore = list.Count();
+    LoadResult result = ReadOpenFile(file.fd, file.info, list, maxBytes);
+    ::close(file.fd);
+    if (result.ok())
+        result.added = list.Count() - countBefore;
+    else
+        RemoveAfter(list, before);
     return result;
 }
 
@@ -634,12 +622,10 @@ SaveResult WriteVerbListFile(const std::string& path, const VerbList& list)
     if (const int error = FollowLinks(path, target))
         return {false, error};
 
-    // The new file gets the old file's permissions, or the usual ones for a
-    // new file (mkstemp itself makes it private). A file without any write
-    // bit is write-protected for everyone; the bits do not stop root, so they
-    // are looked at themselves, and access() answers for everyone else.
+    // A file without any write bit is write-protected for everyone; the bits
+    // do not stop root, so they are looked at themselves, and access()
+    // answers for everyone else.
     struct stat old {};
-    mode_t mode;
     if (::stat(target.c_str(), &old) == 0) {
         if (!S_ISREG(old.st_mode))
             return {false, S_ISDIR(old.st_mode) ? EISDIR : 0, SaveResult::NotAFile};
@@ -647,36 +633,9 @@ SaveResult WriteVerbListFile(const std::string& path, const VerbList& list)
             return {false, EACCES, SaveResult::WriteProtected};
         if (::access(target.c_str(), W_OK) != 0)
             return {false, errno, SaveResult::WriteProtected};
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
     }
-
-    std::string temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return {false, errno};
-    ::fchmod(fd, mode);
-
-    int error = 0;
-    if (!WriteList(fd, list) || ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
+    if (const int error = WriteFileAtomically(target, [&list](int fd) { return WriteList(fd, list); }))
         return {false, error};
-    }
-    // Make the rename itself durable.
-    const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
     return {};
 }
 
@@ -715,9 +674,9 @@ std::string DescribeSaveError(const SaveResult& result)
         return result.error == EISDIR ? DescribeSaveError(EISDIR)
                                       : std::string("An Stelle der Datei steht keine gewöhnliche Datei."_ansi);
     case SaveResult::ListUnreadable:
-        return std::string("Die Verbliste konnte beim Start nicht gelesen werden; sie wird nicht überschrieben."_ansi);
     case SaveResult::ListInUse:
-        return std::string("Die Verbliste ist in einem anderen Morvado-Fenster geöffnet."_ansi);
+        // Refusals of the store, which it explains itself (NotSavingReason);
+        // they never come here.
     case SaveResult::None:
         break;
     }
