@@ -151,7 +151,7 @@ void CPracticeWnd::Refresh()
     QString note;
     if (!m_keeper.LastLoad())
         note = QStringLiteral("Der Lernstand konnte nicht gelesen werden: ") +
-               AnsiToQString(DescribeSaveError(m_keeper.LastLoad().error));
+               AnsiToQString(DescribeReadError(m_keeper.LastLoad().error));
     else if (!m_keeper.LastSave())
         note = QStringLiteral("Der Lernstand konnte nicht gespeichert werden: ") +
                AnsiToQString(DescribeSaveError(m_keeper.LastSave().error));

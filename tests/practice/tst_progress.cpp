@@ -1,6 +1,7 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextHelpers.h"
 #include "core/trainer/practice/Progress.h"
+#include "core/trainer/verbs/VerbListFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,7 +166,7 @@ private slots:
         const ProgressFileResult pipe = ReadProgressFile(kProgressFileName, progress);
         ::alarm(0);
         QVERIFY(!pipe);
-        QVERIFY(pipe.error != 0);
+        QCOMPARE(U(DescribeReadError(pipe.error)), QStringLiteral("Das ist keine gewöhnliche Datei."));
         QVERIFY(progress.Empty());
 
         QCOMPARE(::unlink(kProgressFileName), 0);
@@ -175,6 +176,7 @@ private slots:
         const ProgressFileResult large = ReadProgressFile(kProgressFileName, progress);
         QVERIFY(!large);
         QCOMPARE(large.error, EFBIG);
+        QCOMPARE(U(DescribeReadError(large.error)), QStringLiteral("Die Datei ist zu groß."));
         QVERIFY(progress.Empty());
     }
 };

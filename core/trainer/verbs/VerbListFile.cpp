@@ -577,23 +577,32 @@ std::string DescribeLoadResult(const LoadResult& result)
             return std::string("Das ist keine gewöhnliche Datei."_ansi);
         }
     case LoadStatus::Unreadable:
-        switch (result.error) {
-        case EACCES:
-        case EPERM:
-            return std::string("Keine Leseberechtigung für diese Datei."_ansi);
-        case EIO:
-            return std::string("Fehler beim Lesen vom Datenträger."_ansi);
-        case ELOOP:
-            return std::string("Die Verknüpfungen führen im Kreis."_ansi);
-        case ENOTDIR:
-            return std::string("Ein Teil des Pfads ist kein Ordner."_ansi);
-        case EISDIR:
-            return std::string("An Stelle der Datei steht ein Ordner."_ansi);
-        default:
-            return ansi::FromUtf8(std::strerror(result.error));
-        }
+        return DescribeReadError(result.error);
     }
     return {};
+}
+
+std::string DescribeReadError(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return std::string("Keine Leseberechtigung für diese Datei."_ansi);
+    case EIO:
+        return std::string("Fehler beim Lesen vom Datenträger."_ansi);
+    case ELOOP:
+        return std::string("Die Verknüpfungen führen im Kreis."_ansi);
+    case ENOTDIR:
+        return std::string("Ein Teil des Pfads ist kein Ordner."_ansi);
+    case EISDIR:
+        return std::string("An Stelle der Datei steht ein Ordner."_ansi);
+    case EINVAL:  // a pipe or a device where a file belongs
+        return std::string("Das ist keine gewöhnliche Datei."_ansi);
+    case EFBIG:
+        return std::string("Die Datei ist zu groß."_ansi);
+    default:
+        return ansi::FromUtf8(std::strerror(error));
+    }
 }
 
 std::string DescribeRefusedLines(const LoadResult& result)

@@ -112,6 +112,9 @@ struct SaveResult {
 
 SaveResult WriteVerbListFile(const std::string& path, const VerbList& list);
 
+// Why a file could not be read, in German for the learner (Windows-1252).
+std::string DescribeReadError(int error);
+
 // Why a save failed, in German for the learner (Windows-1252).
 std::string DescribeSaveError(int error);
 std::string DescribeSaveError(const SaveResult& result);
