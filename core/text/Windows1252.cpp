@@ -9,20 +9,6 @@ constexpr char32_t kHigh[32] = {
     0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
 
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 } // namespace
 
 char32_t ToUnicode(unsigned char byte)
@@ -47,7 +33,7 @@ std::string ToUtf8(std::string_view text)
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     for (const char c : text)
-        AppendUtf8(out, ToUnicode(static_cast<unsigned char>(c)));
+        utf8::Append(out, ToUnicode(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -56,22 +42,10 @@ std::string FromUtf8(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-        if (length == 0 || i + length > text.size()) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = valid && (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        out += valid ? FromUnicode(cp) : '?';
-        i += valid ? length : 1;
+        char32_t cp = 0;
+        const std::size_t length = utf8::Decode(text.data() + i, text.size() - i, cp);
+        out += length == 0 ? '?' : FromUnicode(cp);
+        i += length == 0 ? 1 : length;
     }
     return out;
 }

@@ -8,6 +8,8 @@
 // cannot hold stops the build.
 #pragma once
 
+#include "core/text/Utf8.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,7 +26,8 @@ char FromUnicode(char32_t codePoint);
 
 std::string ToUtf8(std::string_view ansiText);
 
-// Invalid UTF-8 sequences and characters outside the code page become '?'.
+// Invalid UTF-8 sequences (each byte of one) and characters outside the
+// code page become '?'.
 std::string FromUtf8(std::string_view utf8Text);
 
 // Latin texts mark long and short vowels (amāre, ămo); the trainer stores
@@ -85,25 +88,13 @@ struct Literal {
     char text[N]{};
     std::size_t size = 0;
 
-    consteval Literal(const char (&utf8)[N])
+    consteval Literal(const char (&source)[N])
     {
         for (std::size_t i = 0; i + 1 < N;) {
-            const auto lead = static_cast<unsigned char>(utf8[i]);
             char32_t cp = 0;
-            int length = 1;
-            if (lead < 0x80) {
-                cp = lead;
-            } else if ((lead & 0xE0) == 0xC0) {
-                cp = lead & 0x1F;
-                length = 2;
-            } else if ((lead & 0xF0) == 0xE0) {
-                cp = lead & 0x0F;
-                length = 3;
-            } else {
-                throw "character not in Windows-1252";
-            }
-            for (int k = 1; k < length; ++k)
-                cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            const std::size_t length = utf8::Decode(source + i, N - 1 - i, cp);
+            if (length == 0)
+                throw "no valid UTF-8";
             text[size++] = FromUnicodeConst(cp);
             i += length;
         }

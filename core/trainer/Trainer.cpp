@@ -96,7 +96,20 @@ void Trainer::UpdateStems(const VerbEntry& verb)
 
 KeepOutcome Trainer::SaveList(ListKeeper& keeper)
 {
-    KeepOutcome outcome = keeper.Save(m_verbs);
+    const VerbEntry shown = CurrentVerb();
+    KeepOutcome outcome = keeper.SaveMerging(m_verbs);
+    if (outcome.listReplaced) {
+        // Another program's verbs came in: the same verb again, or the first.
+        m_current = m_verbs.First();
+        for (auto p = m_verbs.First(); p != m_verbs.End(); p = m_verbs.Next(p))
+            if (m_verbs.At(p) == shown) {
+                m_current = p;
+                break;
+            }
+        if (m_verbs.IsEmpty())
+            m_current = VerbList::Position();
+        UpdateStems(CurrentVerb());
+    }
     if (outcome.kind == KeepOutcome::Saved)
         ListSaved();
     return outcome;
@@ -108,6 +121,9 @@ AddOutcome Trainer::AddVerb(const VerbEntry& typed)
         return {false, std::string(refusal)};
 
     const VerbEntry entry = StoredEntry(typed);
+    // A list the reader could not read back is never made.
+    if (const std::uint64_t size = VerbListFileSize(m_verbs) + VerbLineSize(entry); size > kVerbListMaxBytes)
+        return {false, DescribeListTooBig(size)};
     m_current = m_verbs.Append(entry);
     m_listChanged = true;
     UpdateStems(entry);

@@ -15,12 +15,19 @@ struct KeepOutcome {
     // For Failed the text of the message box, for NotKept the status bar's
     // note (the list is not being saved in this run); empty for Saved.
     std::string message;
+    // Saved: another program had changed the file, and the list now holds
+    // what was written (the other program's verbs with the learner's change
+    // applied), so any place kept in it is gone.
+    bool listReplaced = false;
 };
 
 class ListKeeper {
 public:
     virtual ~ListKeeper() = default;
     virtual KeepOutcome Save(const VerbList& verbs) = 0;
+    // The same for a keeper that may bring in what another program wrote
+    // into the file meanwhile: `verbs` then holds the list as written.
+    virtual KeepOutcome SaveMerging(VerbList& verbs) { return Save(verbs); }
 };
 
 // Keeps the list in the list file at `path`, saved atomically; a failed save

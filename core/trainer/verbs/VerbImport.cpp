@@ -5,6 +5,7 @@
 
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -59,32 +60,55 @@ VerbEntry StoredEntry(VerbEntry verb)
     return verb;
 }
 
-ImportCounts MergeVerbs(VerbList& list, const VerbList& from)
+ImportCounts MergeVerbs(VerbList& list, const VerbList& from, std::uint64_t maxBytes)
 {
     std::unordered_set<std::string> known;
     known.reserve(list.Count() + from.Count());
     for (const VerbEntry& verb : list)
         known.insert(KeyOf(verb));
     ImportCounts counts;
+    std::vector<VerbEntry> adding;
     for (const VerbEntry& listed : from) {
         if (!EntryRefusal(listed).empty()) {
             ++counts.failedChecks;
             continue;
         }
         VerbEntry verb = StoredEntry(listed);
-        if (!known.insert(KeyOf(verb)).second) {
+        if (!known.insert(KeyOf(verb)).second)
             ++counts.duplicates;
-        } else {
-            list.Append(std::move(verb));
-            ++counts.added;
-        }
+        else
+            adding.push_back(std::move(verb));
     }
+    if (adding.empty())
+        return counts;
+    std::uint64_t size = VerbListFileSize(list);
+    for (const VerbEntry& verb : adding)
+        size += VerbLineSize(verb);
+    counts.wouldBeBytes = size;
+    if (size > maxBytes) {
+        counts.tooBig = true;
+        return counts;
+    }
+    for (VerbEntry& verb : adding)
+        list.Append(std::move(verb));
+    counts.added = static_cast<std::uint32_t>(adding.size());
     return counts;
+}
+
+std::string DescribeListTooBig(std::uint64_t wouldBeBytes)
+{
+    return std::string("Die Verbliste würde mit "_ansi) + DescribeSize(wouldBeBytes, kVerbListMaxBytes) +
+           std::string(" größer als "_ansi) + DescribeSize(kVerbListMaxBytes) +
+           std::string(" und ließe sich beim nächsten Start nicht mehr lesen. Löschen Sie Verben, die Sie nicht "
+                       "mehr üben, oder legen Sie eine zweite Liste in einem anderen Ordner an."_ansi);
 }
 
 std::string DescribeImport(std::string_view fileName, const ImportCounts& counts, const LoadResult& loaded)
 {
     const std::uint32_t skipped = counts.failedChecks + counts.duplicates + static_cast<std::uint32_t>(loaded.refusedLines);
+    if (counts.tooBig)
+        return std::string("Aus „"_ansi) + std::string(fileName) + std::string("“ wurde nichts hinzugefügt.\n"_ansi) +
+               DescribeListTooBig(counts.wouldBeBytes);
     std::string text = std::string("Aus „"_ansi) + std::string(fileName) + std::string("“ "_ansi);
     text += counts.added == 1 ? "wurde " : "wurden ";
     text += Counted(counts.added, "Verb", "Verben");

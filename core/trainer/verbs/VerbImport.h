@@ -30,12 +30,21 @@ struct ImportCounts {
     std::uint32_t added = 0;
     std::uint32_t failedChecks = 0;  // lines whose verb fails the entry checks
     std::uint32_t duplicates = 0;    // lines whose verb is in the list already
+    // The verbs would have taken the list file past `maxBytes`, so none was
+    // added (`added` is 0); the size the file would have had.
+    bool tooBig = false;
+    std::uint64_t wouldBeBytes = 0;
 };
 
 // Appends to `list` the verbs of `from` that pass the checks and are not in
-// `list` yet, in the order of `from`, each as StoredEntry gives it. Linear in
-// the sizes of both.
-ImportCounts MergeVerbs(VerbList& list, const VerbList& from);
+// `list` yet, in the order of `from`, each as StoredEntry gives it; none at
+// all when the list file would then be larger than `maxBytes`, since it
+// could not be read back. Linear in the sizes of both.
+ImportCounts MergeVerbs(VerbList& list, const VerbList& from, std::uint64_t maxBytes = kVerbListMaxBytes);
+
+// Why an added verb or an import is refused when the list file would grow
+// past its limit to `wouldBeBytes`, and what to do (Windows-1252).
+std::string DescribeListTooBig(std::uint64_t wouldBeBytes);
 
 // The learner's message after an import of the file named `fileName`
 // (Windows-1252): how many verbs were added, how many lines skipped and why.

@@ -1,5 +1,9 @@
 // The verb list file: one verb a line, "infinitive,perfect,participle,number"
-// followed by CR LF, Windows-1252 bytes, no header, no quoting.
+// followed by CR LF, Windows-1252 bytes, no header, no quoting. Its three
+// concerns live apart: VerbListRead.cpp reads a file with care and decodes
+// it, VerbListParse.cpp turns lines into verbs and verbs into lines,
+// VerbListWrite.cpp replaces the file through the careful file layer
+// (core/trainer/AtomicFile.h).
 //
 // Reading is tolerant of damaged lines; each line is taken whole:
 //   - a line ends at LF, at CR, or at CR LF (editors write all three);
@@ -18,26 +22,23 @@
 // refused without being read, and a read error part way adds nothing at all,
 // so that a shortened list is never taken for the whole one.
 //
-// A file in UTF-8 (with a byte-order mark, or valid UTF-8 that is not plain
-// ASCII) is decoded: vowels with length or short marks become plain vowels
-// (amāre is amare), everything else becomes its Windows-1252 byte. A line
-// holding a character that Windows-1252 has not is left out and reported,
-// never mangled. Any other file is taken as Windows-1252.
+// Encodings: a file in UTF-8 (with a byte-order mark, or valid UTF-8 that is
+// not plain ASCII) or in UTF-16 (either byte order, with its byte-order mark)
+// is decoded: vowels with length or short marks become plain vowels (amāre
+// is amare), everything else becomes its Windows-1252 byte. A line holding a
+// character that Windows-1252 has not is left out and reported, never
+// mangled. A file with NUL bytes (UTF-16 without its mark, UTF-32, a binary
+// file) is in an encoding the reader does not know and is not read. Any
+// other file is taken as Windows-1252.
 //
-// Writing replaces the file atomically: the list goes to a temporary file in
-// the same folder, is flushed to the disk, and the temporary file is renamed
-// over the old one. An interrupted or failed save leaves the old file whole.
-// A symbolic link is followed: its target is replaced, in the target's
-// folder, and the link stays. A write-protected file (no write bit at all,
-// or not writable for this user) is not replaced. A save killed before its
-// rename leaves its temporary file behind (the file's name, a dot and six
-// random characters); RemoveLeftoverTemporaries sweeps them, which only the
-// one trainer that owns the list may do (see VerbListStore.h).
+// Writing replaces the file atomically (see AtomicFile.h: links kept,
+// permissions and group kept, a write-protected file not replaced).
 //
 // The list is written in pieces and read in pieces, so neither needs a copy
 // of the whole file in memory.
 #pragma once
 
+#include "core/trainer/AtomicFile.h"
 #include "core/trainer/verbs/VerbList.h"
 
 #include <cstdint>
@@ -57,6 +58,12 @@ void ParseVerbList(std::string_view bytes, VerbList& list);
 
 // The file contents for `list`, exactly as the writer stores them.
 std::string FormatVerbList(const VerbList& list);
+// One entry's line, appended to `out`, and its length.
+void AppendVerbLine(std::string& out, const VerbEntry& entry);
+std::size_t VerbLineSize(const VerbEntry& entry);
+// The size of the file the writer writes for `list`: a list over
+// kVerbListMaxBytes is never written, since it could not be read back.
+std::uint64_t VerbListFileSize(const VerbList& list);
 
 enum class LoadStatus {
     Ok,          // read whole
@@ -64,6 +71,7 @@ enum class LoadStatus {
     Unreadable,  // could not be opened or read whole; `error` says why
     NotAFile,    // a folder, a pipe, a device...; `fileType` says which
     TooBig,      // larger than the limit; `fileSize` says how large
+    UnknownEncoding,  // NUL bytes, or a byte-order mark of UTF-32
 };
 
 struct LoadResult {
@@ -71,7 +79,9 @@ struct LoadResult {
     int error = 0;                   // Unreadable: errno of the step that failed
     unsigned fileType = 0;           // NotAFile: the S_IFMT bits
     std::uint64_t fileSize = 0;      // TooBig: the size found
-    bool utf8 = false;               // the file was decoded from UTF-8
+    bool utf8 = false;               // the file was decoded from UTF-8 (or UTF-16)
+    bool utf16 = false;              // the file was decoded from UTF-16
+    FileStamp stamp;                 // Ok: the version of the file that was read
     std::uint32_t added = 0;         // entries appended
     // Lines left out since they hold characters Windows-1252 cannot hold:
     // how many, and the numbers (counted from 1) of the first few.
@@ -103,10 +113,15 @@ struct SaveResult {
         NotAFile,        // a folder, a pipe, a device stands at the name
         ListUnreadable,  // VerbListStore: the list could not be read at start
         ListInUse,       // VerbListStore: another trainer owns the list
+        NoLock,          // VerbListStore: the folder's lock could not be taken
+        TooBig,          // the file would be larger than the reader reads
+        Changed,         // VerbListStore: another program changed the file,
+                         // which cannot be read again to take the change in
     };
     bool ok = true;
     int error = 0;  // errno of the step that failed, where there was one
     Refusal refusal = None;
+    FileStamp written;  // after success: the new file's version
     explicit operator bool() const { return ok; }
 };
 
@@ -122,8 +137,3 @@ std::string DescribeSaveError(const SaveResult& result);
 // Where `path` leads once symbolic links are followed (the path itself when
 // it is no link); the path the writer replaces.
 std::string ResolveVerbListPath(const std::string& path);
-
-// Removes the temporary files that killed saves of the list at `path` left
-// in its folder (the folder of the link's target for a link). Returns how
-// many were removed.
-std::size_t RemoveLeftoverTemporaries(const std::string& path);

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <map>
+#include <vector>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -34,6 +36,20 @@ VerbListStore::~VerbListStore()
     Unlock();
 }
 
+bool VerbListStore::TryLock()
+{
+    int result;
+    do
+        result = ::flock(m_lockFd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        m_ownership = Owner;
+        return true;
+    }
+    m_ownership = errno == EWOULDBLOCK ? InUse : NoLocking;
+    return false;
+}
+
 VerbListStore::Ownership VerbListStore::Lock()
 {
     if (m_ownership != NotLocked)
@@ -42,20 +58,33 @@ VerbListStore::Ownership VerbListStore::Lock()
     char absolute[PATH_MAX];
     m_folder = ::realpath(folder.c_str(), absolute) ? std::string(absolute) : folder;
     m_lockFd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_lockFd < 0 && errno == EACCES) {
+        // A folder we may enter and write but not read: a lock file in it,
+        // which every trainer in such a folder takes the same way.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        m_lockFd = ::open((m_folder + "/.Morvado.txt.sperre").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                          0666 & ~mask);
+    }
     if (m_lockFd < 0) {
-        m_ownership = NoLocking;
+        m_ownership = Unlockable;
         return m_ownership;
     }
-    int result;
-    do
-        result = ::flock(m_lockFd, LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    if (result == 0) {
-        m_ownership = Owner;
-    } else {
-        m_ownership = errno == EWOULDBLOCK ? InUse : NoLocking;
+    if (!TryLock() && m_ownership == NoLocking) {
         ::close(m_lockFd);
         m_lockFd = -1;
+    }
+    return m_ownership;
+}
+
+VerbListStore::Ownership VerbListStore::WaitForLock(int milliseconds)
+{
+    if (m_ownership != InUse || m_lockFd < 0)
+        return m_ownership;
+    for (int waited = 0; waited < milliseconds; waited += 50) {
+        ::usleep(50 * 1000);
+        if (TryLock() || m_ownership != InUse)
+            break;
     }
     return m_ownership;
 }
@@ -75,9 +104,67 @@ std::size_t VerbListStore::RemoveLeftoverTemporaries()
     return ::RemoveLeftoverTemporaries(m_path);
 }
 
+namespace {
+
+// One key for all four fields; the lengths keep "a" + "bc" apart from
+// "ab" + "c".
+std::string KeyOf(const VerbEntry& verb)
+{
+    std::string key;
+    for (const std::string* text : {&verb.infinitive, &verb.perfect, &verb.participle}) {
+        key += std::to_string(text->size());
+        key += ':';
+        key += *text;
+    }
+    key += std::to_string(verb.conjugation);
+    return key;
+}
+
+// What the learner changed from `base` to `now`: the verbs added (in the
+// order of `now`) and how many of each verb were deleted.
+struct Change {
+    std::vector<const VerbEntry*> added;
+    std::map<std::string, int> deleted;
+};
+
+Change ChangeFrom(const std::vector<VerbEntry>& base, const VerbList& now)
+{
+    Change change;
+    std::map<std::string, int> before;
+    for (const VerbEntry& verb : base)
+        ++before[KeyOf(verb)];
+    for (const VerbEntry& verb : now) {
+        int& left = before[KeyOf(verb)];
+        if (left > 0)
+            --left;
+        else
+            change.added.push_back(&verb);
+    }
+    for (const auto& [key, left] : before)
+        if (left > 0)
+            change.deleted.emplace(key, left);
+    return change;
+}
+
+} // namespace
+
+void VerbListStore::Remember(const VerbList& list, const FileStamp& stamp)
+{
+    m_base.assign(list.begin(), list.end());
+    m_stamp = stamp;
+}
+
 LoadResult VerbListStore::Load(VerbList& list)
 {
+    const std::uint32_t before = list.Count();
     m_loaded = LoadVerbListFile(m_path, list);
+    m_base.clear();
+    auto p = list.First();
+    for (std::uint32_t i = 0; i < before; ++i)
+        p = list.Next(p);
+    for (; p != list.End(); p = list.Next(p))
+        m_base.push_back(list.At(p));
+    m_stamp = m_loaded->ok() ? m_loaded->stamp : FileStamp{};
     return *m_loaded;
 }
 
@@ -85,6 +172,8 @@ SaveResult::Refusal VerbListStore::Refusal() const
 {
     if (m_ownership == InUse)
         return SaveResult::ListInUse;
+    if (m_ownership == Unlockable)
+        return SaveResult::NoLock;
     if (m_loaded && !(m_loaded->ok() || m_loaded->status == LoadStatus::Missing))
         return SaveResult::ListUnreadable;
     if (m_loaded && m_loaded->refusedLines > 0)
@@ -97,6 +186,9 @@ std::string VerbListStore::NotSavingReason() const
     switch (Refusal()) {
     case SaveResult::ListInUse:
         return std::string("Die Verbliste wird nicht gespeichert: ein anderes Morvado-Fenster hat sie geöffnet."_ansi);
+    case SaveResult::NoLock:
+        return std::string("Die Verbliste wird nicht gespeichert: der Ordner lässt sich nicht für dieses "
+                           "Fenster reservieren (keine Lese- und Schreibberechtigung)."_ansi);
     case SaveResult::ListUnreadable:
         return std::string("Die Verbliste wird nicht gespeichert, weil sie beim Start nicht gelesen werden konnte."_ansi);
     default:
@@ -104,11 +196,54 @@ std::string VerbListStore::NotSavingReason() const
     }
 }
 
-SaveResult VerbListStore::Save(const VerbList& list)
+SaveResult VerbListStore::Save(VerbList& list, bool* merged)
 {
+    if (merged)
+        *merged = false;
     if (const SaveResult::Refusal refusal = Refusal(); refusal != SaveResult::None)
-        return {false, 0, refusal};
-    return WriteVerbListFile(m_path, list);
+        return {false, 0, refusal, {}};
+
+    // Another program wrote the file since it was read or written here: the
+    // learner's change goes onto what the file holds now.
+    const FileStamp now = FileStamp::Now(m_path);
+    if (now.exists && !(now == m_stamp)) {
+        VerbList current;
+        const LoadResult reread = LoadVerbListFile(m_path, current);
+        if (!reread.ok())
+            return {false, reread.status == LoadStatus::Unreadable ? reread.error : EIO, SaveResult::Changed, {}};
+        if (reread.refusedLines > 0)
+            return {false, 0, SaveResult::Changed, {}};
+        Change change = ChangeFrom(m_base, list);
+        VerbList result;
+        for (const VerbEntry& verb : current) {
+            const auto gone = change.deleted.find(KeyOf(verb));
+            if (gone != change.deleted.end() && gone->second > 0)
+                --gone->second;
+            else
+                result.Append(verb);
+        }
+        for (const VerbEntry* verb : change.added)
+            result.Append(*verb);
+        if (VerbListFileSize(result) > kVerbListMaxBytes)
+            return {false, 0, SaveResult::TooBig, {}};
+        const SaveResult saved = WriteVerbListFile(m_path, result);
+        if (!saved)
+            return saved;
+        list.Clear();
+        for (const VerbEntry& verb : result)
+            list.Append(verb);
+        Remember(list, saved.written);
+        if (merged)
+            *merged = true;
+        return saved;
+    }
+
+    if (VerbListFileSize(list) > kVerbListMaxBytes)
+        return {false, 0, SaveResult::TooBig, {}};
+    const SaveResult saved = WriteVerbListFile(m_path, list);
+    if (saved)
+        Remember(list, saved.written);
+    return saved;
 }
 
 bool VerbListStore::IsListFile(const std::string& path) const
@@ -123,10 +258,20 @@ bool VerbListStore::IsListFile(const std::string& path) const
 
 KeepOutcome StoreListKeeper::Save(const VerbList& verbs)
 {
-    const SaveResult result = m_store.Save(verbs);
+    VerbList copy;
+    for (const VerbEntry& verb : verbs)
+        copy.Append(verb);
+    return SaveMerging(copy);
+}
+
+KeepOutcome StoreListKeeper::SaveMerging(VerbList& verbs)
+{
+    bool merged = false;
+    const SaveResult result = m_store.Save(verbs, &merged);
     if (result.ok)
-        return {};
-    if (result.refusal == SaveResult::ListInUse || result.refusal == SaveResult::ListUnreadable)
+        return {KeepOutcome::Saved, {}, merged};
+    if (result.refusal == SaveResult::ListInUse || result.refusal == SaveResult::ListUnreadable ||
+        result.refusal == SaveResult::NoLock)
         return {KeepOutcome::NotKept, m_store.NotSavingReason()};
     return {KeepOutcome::Failed, std::string("Die Verbliste „"_ansi) + m_store.Path() +
                                      std::string("“ konnte nicht gespeichert werden.\n"_ansi) + DescribeSaveError(result)};

@@ -11,11 +11,21 @@
 //     SaveResult saved = store.Save(list); // refused, not written, when it cannot save
 //
 // The lock is an advisory lock (flock) on the folder that holds the list
-// file, the folder of a link's target for a link. The kernel drops it with
-// the process, so a trainer that was killed never blocks the next start.
-// Where the file system has no such locks, the trainer runs as if it owned
-// the list (there is no way to know better), but leaves temporary files
-// alone, since another trainer might be writing one.
+// file, the folder of a link's target for a link; in a folder the learner may
+// not read (only enter and write), on the file ".Morvado.txt.sperre" in it.
+// The kernel drops it with the process, so a trainer that was killed never
+// blocks the next start. Where the file system has no such locks, the
+// trainer runs as if it owned the list (there is no way to know better), but
+// leaves temporary files alone, since another trainer might be writing one.
+// Where no lock can be taken at all, nothing is saved.
+//
+// Another program's changes: the store remembers which version of the file
+// it read or wrote last (FileStamp). When the file is another one at the
+// next save (an editor saved it), it is read again and the learner's change
+// since then (verbs added, verbs deleted) is applied to what the file holds
+// now: a verb added in the editor stays, a verb deleted in the trainer goes.
+// Where the file cannot be read again, nothing is written and the learner
+// is told.
 //
 // A list that exists but could not be read whole (no permission, a read
 // error, a folder or a pipe of that name, too large, lines with characters
@@ -32,6 +42,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class VerbListStore {
 public:
@@ -39,7 +50,8 @@ public:
         NotLocked,  // Lock was not called
         Owner,      // this trainer holds the lock
         InUse,      // another trainer holds it
-        NoLocking,  // the folder cannot be locked; run as owner without the sweep
+        NoLocking,  // the file system has no locks; run as owner without the sweep
+        Unlockable, // no lock could be taken (the folder is closed to us): nothing is saved
     };
 
     explicit VerbListStore(std::string path = kVerbListFileName);
@@ -52,6 +64,9 @@ public:
     // Takes the lock on the list's folder (once; later calls return the first
     // answer). Releases it with Unlock or the destructor.
     Ownership Lock();
+    // After Lock gave InUse: waits up to `milliseconds` for the other trainer
+    // to let go (one that is ending right now) and takes the lock then.
+    Ownership WaitForLock(int milliseconds);
     void Unlock();
     Ownership GetOwnership() const { return m_ownership; }
     // The absolute folder the lock is taken on; names the running trainer.
@@ -73,8 +88,14 @@ public:
     std::string NotSavingReason() const;
 
     // Writes `list` to the list file; refused (nothing written) when it
-    // cannot save.
-    SaveResult Save(const VerbList& list);
+    // cannot save, or when the file would grow past what the reader reads.
+    // When another program changed the file since, `list` becomes what was
+    // written (`merged` set).
+    SaveResult Save(VerbList& list, bool* merged = nullptr);
+
+    // Whether this trainer may write files in the list's folder (the
+    // progress file too): it owns the lock, or there are no locks.
+    bool OwnsFolder() const { return m_ownership == Owner || m_ownership == NoLocking; }
 
     // True when `path` names the list file itself (through links, or as
     // another spelling of the same path).
@@ -82,8 +103,13 @@ public:
 
 private:
     SaveResult::Refusal Refusal() const;
+    bool TryLock();
+    void Remember(const VerbList& list, const FileStamp& stamp);
 
     std::string m_path;
+    // The verbs and the version of the file as last read or written.
+    std::vector<VerbEntry> m_base;
+    FileStamp m_stamp;
     std::string m_folder;
     int m_lockFd = -1;
     Ownership m_ownership = NotLocked;
@@ -96,6 +122,7 @@ class StoreListKeeper : public ListKeeper {
 public:
     explicit StoreListKeeper(VerbListStore& store) : m_store(store) {}
     KeepOutcome Save(const VerbList& verbs) override;
+    KeepOutcome SaveMerging(VerbList& verbs) override;
 
 private:
     VerbListStore& m_store;

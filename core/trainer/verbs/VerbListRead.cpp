@@ -1,20 +1,18 @@
 #include "core/trainer/verbs/VerbListFile.h"
 
+#include "core/text/Utf8.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/AtomicFile.h"
 #include "core/trainer/FileParts.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <bit>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <cerrno>
-#include <charconv>
-#include <climits>
-#include <cctype>
 #include <cstring>
-#include <dirent.h>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -22,179 +20,7 @@
 
 namespace {
 
-bool IsCSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// "%d" on a field: -1 when it holds no digits after the optional sign.
-std::int32_t ParseNumber(std::string_view field)
-{
-    std::size_t i = 0;
-    while (i < field.size() && IsCSpace(field[i]))
-        ++i;
-    bool negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-'))
-        negative = field[i++] == '-';
-    if (i == field.size() || field[i] < '0' || field[i] > '9')
-        return -1;
-    long long value = 0;
-    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-        value = value * 10 + (field[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;  // saturate, keep scanning digits
-    }
-    if (negative)
-        return static_cast<std::int32_t>(-value);
-    return value > INT_MAX ? INT_MAX : static_cast<std::int32_t>(value);
-}
-
-void AppendLine(std::string& out, const VerbEntry& entry)
-{
-    char number[16];
-    const auto result = std::to_chars(number, number + sizeof number, entry.conjugation);
-    out.append(entry.infinitive).append(1, ',');
-    out.append(entry.perfect).append(1, ',');
-    out.append(entry.participle).append(1, ',');
-    out.append(number, result.ptr).append("\r\n");
-}
-
-// The file contents go out in pieces of about this size, so that saving a
-// long list needs no second copy of it in memory.
-constexpr std::size_t kWritePiece = std::size_t(1) << 18;
-
-bool WriteList(int fd, const VerbList& list)
-{
-    std::string piece;
-    piece.reserve(kWritePiece + 256);
-    for (const VerbEntry& entry : list) {
-        AppendLine(piece, entry);
-        if (piece.size() >= kWritePiece) {
-            if (!WriteAll(fd, piece.data(), piece.size()))
-                return false;
-            piece.clear();
-        }
-    }
-    return WriteAll(fd, piece.data(), piece.size());
-}
-
-} // namespace
-
-void ParseVerbList(std::string_view bytes, VerbList& list)
-{
-    const char* data = bytes.data();
-    const std::size_t size = bytes.size();
-
-    // The line being read starts at `start`; `commas` holds where its first
-    // four commas stand (later ones do not matter). CR LF is a CR that ends
-    // a line followed by an LF that ends an empty one, which gives nothing.
-    std::size_t start = 0;
-    std::size_t commas[4];
-    int count = 0;
-    const auto endLine = [&](std::size_t stop) {
-        if (stop > start) {
-            // Field k runs from the comma before it (or the line start) to its
-            // own comma (or the line end); the fields after the last comma are "".
-            const auto field = [&](int k) -> std::string_view {
-                if (k > count)
-                    return {};
-                const std::size_t from = k == 0 ? start : commas[k - 1] + 1;
-                const std::size_t to = k < count ? commas[k] : stop;
-                return std::string_view(data + from, to - from);
-            };
-            list.AppendFields(field(0), field(1), field(2), count >= 3 ? ParseNumber(field(3)) : -1);
-        }
-        start = stop + 1;
-        count = 0;
-    };
-    const auto separator = [&](std::size_t at) {
-        if (data[at] != ',')
-            endLine(at);
-        else if (count < 4)
-            commas[count++] = at;
-    };
-
-    // One pass over the bytes, visiting each comma and line end in order;
-    // where the processor can, sixteen bytes are compared at once. A loop
-    // over single bytes (still the fallback below) took 126 ns a verb at a
-    // million verbs against 63 ns for this one, 17 times `wc -l` on the
-    // same file where the limit is 10; searching line by line with memchr
-    // took 86 to 107 ns.
-    std::size_t at = 0;
-#if defined(__SSE2__)
-    const __m128i comma = _mm_set1_epi8(',');
-    const __m128i feed = _mm_set1_epi8('\n');
-    const __m128i ret = _mm_set1_epi8('\r');
-    for (; at + 16 <= size; at += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
-            _mm_cmpeq_epi8(chunk, comma), _mm_or_si128(_mm_cmpeq_epi8(chunk, feed), _mm_cmpeq_epi8(chunk, ret)))));
-        for (; found != 0; found &= found - 1)
-            separator(at + static_cast<std::size_t>(std::countr_zero(found)));
-    }
-#endif
-    for (; at < size; ++at) {
-        if (data[at] == ',' || data[at] == '\n' || data[at] == '\r')
-            separator(at);
-    }
-    if (start < size)
-        endLine(size);
-}
-
-std::string FormatVerbList(const VerbList& list)
-{
-    std::string out;
-    for (const VerbEntry& entry : list)
-        AppendLine(out, entry);
-    return out;
-}
-
-namespace {
-
 constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
-
-// Checks UTF-8 piece by piece: shortest forms only, no surrogates, nothing
-// beyond U+10FFFF.
-class Utf8Check {
-public:
-    // False at the first byte that cannot continue valid UTF-8.
-    bool Feed(const unsigned char* data, std::size_t size)
-    {
-        for (std::size_t i = 0; i < size; ++i) {
-            const unsigned char b = data[i];
-            if (m_need == 0) {
-                if (b < 0x80)
-                    continue;
-                if (b >= 0xC2 && b <= 0xDF) {
-                    m_need = 1;
-                    m_low = 0x80, m_high = 0xBF;
-                } else if (b >= 0xE0 && b <= 0xEF) {
-                    m_need = 2;
-                    m_low = b == 0xE0 ? 0xA0 : 0x80;
-                    m_high = b == 0xED ? 0x9F : 0xBF;
-                } else if (b >= 0xF0 && b <= 0xF4) {
-                    m_need = 3;
-                    m_low = b == 0xF0 ? 0x90 : 0x80;
-                    m_high = b == 0xF4 ? 0x8F : 0xBF;
-                } else {
-                    return false;
-                }
-                continue;
-            }
-            if (b < m_low || b > m_high)
-                return false;
-            m_low = 0x80, m_high = 0xBF;
-            --m_need;
-        }
-        return true;
-    }
-    bool Complete() const { return m_need == 0; }
-
-private:
-    int m_need = 0;
-    unsigned char m_low = 0x80;
-    unsigned char m_high = 0xBF;
-};
 
 std::size_t FirstNonAscii(const char* data, std::size_t size)
 {
@@ -228,23 +54,6 @@ ssize_t ReadSomeAt(int fd, char* data, std::size_t size, off_t offset)
         if (got >= 0 || errno != EINTR)
             return got;
     }
-}
-
-// The code point of the UTF-8 sequence at `data` and its length, or 0 when
-// the bytes there are no valid sequence (the same rules as Utf8Check).
-std::size_t DecodeSequence(const unsigned char* data, std::size_t size, char32_t& cp)
-{
-    Utf8Check check;
-    const unsigned char lead = data[0];
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4                          ? 4
-                                                                                       : 0;
-    if (length == 0 || length > size || !check.Feed(data, length) || !check.Complete())
-        return 0;
-    cp = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k)
-        cp = (cp << 6) | (data[k] & 0x3F);
-    return length;
 }
 
 // Turns UTF-8 lines into Windows-1252 in place (the result is never longer),
@@ -283,7 +92,7 @@ public:
                 continue;
             }
             char32_t cp = 0;
-            const std::size_t length = DecodeSequence(reinterpret_cast<const unsigned char*>(data) + i, size - i, cp);
+            const std::size_t length = utf8::Decode(data + i, size - i, cp);
             if (length == 0) {
                 m_bad = true;
                 ++i;
@@ -344,7 +153,7 @@ std::size_t CountLines(std::string_view bytes, bool& pendingReturn)
 // buffer start at `offset`. Returns an errno when the file cannot be read.
 int LooksLikeUtf8(int fd, std::string_view buffered, off_t offset, bool& utf8)
 {
-    Utf8Check check;
+    utf8::Validator check;
     utf8 = false;
     if (!check.Feed(reinterpret_cast<const unsigned char*>(buffered.data()), buffered.size()))
         return 0;
@@ -434,6 +243,8 @@ LoadResult ReadOpenFile(int fd, const struct stat& info, VerbList& list, std::si
             tooBig.fileSize = total;
             return tooBig;
         }
+        if (std::memchr(buffer.data() + held, 0, static_cast<std::size_t>(got)))
+            return Refused(LoadStatus::UnknownEncoding, &info);
         std::size_t filled = held + static_cast<std::size_t>(got);
         if (coding == Coding::Undecided && total == filled && filled >= 3 &&
             std::memcmp(buffer.data(), kByteOrderMark, 3) == 0) {
@@ -492,34 +303,67 @@ LoadResult ReadOpenFile(int fd, const struct stat& info, VerbList& list, std::si
     return result;
 }
 
-// Follows symbolic links from `path` to what they lead to; an errno when the
-// links go round in a circle or cannot be read.
-int FollowLinks(const std::string& path, std::string& target)
+// A UTF-16 file (its byte-order mark first) is read whole, turned into
+// UTF-8 and decoded as a UTF-8 file is. A half pair of surrogates becomes a
+// character the trainer cannot hold, so its line is left out and told; a
+// NUL character makes the file one of an unknown encoding, as in any file.
+LoadResult ReadUtf16File(int fd, const struct stat& info, VerbList& list, std::size_t maxBytes, bool littleEndian)
 {
-    target = path;
-    for (int hops = 0;; ++hops) {
-        char link[4096];
-        const ssize_t length = ::readlink(target.c_str(), link, sizeof link);
-        if (length < 0)
-            return errno == EINVAL || errno == ENOENT ? 0 : errno;  // no link (any more)
-        if (hops == 40)
-            return ELOOP;
-        if (static_cast<std::size_t>(length) == sizeof link)
-            return ENAMETOOLONG;
-        const std::string next(link, static_cast<std::size_t>(length));
-        target = next.front() == '/' ? next : FolderOf(target) + "/" + next;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char piece[1 << 14];
+    for (off_t at = 0;;) {
+        const ssize_t got = ReadSomeAt(fd, piece, sizeof piece, at);
+        if (got < 0)
+            return Refused(LoadStatus::Unreadable, nullptr, errno);
+        if (got == 0)
+            break;
+        bytes.append(piece, static_cast<std::size_t>(got));
+        at += got;
+        if (bytes.size() > maxBytes) {
+            LoadResult tooBig = Refused(LoadStatus::TooBig, &info);
+            tooBig.fileSize = bytes.size();
+            return tooBig;
+        }
     }
+    const auto unit = [&bytes, littleEndian](std::size_t at) {
+        const auto a = static_cast<unsigned char>(bytes[at]);
+        const auto b = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<char32_t>(littleEndian ? a | b << 8 : a << 8 | b);
+    };
+    std::string decoded;
+    decoded.reserve(bytes.size() * 3 / 2);
+    for (std::size_t at = 2; at < bytes.size(); at += 2) {
+        if (at + 1 == bytes.size()) {
+            utf8::Append(decoded, U'\uFFFD');  // an odd byte at the end
+            break;
+        }
+        char32_t cp = unit(at);
+        if (cp == 0)
+            return Refused(LoadStatus::UnknownEncoding, &info);
+        if (cp >= 0xD800 && cp <= 0xDBFF && at + 3 < bytes.size()) {
+            const char32_t low = unit(at + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                at += 2;
+            }
+        }
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            cp = U'\uFFFD';
+        utf8::Append(decoded, cp);
+    }
+    LoadResult result;
+    Utf8Lines decoder(result, 0, false);
+    const std::size_t length = decoder.Decode(decoded.data(), decoded.size(), true);
+    ParseVerbList(std::string_view(decoded.data(), length), list);
+    result.utf8 = true;
+    result.utf16 = true;
+    return result;
 }
 
 std::string CountedLines(std::size_t count)
 {
     return count == 1 ? std::string("1 Zeile") : std::to_string(count) + " Zeilen";
-}
-
-std::string Megabytes(std::uint64_t bytes)
-{
-    const std::uint64_t mb = (bytes + (std::uint64_t(1) << 20) - 1) >> 20;
-    return std::to_string(mb) + " MB";
 }
 
 } // namespace
@@ -541,7 +385,20 @@ LoadResult LoadVerbListFile(const std::string& path, VerbList& list, std::size_t
     }
     const VerbList::Position before = list.Last();
     const std::uint32_t countBefore = list.Count();
-    LoadResult result = ReadOpenFile(file.fd, file.info, list, maxBytes);
+    unsigned char mark[4] = {};
+    const ssize_t marked = ReadSomeAt(file.fd, reinterpret_cast<char*>(mark), sizeof mark, 0);
+    const auto startsWith = [&](std::initializer_list<unsigned char> bytes) {
+        return marked >= static_cast<ssize_t>(bytes.size()) && std::equal(bytes.begin(), bytes.end(), mark);
+    };
+    LoadResult result;
+    if (startsWith({0xFF, 0xFE, 0, 0}) || startsWith({0, 0, 0xFE, 0xFF}))
+        result = Refused(LoadStatus::UnknownEncoding, &file.info);
+    else if (startsWith({0xFF, 0xFE}) || startsWith({0xFE, 0xFF}))
+        result = ReadUtf16File(file.fd, file.info, list, maxBytes, mark[0] == 0xFF);
+    else
+        result = ReadOpenFile(file.fd, file.info, list, maxBytes);
+    if (result.ok())
+        result.stamp = FileStamp::Of(file.info);
     ::close(file.fd);
     if (result.ok())
         result.added = list.Count() - countBefore;
@@ -562,8 +419,11 @@ std::string DescribeLoadResult(const LoadResult& result)
     case LoadStatus::Missing:
         return {};
     case LoadStatus::TooBig:
-        return std::string("Die Datei ist mit "_ansi) + Megabytes(result.fileSize) +
-               std::string(" zu groß für eine Verbliste (höchstens "_ansi) + Megabytes(kVerbListMaxBytes) + ").";
+        return std::string("Die Datei ist mit "_ansi) + DescribeSize(result.fileSize, kVerbListMaxBytes) +
+               std::string(" zu groß für eine Verbliste (höchstens "_ansi) + DescribeSize(kVerbListMaxBytes) + ").";
+    case LoadStatus::UnknownEncoding:
+        return std::string("Die Datei ist in einer Kodierung gespeichert, die der Trainer nicht kennt "
+                           "(Nullbytes oder UTF-32). Speichern Sie sie als UTF-8, UTF-16 oder Windows-1252."_ansi);
     case LoadStatus::NotAFile:
         switch (result.fileType) {
         case S_IFDIR:
@@ -600,6 +460,9 @@ std::string DescribeReadError(int error)
         return std::string("Das ist keine gewöhnliche Datei."_ansi);
     case EFBIG:
         return std::string("Die Datei ist zu groß."_ansi);
+    case kForeignLink:
+        return std::string("Die Verknüpfung gehört einem anderen Benutzer und wird in diesem "
+                           "gemeinsamen Ordner nicht befolgt."_ansi);
     default:
         return ansi::FromUtf8(std::strerror(error));
     }
@@ -624,101 +487,3 @@ std::string DescribeRefusedLines(const LoadResult& result)
     return text;
 }
 
-SaveResult WriteVerbListFile(const std::string& path, const VerbList& list)
-{
-    // Through a link, its target is replaced and the link stays.
-    std::string target;
-    if (const int error = FollowLinks(path, target))
-        return {false, error};
-
-    // A file without any write bit is write-protected for everyone; the bits
-    // do not stop root, so they are looked at themselves, and access()
-    // answers for everyone else.
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode))
-            return {false, S_ISDIR(old.st_mode) ? EISDIR : 0, SaveResult::NotAFile};
-        if ((old.st_mode & 0222) == 0)
-            return {false, EACCES, SaveResult::WriteProtected};
-        if (::access(target.c_str(), W_OK) != 0)
-            return {false, errno, SaveResult::WriteProtected};
-    }
-    if (const int error = WriteFileAtomically(target, [&list](int fd) { return WriteList(fd, list); }))
-        return {false, error};
-    return {};
-}
-
-std::string DescribeSaveError(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return std::string("Keine Schreibberechtigung für diesen Ordner."_ansi);
-    case EROFS:
-        return std::string("Der Datenträger ist schreibgeschützt."_ansi);
-    case ENOSPC:
-    case EDQUOT:
-        return std::string("Auf dem Datenträger ist kein Platz mehr."_ansi);
-    case ENOENT:
-    case ENOTDIR:
-        return std::string("Der Ordner existiert nicht mehr."_ansi);
-    case EISDIR:
-        return std::string("An Stelle der Datei steht ein Ordner."_ansi);
-    case EIO:
-        return std::string("Fehler beim Schreiben auf den Datenträger."_ansi);
-    case ELOOP:
-        return std::string("Die Verknüpfungen führen im Kreis."_ansi);
-    default:
-        return ansi::FromUtf8(std::strerror(error));
-    }
-}
-
-std::string DescribeSaveError(const SaveResult& result)
-{
-    switch (result.refusal) {
-    case SaveResult::WriteProtected:
-        return result.error == EROFS ? DescribeSaveError(EROFS)
-                                     : std::string("Die Datei ist schreibgeschützt."_ansi);
-    case SaveResult::NotAFile:
-        return result.error == EISDIR ? DescribeSaveError(EISDIR)
-                                      : std::string("An Stelle der Datei steht keine gewöhnliche Datei."_ansi);
-    case SaveResult::ListUnreadable:
-    case SaveResult::ListInUse:
-        // Refusals of the store, which it explains itself (NotSavingReason);
-        // they never come here.
-    case SaveResult::None:
-        break;
-    }
-    return DescribeSaveError(result.error);
-}
-
-std::string ResolveVerbListPath(const std::string& path)
-{
-    std::string target;
-    return FollowLinks(path, target) == 0 ? target : path;
-}
-
-std::size_t RemoveLeftoverTemporaries(const std::string& path)
-{
-    const std::string target = ResolveVerbListPath(path);
-    const std::string folder = FolderOf(target);
-    const std::string prefix = NameOf(target) + ".";
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return 0;
-    std::size_t removed = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix)
-            continue;
-        const std::string_view tail = name.substr(prefix.size());
-        if (!std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-            continue;
-        const std::string file = folder + "/" + std::string(name);
-        struct stat info {};
-        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(file.c_str()) == 0)
-            ++removed;
-    }
-    ::closedir(dir);
-    return removed;
-}

@@ -1,0 +1,123 @@
+#include "core/trainer/verbs/VerbListFile.h"
+
+#include "core/text/Windows1252.h"
+#include "core/trainer/AtomicFile.h"
+#include "core/trainer/FileParts.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// The file contents go out in pieces of about this size, so that saving a
+// long list needs no second copy of it in memory.
+constexpr std::size_t kWritePiece = std::size_t(1) << 18;
+
+bool WriteList(int fd, const VerbList& list)
+{
+    std::string piece;
+    piece.reserve(kWritePiece + 256);
+    for (const VerbEntry& entry : list) {
+        AppendVerbLine(piece, entry);
+        if (piece.size() >= kWritePiece) {
+            if (!WriteAll(fd, piece.data(), piece.size()))
+                return false;
+            piece.clear();
+        }
+    }
+    return WriteAll(fd, piece.data(), piece.size());
+}
+
+} // namespace
+
+SaveResult WriteVerbListFile(const std::string& path, const VerbList& list)
+{
+    const WriteOutcome outcome = ReplaceFile(path, [&list](int fd) { return WriteList(fd, list); });
+    SaveResult result;
+    result.ok = outcome.ok();
+    result.error = outcome.error;
+    result.written = outcome.written;
+    switch (outcome.refusal) {
+    case WriteOutcome::WriteProtected:
+        result.refusal = SaveResult::WriteProtected;
+        break;
+    case WriteOutcome::NotAFile:
+        result.refusal = SaveResult::NotAFile;
+        break;
+    case WriteOutcome::None:
+        break;
+    }
+    return result;
+}
+
+std::uint64_t VerbListFileSize(const VerbList& list)
+{
+    std::uint64_t size = 0;
+    for (const VerbEntry& entry : list)
+        size += VerbLineSize(entry);
+    return size;
+}
+
+std::string DescribeSaveError(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return std::string("Keine Schreibberechtigung für diesen Ordner."_ansi);
+    case EROFS:
+        return std::string("Der Datenträger ist schreibgeschützt."_ansi);
+    case ENOSPC:
+    case EDQUOT:
+        return std::string("Auf dem Datenträger ist kein Platz mehr."_ansi);
+    case ENOENT:
+    case ENOTDIR:
+        return std::string("Der Ordner existiert nicht mehr."_ansi);
+    case EISDIR:
+        return std::string("An Stelle der Datei steht ein Ordner."_ansi);
+    case EIO:
+        return std::string("Fehler beim Schreiben auf den Datenträger."_ansi);
+    case ELOOP:
+        return std::string("Die Verknüpfungen führen im Kreis."_ansi);
+    case kForeignLink:
+        return std::string("Die Verknüpfung gehört einem anderen Benutzer und wird in diesem "
+                           "gemeinsamen Ordner nicht befolgt."_ansi);
+    default:
+        return ansi::FromUtf8(std::strerror(error));
+    }
+}
+
+std::string DescribeSaveError(const SaveResult& result)
+{
+    switch (result.refusal) {
+    case SaveResult::WriteProtected:
+        return result.error == EROFS ? DescribeSaveError(EROFS)
+                                     : std::string("Die Datei ist schreibgeschützt."_ansi);
+    case SaveResult::NotAFile:
+        return result.error == EISDIR ? DescribeSaveError(EISDIR)
+                                      : std::string("An Stelle der Datei steht keine gewöhnliche Datei."_ansi);
+    case SaveResult::TooBig:
+        return std::string("Die Verbliste wäre größer als ") + DescribeSize(kVerbListMaxBytes) +
+               std::string(" und ließe sich nicht mehr lesen. Löschen Sie Verben, die Sie nicht mehr üben, "
+                           "oder legen Sie eine zweite Liste in einem anderen Ordner an."_ansi);
+    case SaveResult::Changed:
+        return std::string("Ein anderes Programm hat die Datei inzwischen geändert, und sie lässt sich nicht "
+                           "wieder lesen, um beides zusammenzuführen: "_ansi) +
+               (result.error ? DescribeReadError(result.error)
+                             : std::string("sie enthält Zeichen, die der Trainer nicht darstellen kann."_ansi)) +
+               std::string(" Die Änderung bleibt im Speicher; prüfen Sie die Datei im Editor."_ansi);
+    case SaveResult::ListUnreadable:
+    case SaveResult::ListInUse:
+    case SaveResult::NoLock:
+        // Refusals of the store, which it explains itself (NotSavingReason);
+        // they never come here.
+    case SaveResult::None:
+        break;
+    }
+    return DescribeSaveError(result.error);
+}
+
+std::string ResolveVerbListPath(const std::string& path)
+{
+    std::string target;
+    return ResolveLinks(path, target) == 0 ? target : path;
+}
