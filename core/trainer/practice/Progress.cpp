@@ -1,6 +1,9 @@
 #include "core/trainer/practice/Progress.h"
 
 #include "core/trainer/AtomicFile.h"
+#include "core/trainer/FileParts.h"
+#include "core/trainer/verbs/VerbListFile.h"
+#include "core/text/Windows1252.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/Grade.h"
 
@@ -43,25 +46,33 @@ bool ParseWhole(std::string_view text, Number& value)
     return error == std::errc() && end == text.data() + text.size();
 }
 
-std::vector<std::string_view> SplitBlanks(std::string_view line, std::size_t atMost)
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+// The fields of a line, however many blanks or tabs stand between them and
+// at its ends ("cell  a 1\t1 0 0 2 1 2026-12-15 " has nine).
+std::vector<std::string_view> SplitBlanks(std::string_view line)
 {
     std::vector<std::string_view> fields;
-    while (!line.empty() && fields.size() + 1 < atMost) {
-        const std::size_t blank = line.find(' ');
-        fields.push_back(line.substr(0, blank));
-        if (blank == std::string_view::npos)
-            return fields;
-        line = line.substr(blank + 1);
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && IsBlank(line[at]))
+            ++at;
+        const std::size_t start = at;
+        while (at < line.size() && !IsBlank(line[at]))
+            ++at;
+        if (at > start)
+            fields.push_back(line.substr(start, at - start));
     }
-    if (!line.empty() || fields.size() + 1 == atMost)
-        fields.push_back(line);
     return fields;
 }
 
 // One line without its line end; false when it is damaged.
 bool ParseLine(std::string_view line, Progress& progress)
 {
-    const std::vector<std::string_view> f = SplitBlanks(line, 9);
+    const std::vector<std::string_view> f = SplitBlanks(line);
     if (f.size() == 9 && f[0] == "cell") {
         TaskCode code{};
         std::uint32_t right = 0, wrong = 0;
@@ -75,11 +86,10 @@ bool ParseLine(std::string_view line, Progress& progress)
         progress.AddCounts(f[1], code, right, wrong, f[8]);
         return true;
     }
-    const std::vector<std::string_view> r = SplitBlanks(line, 5);
-    if (r.size() >= 4 && r[0] == "run") {
+    if (f.size() >= 4 && f.size() <= 5 && f[0] == "run") {
         RunMark run;
-        run.day = std::string(r[1]);
-        if (!IsDay(r[1]) || !ParseWhole(r[2], run.right) || !ParseWhole(r[3], run.tasks) || run.right < 0 ||
+        run.day = std::string(f[1]);
+        if (!IsDay(f[1]) || !ParseWhole(f[2], run.right) || !ParseWhole(f[3], run.tasks) || run.right < 0 ||
             run.tasks < 0)
             return false;
         progress.AddRun(std::move(run));
@@ -188,6 +198,8 @@ std::string FormatProgress(const Progress& progress)
         out += GradeMark(run.right, run.tasks);
         out += "\r\n";
     }
+    for (const std::string& line : progress.KeptLines())
+        out += line + "\r\n";
     return out;
 }
 
@@ -195,17 +207,24 @@ Progress ParseProgress(std::string_view bytes, std::size_t* damaged)
 {
     Progress progress;
     std::size_t skipped = 0;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);  // an editor's byte-order mark
     while (!bytes.empty()) {
-        const std::size_t feed = bytes.find('\n');
-        std::string_view line = bytes.substr(0, feed);
-        bytes = feed == std::string_view::npos ? std::string_view{} : bytes.substr(feed + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty())
+        // A line ends at LF, CR or CR LF.
+        const std::size_t end = bytes.find_first_of("\r\n");
+        const std::string_view line = bytes.substr(0, end);
+        std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end != std::string_view::npos && bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n')
+            ++next;
+        bytes.remove_prefix(next);
+        if (SplitBlanks(line).empty())
             continue;
-        // A line changes the progress only once all its fields are understood.
-        if (!ParseLine(line, progress))
+        // A line changes the progress only once all its fields are
+        // understood; any other line is kept as it stands.
+        if (!ParseLine(line, progress)) {
             ++skipped;
+            progress.KeepLine(line);
+        }
     }
     if (damaged)
         *damaged = skipped;
@@ -216,17 +235,59 @@ ProgressFileResult ReadProgressFile(const std::string& path, Progress& progress)
 {
     progress = Progress();
     std::string bytes;
-    if (const int error = ReadSmallFile(path, kProgressMaxBytes, bytes))
-        return error == ENOENT ? ProgressFileResult{} : ProgressFileResult{false, error, 0};
+    struct stat info {};
+    if (const int error = ReadSmallFile(path, kProgressMaxBytes, bytes, &info))
+        return error == ENOENT ? ProgressFileResult{} : ProgressFileResult{false, error, 0, {}};
     ProgressFileResult result;
+    result.stamp = FileStamp::Of(info);
     progress = ParseProgress(bytes, &result.damaged);
     return result;
 }
 
 ProgressFileResult WriteProgressFile(const std::string& path, const Progress& progress)
 {
-    const int error = WriteFileAtomically(path, FormatProgress(progress));
-    return {error == 0, error, 0};
+    const std::string bytes = FormatProgress(progress);
+    if (bytes.size() > kProgressMaxBytes)
+        return {false, EFBIG, 0, {}};
+    const WriteOutcome outcome = ReplaceFile(path, [&bytes](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
+    ProgressFileResult result;
+    result.ok = outcome.ok();
+    result.error = outcome.refusal == WriteOutcome::WriteProtected ? EPERM
+                   : outcome.refusal == WriteOutcome::NotAFile     ? EISDIR
+                                                                   : outcome.error;
+    result.stamp = outcome.written;
+    return result;
+}
+
+void Progress::Add(const Progress& more)
+{
+    for (const auto& [verbClass, cells] : more.m_cells)
+        for (const TaskCode& code : AllTaskCodes()) {
+            const CellCounts& cell = cells[static_cast<std::size_t>(CellIndex(code))];
+            if (cell.Total() > 0)
+                AddCounts(verbClass, code, cell.right, cell.wrong, cell.lastDay);
+        }
+    for (const RunMark& run : more.m_runs)
+        AddRun(run);
+    for (const std::string& line : more.m_keptLines)
+        KeepLine(line);
+}
+
+std::string DescribeProgressError(int error)
+{
+    switch (error) {
+    case EPERM:
+        return std::string("Der Lernstand „Morvado-Lernstand.txt“ ist schreibgeschützt und wird nicht gespeichert."_ansi);
+    case EFBIG:
+        return std::string("Der Lernstand würde größer als "_ansi) + DescribeSize(kProgressMaxBytes) +
+               std::string(" und wird nicht mehr gespeichert; löschen Sie alte Zeilen aus "
+                           "„Morvado-Lernstand.txt“ oder die ganze Datei."_ansi);
+    case kForeignLink:
+        return std::string("Der Lernstand wird nicht gespeichert: die Verknüpfung an seiner Stelle gehört einem "
+                           "anderen Benutzer."_ansi);
+    default:
+        return std::string("Der Lernstand konnte nicht gespeichert werden: "_ansi) + DescribeSaveError(error);
+    }
 }
 
 std::string TodayDay()

@@ -10,18 +10,21 @@
 //                                        right, wrong, day of the last answer
 //     run 2026-12-15 7 9 gut             day, right answers, tasks, mark
 //
-// Fields are separated by single blanks, lines end in CR LF (a bare LF is
-// read as well). The class is a short word without blanks: the class letter
+// Fields are separated by single blanks, lines end in CR LF. Reading also
+// takes what an editor may leave: a byte-order mark, several blanks or tabs
+// between and after the fields, lines ending in LF or CR alone. The class is a short word without blanks: the class letter
 // (a, e, i, k, l) or "-" when the verb had none. The mark at the end of a run
 // line is for the reader only: it is computed again from the two counts.
 //
 // Reading is tolerant: a line that is not one of the two kinds, or whose
 // fields are out of range, is skipped and counted, and the rest is kept. The
-// next save writes only what was understood. Writing replaces the file
-// atomically, as the verb list is written: an interrupted save leaves the old
-// file whole. The progress never reads or writes the verb list.
+// next save writes such lines back as they stood, after the rest (they may
+// be a later version's, or a note of the learner's). Writing replaces the
+// file through the careful file layer, as the verb list is written. The
+// progress never reads or writes the verb list.
 #pragma once
 
+#include "core/trainer/AtomicFile.h"
 #include "core/trainer/conjugation/TaskCode.h"
 
 #include <array>
@@ -69,6 +72,12 @@ public:
                    std::string_view day);
     // Keeps the mark of a run; the oldest goes when more than kKeptRuns are kept.
     void AddRun(RunMark run);
+    // Adds all counts, runs and kept lines of `more`, as a save adds what
+    // this trainer counted to what another one wrote meanwhile.
+    void Add(const Progress& more);
+    // A line the reader did not understand, kept to be written back.
+    void KeepLine(std::string_view line) { m_keptLines.emplace_back(line); }
+    const std::vector<std::string>& KeptLines() const { return m_keptLines; }
 
     // The counts of one class, or of all classes together (the latest day).
     CellCounts Cell(std::string_view verbClass, const TaskCode& code) const;
@@ -85,6 +94,7 @@ private:
     using Cells = std::array<CellCounts, 72>;
     std::map<std::string, Cells, std::less<>> m_cells;
     std::deque<RunMark> m_runs;
+    std::vector<std::string> m_keptLines;
 };
 
 // The file contents, and reading them back; `damaged` (when given) receives
@@ -96,6 +106,7 @@ struct ProgressFileResult {
     bool ok = true;
     int error = 0;              // errno of the step that failed
     std::size_t damaged = 0;    // lines skipped while reading
+    FileStamp stamp;            // the version of the file read or written
     explicit operator bool() const { return ok; }
 };
 
@@ -109,8 +120,12 @@ inline constexpr std::size_t kProgressMaxBytes = std::size_t(1) << 20;
 // pipe or a device under the name is not waited on, and is an error as a
 // larger file is. Never throws.
 ProgressFileResult ReadProgressFile(const std::string& path, Progress& progress);
-// Replaces the file at `path` atomically.
+// Replaces the file at `path` atomically; EFBIG, writing nothing, when the
+// file would be larger than kProgressMaxBytes (it could not be read back).
 ProgressFileResult WriteProgressFile(const std::string& path, const Progress& progress);
+
+// Why the progress was not saved, in German for the status bar (Windows-1252).
+std::string DescribeProgressError(int error);
 
 // Today in local time, "YYYY-MM-DD".
 std::string TodayDay();

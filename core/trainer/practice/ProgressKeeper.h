@@ -4,10 +4,17 @@
 // start-up; saved after every counted answer and at the end of the run.
 //
 // Nothing here can stop the trainer: a file that cannot be read gives empty
-// progress (its damaged lines are skipped), and a save that fails is only
-// reported through LastSave(); the counts stay in memory and go out with the
-// next save. A file that could not be read at all is never written over, so
-// that a passing read error does not wipe the learner's history.
+// progress (its damaged lines are skipped, and kept for the file), and a
+// save that fails keeps the counts in memory for the next save; the failure
+// goes to the failure listener once per cause. A file that could not be read
+// at all is never written over, so that a passing read error does not wipe
+// the learner's history.
+//
+// Other programs: what this trainer counted since its last save is kept
+// apart, and when the file changed meanwhile (an editor, or a trainer of an
+// older version) it is read again and the counts are added to what it holds,
+// never put in its place. Only the trainer that owns the folder writes
+// (SetWritable); a second one keeps its answers in memory and says so once.
 #pragma once
 
 #include "core/trainer/practice/Progress.h"
@@ -31,19 +38,33 @@ public:
     const ProgressFileResult& LastSave() const { return m_save; }
     const std::string& Path() const { return m_path; }
 
+    // Whether this trainer writes the file (it owns the folder); true unless
+    // told otherwise.
+    void SetWritable(bool writable) { m_writable = writable; }
+
     // Called after every change, e.g. to redraw the practice window.
     void SetChangeListener(std::function<void()> listener) { m_listener = std::move(listener); }
+    // Called with a German text (Windows-1252) when a save fails, or when the
+    // progress is not saved since another trainer owns the folder: once per
+    // cause, again only after a save succeeded in between.
+    void SetFailureListener(std::function<void(const std::string&)> listener) { m_failure = std::move(listener); }
 
     // Today's day; tests replace it.
     std::function<std::string()> today = TodayDay;
 
 private:
     void Save();
+    void Tell(int cause, const std::string& text);
 
     std::string m_path;
-    Progress m_progress;
+    Progress m_progress;  // the file's progress and what was counted since
+    Progress m_unsaved;   // what was counted since the last save
     bool m_loaded = false;
+    bool m_writable = true;
     ProgressFileResult m_load;
     ProgressFileResult m_save;
+    FileStamp m_stamp;   // the file's version as last read or written
+    int m_toldCause = 0; // the failure last told, 0 after a success
     std::function<void()> m_listener;
+    std::function<void(const std::string&)> m_failure;
 };
