@@ -16,6 +16,8 @@
 #include "core/trainer/CMorvadoView.h"
 #include "core/text/Windows1252.h"
 
+#include <QTimer>
+
 #include <string>
 
 namespace {
@@ -63,6 +65,16 @@ bool CMorvadoApp::InitInstance()
     // shows its first verb.
     if (!ClaimVerbList())
         return false;
+    // Only the trainer that owns the folder writes the progress; a failed
+    // save is told in the status bar when it happens.
+    m_progress.SetWritable(m_listStore.OwnsFolder());
+    m_progress.SetFailureListener([this](const std::string& text) {
+        // After the press that counted the answer has written its own text.
+        QTimer::singleShot(0, m_pMainWnd, [this, text] {
+            if (CMorvadoView* view = m_pMainWnd ? static_cast<CMorvadoView*>(m_pMainWnd->GetActiveView()) : nullptr)
+                view->SetMessageText(text);
+        });
+    });
     m_trainer.LoadVerbs([this](VerbList& verbs) { m_listStore.Load(verbs); });
     AddDocTemplate(new CSingleDocTemplate(
         IDR_MAINFRAME, [] { return std::unique_ptr<CDocument>(new CMorvadoDoc); },
@@ -87,7 +99,13 @@ bool CMorvadoApp::ClaimVerbList()
         m_beacon->Listen(m_listStore.LockedFolder());
         return true;
     case VerbListStore::InUse:
-        return !CTrainerBeacon::CallRunningTrainer(m_listStore.LockedFolder());
+        if (CTrainerBeacon::CallRunningTrainer(m_listStore.LockedFolder()))
+            return false;
+        // No answer: the other trainer is ending (its exit picture may still
+        // show); it lets go of the list within a few seconds.
+        if (m_listStore.WaitForLock(5000) == VerbListStore::Owner)
+            return ClaimVerbList();
+        return true;
     default:
         return true;
     }
@@ -100,6 +118,8 @@ void CMorvadoApp::TellListProblems()
         text = std::string("Die Verbliste "_ansi) + kListName +
                std::string(" in diesem Ordner ist schon in einem anderen Morvado-Fenster geöffnet.\n"
                            "Dieses Fenster speichert keine Änderungen an der Verbliste."_ansi);
+    } else if (m_listStore.GetOwnership() == VerbListStore::Unlockable) {
+        text = m_listStore.NotSavingReason();
     } else if (const auto& loaded = m_listStore.LastLoad(); loaded && !loaded->ok() &&
                                                              loaded->status != LoadStatus::Missing) {
         text = std::string("Die Verbliste "_ansi) + kListName + " konnte nicht gelesen werden.\n" +

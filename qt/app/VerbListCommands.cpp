@@ -14,6 +14,7 @@
 
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -104,9 +105,27 @@ void SaveVerbListAs(CFrameWnd* frame, Trainer& trainer, ListKeeper& keeper, cons
 {
     if (!frame)
         return;
-    const auto path = AskForFile(frame, false, store);
+    auto path = AskForFile(frame, false, store);
     if (!path)
         return;
+    // "Latein" becomes "Latein.txt", which the open dialog then shows.
+    if (const std::string name = std::filesystem::path(*path).filename().string();
+        name.find('.', 1) == std::string::npos)
+        *path += ".txt";
+
+    // The list of another trainer: that trainer's next save would replace
+    // what is written here. While this one writes, it holds that lock.
+    std::optional<VerbListStore> other;
+    if (!store.IsListFile(*path) && std::filesystem::path(*path).filename() == kVerbListFileName) {
+        other.emplace(*path);
+        if (other->Lock() == VerbListStore::InUse) {
+            Tell(frame, std::string("„"_ansi) + ShownName(*path) +
+                            std::string("“ ist die Verbliste eines anderen Morvado-Fensters und wird nicht "
+                                        "überschrieben. Speichern Sie unter einem anderen Namen, oder fügen Sie "
+                                        "die Verben dort mit Strg+O hinzu."_ansi));
+            return;
+        }
+    }
 
     if (store.IsListFile(*path)) {
         if (const KeepOutcome outcome = trainer.SaveList(keeper); outcome.kind != KeepOutcome::Saved) {

@@ -77,7 +77,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         QTest::newRow("pipe") << "fifo" << QString::fromUtf8("Pipe");
-        QTest::newRow("400 MB") << "huge" << QString::fromUtf8("400 MB zu groß");
+        QTest::newRow("400 MiB") << "huge" << QString::fromUtf8("400 MiB zu groß");
         QTest::newRow("folder") << "folder" << QString::fromUtf8("Ordner");
         QTest::newRow("missing") << "missing" << QString::fromUtf8("gibt es nicht");
     }
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(trainer.boxes.size(), told ? 1u : 0u);
         if (!told)
             QVERIFY2(trainer.statusText().contains(QString::fromUtf8("gespeichert")), qPrintable(trainer.statusText()));
-        QCOMPARE(QDir(trainer.path({})).entryList({"*.txt.*"}, QDir::Files), QStringList{});
+        QCOMPARE(QDir(trainer.path({})).entryList({".*.txt.speichern-*"}, QDir::Files | QDir::Hidden), QStringList{});
     }
 
     // A list that exists but cannot be read: the learner is told why at the
@@ -223,13 +223,15 @@ private slots:
     }
 
     // A save killed before its rename left a temporary file: the next start
-    // removes it; a start that finds the list in use leaves it alone.
+    // removes it, and leaves a learner's backup of the old name's pattern.
     void leftoverTemporaryRemovedAtStart()
     {
         TrainerHarness trainer(kList, {"/Embedding"}, [](const QString& folder) {
-            WriteBytes(QDir(folder).filePath("Morvado.txt.Qx3v9a"), "regere,rexi");
+            WriteBytes(QDir(folder).filePath(".Morvado.txt.speichern-Qx3v9a"), "regere,rexi");
+            WriteBytes(QDir(folder).filePath("Morvado.txt.Montag"), kList);
         });
-        QCOMPARE(QDir(trainer.path({})).entryList({"Morvado.txt*"}, QDir::Files), QStringList{"Morvado.txt"});
+        QCOMPARE(QDir(trainer.path({})).entryList({"*Morvado.txt*"}, QDir::Files | QDir::Hidden),
+                 (QStringList{"Morvado.txt", "Morvado.txt.Montag"}));
     }
 
     // The list is a link, and its target write-protected: adding tells the

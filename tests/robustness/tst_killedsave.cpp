@@ -48,7 +48,7 @@ private slots:
             QVERIFY(WriteVerbListFile(kVerbListFileName, list).ok);
         }
 
-        const QRegularExpression temporaryName(QStringLiteral("^Morvado\\.txt\\.[A-Za-z0-9]{6}$"));
+        const QRegularExpression temporaryName(QStringLiteral("^\\.Morvado\\.txt\\.speichern-[A-Za-z0-9]{6}$"));
         QRandomGenerator random(20240611);
         int foundA = 0;
         int foundB = 0;
@@ -75,14 +75,14 @@ private slots:
                                     .arg(kill).arg(list.Count())));
             (read == a ? foundA : foundB) += 1;
 
-            for (const QString& name : QDir(dir.Path()).entryList(QDir::Files)) {
+            for (const QString& name : QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden)) {
                 if (name != QLatin1String("Morvado.txt"))
                     QVERIFY2(temporaryName.match(name).hasMatch(), qPrintable(name));
             }
         }
         // The kills fell after saves of A and of B. Whether some fell in the
         // middle of a save (leaving a temporary file) is timing: only told.
-        const qsizetype leftOver = QDir(dir.Path()).entryList(QDir::Files).size() - 1;
+        const qsizetype leftOver = QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).size() - 1;
         qInfo("A %d times, B %d times; %lld temporary files left", foundA, foundB, static_cast<long long>(leftOver));
         QVERIFY(foundA > 0);
         QVERIFY(foundB > 0);
@@ -91,7 +91,7 @@ private slots:
         VerbListStore store;
         QCOMPARE(store.Lock(), VerbListStore::Owner);
         QCOMPARE(store.RemoveLeftoverTemporaries(), std::size_t(leftOver));
-        QCOMPARE(QDir(dir.Path()).entryList(QDir::Files), QStringList{"Morvado.txt"});
+        QCOMPARE(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Morvado.txt"});
     }
 };
 

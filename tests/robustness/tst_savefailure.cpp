@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(outcome.kind, KeepOutcome::Failed);
         QVERIFY(outcome.message.ends_with(DescribeSaveError(EFBIG)));
         QCOMPARE(ReadBytes(path), kOldList);
-        QCOMPARE(QDir(m_folder->Path()).entryList(QDir::Files), QStringList{"Morvado.txt"});
+        QCOMPARE(QDir(m_folder->Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Morvado.txt"});
         QCOMPARE(trainer.Verbs().Count(), 502u);
         QVERIFY(trainer.Cursor() == cursor);
         QVERIFY(trainer.ListChanged());

@@ -138,15 +138,15 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("Morvado.txt");
         WriteBytes(path, kList);
-        WriteBytes(dir.filePath("Morvado.txt.k9Zq2w"), "half a list");
+        WriteBytes(dir.filePath(".Morvado.txt.speichern-k9Zq2w"), "half a list");
         VerbListStore owner(Native(path));
         VerbListStore other(Native(path));
         QCOMPARE(owner.Lock(), VerbListStore::Owner);
         QCOMPARE(other.Lock(), VerbListStore::InUse);
         QCOMPARE(other.RemoveLeftoverTemporaries(), std::size_t(0));
-        QVERIFY(QFile::exists(dir.filePath("Morvado.txt.k9Zq2w")));
+        QVERIFY(QFile::exists(dir.filePath(".Morvado.txt.speichern-k9Zq2w")));
         QCOMPARE(owner.RemoveLeftoverTemporaries(), std::size_t(1));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Morvado.txt"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Morvado.txt"});
     }
 
     // Ctrl+S to the list itself saves it, however the name is spelt.

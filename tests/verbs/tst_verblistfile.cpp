@@ -150,7 +150,7 @@ private slots:
         list.Append({"amare", "amavi", "amatus", -1});
         QVERIFY(WriteVerbListFile(path.toStdString(), list).ok);
         QCOMPARE(ReadBytes(path), QByteArray("amare,amavi,amatus,-1\r\n"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Morvado.txt"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Morvado.txt"});
         struct stat info {};
         QVERIFY(::stat(path.toLocal8Bit().constData(), &info) == 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0604));
@@ -170,7 +170,7 @@ private slots:
         QTest::newRow("link to nowhere") << "dangling" << int(LoadStatus::Missing);
         QTest::newRow("folder") << "folder" << int(LoadStatus::NotAFile);
         QTest::newRow("pipe") << "fifo" << int(LoadStatus::NotAFile);
-        QTest::newRow("400 MB, sparse") << "huge" << int(LoadStatus::TooBig);
+        QTest::newRow("400 MiB, sparse") << "huge" << int(LoadStatus::TooBig);
         QTest::newRow("link to a folder") << "folderlink" << int(LoadStatus::NotAFile);
     }
 
@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(list.Count(), 1u);
         QCOMPARE(DescribeLoadResult(result).empty(), result.status == LoadStatus::Missing);
         if (kind == "huge")
-            QCOMPARE(DescribeLoadResult(result), std::string("Die Datei ist mit 400 MB zu gro\xDF f\xFCr eine Verbliste (h\xF6"
-                                                             "chstens 8 MB)."));
+            QCOMPARE(DescribeLoadResult(result), std::string("Die Datei ist mit 400 MiB zu gro\xDF f\xFCr eine Verbliste (h\xF6"
+                                                             "chstens 8 MiB)."));
     }
 
     // A file that grows past the limit while it is read (here a file of
@@ -311,7 +311,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkpath("taken/Morvado.txt/inside"));
         const SaveResult taken = WriteVerbListFile(dir.filePath("taken/Morvado.txt").toStdString(), list);
         QVERIFY(!taken.ok);
-        QCOMPARE(QDir(dir.filePath("taken")).entryList(QDir::Files), QStringList{});
+        QCOMPARE(QDir(dir.filePath("taken")).entryList(QDir::Files | QDir::Hidden), QStringList{});
 
         // A folder the user may not write to.
         if (::geteuid() == 0)
@@ -345,7 +345,7 @@ private slots:
         QVERIFY(WriteVerbListFile(link.toStdString(), list).ok);
         QCOMPARE(QFileInfo(link).symLinkTarget(), target);
         QCOMPARE(ReadBytes(target), QByteArray("amare,amavi,amatus,-1\r\n"));
-        QCOMPARE(QDir(dir.filePath("real")).entryList(QDir::Files), QStringList{"liste.txt"});
+        QCOMPARE(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"liste.txt"});
         struct stat info {};
         QVERIFY(::stat(QFile::encodeName(target).constData(), &info) == 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0640));
@@ -362,7 +362,7 @@ private slots:
         QVERIFY(::mkfifo(fifo.constData(), 0644) == 0);
         const SaveResult pipe = WriteVerbListFile(fifo.toStdString(), list);
         QCOMPARE(pipe.refusal, SaveResult::NotAFile);
-        QCOMPARE(QDir(dir.path()).entryList({"pipe.txt.*"}, QDir::AllEntries | QDir::System), QStringList{});
+        QCOMPARE(QDir(dir.path()).entryList({".pipe.txt.*"}, QDir::AllEntries | QDir::System | QDir::Hidden), QStringList{});
 
         // A link to nowhere: its target is made.
         QVERIFY(QFile::link("real/neu.txt", dir.filePath("dangling.txt")));
@@ -371,18 +371,21 @@ private slots:
         QCOMPARE(ReadBytes(dir.filePath("real/neu.txt")), QByteArray("amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n"));
     }
 
-    // What killed saves left: only names of the list's temporary files go.
+    // What killed saves left: only names of the temporary files go, never a
+    // learner's backup that merely looks like the names they once had.
     void leftoverTemporariesSwept()
     {
         QTemporaryDir dir;
-        for (const char* name : {"Morvado.txt", "Morvado.txt.a1B2c3", "Morvado.txt.XXXXXX", "Morvado.txt.abc",
+        for (const char* name : {"Morvado.txt", ".Morvado.txt.speichern-a1B2c3", ".Other.txt.speichern-abcdef",
+                                 ".Morvado.txt.speichern-abc", "Morvado.txt.a1B2c3", "Morvado.txt.XXXXXX",
                                  "Morvado.txt.abcdefg", "Morvado.txt.ab-def", "Other.txt.abcdef"})
             WriteBytes(dir.filePath(name), "x");
-        QVERIFY(QDir(dir.path()).mkdir("Morvado.txt.folder"));
+        QVERIFY(QDir(dir.path()).mkdir(".Morvado.txt.speichern-folder"));
         QCOMPARE(RemoveLeftoverTemporaries(dir.filePath("Morvado.txt").toStdString()), std::size_t(2));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 (QStringList{"Morvado.txt", "Morvado.txt.ab-def", "Morvado.txt.abc", "Morvado.txt.abcdefg",
-                              "Morvado.txt.folder", "Other.txt.abcdef"}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{".Morvado.txt.speichern-abc", ".Morvado.txt.speichern-folder", "Morvado.txt",
+                              "Morvado.txt.XXXXXX", "Morvado.txt.a1B2c3", "Morvado.txt.ab-def",
+                              "Morvado.txt.abcdefg", "Other.txt.abcdef"}));
     }
 
     void windows1252Conversion()

@@ -67,9 +67,14 @@ constexpr std::string_view kHelp =
     "Rückgabewert: 0 erledigt, 1 Verbliste nicht lesbar, 2 falscher Aufruf,\n"
     "3 Ausgabe nicht schreibbar, 4 ein Verb passt zu keiner Regel.\n";
 
+// Set once a message to stderr could not be written: the run then does not
+// end with 0 either.
+bool g_messageLost = false;
+
 void Write(std::FILE* stream, std::string_view utf8)
 {
-    std::fwrite(utf8.data(), 1, utf8.size(), stream);
+    if (std::fwrite(utf8.data(), 1, utf8.size(), stream) != utf8.size())
+        g_messageLost = true;
 }
 
 // The output: false once a write failed, with the error kept.
@@ -90,7 +95,7 @@ public:
         if (std::fclose(stdout) != 0 && m_error == 0)
             m_error = errno ? errno : EIO;
         if (m_error == 0)
-            return code;
+            return code == 0 && g_messageLost ? kExitWriteFailed : code;
         Write(stderr, "morvado-table: Die Ausgabe ließ sich nicht schreiben: " +
                           ansi::ToUtf8(DescribeSaveError(m_error)) + "\n");
         return kExitWriteFailed;
@@ -172,9 +177,10 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (!optionsEnded && argument == "--help") {
-            Write(stdout, kUsage);
-            Write(stdout, kHelp);
-            return 0;
+            Output help;
+            help.Put(kUsage);
+            help.Put(kHelp);
+            return help.Finish(0);
         }
         if (!optionsEnded && argument == "--tsv")
             tsv = true;

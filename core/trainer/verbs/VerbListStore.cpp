@@ -205,8 +205,9 @@ SaveResult VerbListStore::Save(VerbList& list, bool* merged)
 
     // Another program wrote the file since it was read or written here: the
     // learner's change goes onto what the file holds now.
+    // (A store that never read the list has nothing to compare.)
     const FileStamp now = FileStamp::Now(m_path);
-    if (now.exists && !(now == m_stamp)) {
+    if (m_loaded && now.exists && !(now == m_stamp)) {
         VerbList current;
         const LoadResult reread = LoadVerbListFile(m_path, current);
         if (!reread.ok())
@@ -254,6 +255,14 @@ bool VerbListStore::IsListFile(const std::string& path) const
         return chosen.st_dev == list.st_dev && chosen.st_ino == list.st_ino;
     const std::string a = AbsoluteTarget(path);
     return !a.empty() && a == AbsoluteTarget(m_path);
+}
+
+SaveResult VerbListStore::Save(const VerbList& list)
+{
+    VerbList copy;
+    for (const VerbEntry& verb : list)
+        copy.Append(verb);
+    return Save(copy, nullptr);
 }
 
 KeepOutcome StoreListKeeper::Save(const VerbList& verbs)

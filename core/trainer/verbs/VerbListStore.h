@@ -92,6 +92,8 @@ public:
     // When another program changed the file since, `list` becomes what was
     // written (`merged` set).
     SaveResult Save(VerbList& list, bool* merged = nullptr);
+    // The same where the caller keeps no list to bring up to date.
+    SaveResult Save(const VerbList& list);
 
     // Whether this trainer may write files in the list's folder (the
     // progress file too): it owns the lock, or there are no locks.
