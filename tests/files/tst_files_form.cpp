@@ -142,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFilesForm)
+MORVADO_WIDGET_TEST_MAIN(TestFilesForm)
 #include "tst_files_form.moc"

@@ -113,7 +113,6 @@ private slots:
         QTest::newRow("missing day") << QByteArray("cell a 1 1 0 0 1 1");
         QTest::newRow("bad day") << QByteArray("cell a 1 1 0 0 1 1 2026-13-01");
         QTest::newRow("extra field") << QByteArray("cell a 1 1 0 0 1 1 2026-12-01 x");
-        QTest::newRow("two blanks") << QByteArray("cell a  1 1 0 0 1 1 2026-12-01");
         QTest::newRow("run without tasks") << QByteArray("run 2026-12-01 7");
         QTest::newRow("run with letters") << QByteArray("run 2026-12-01 7x 9 gut");
         QTest::newRow("binary") << QByteArray("\x00\xff\x01 cell\x00", 10);

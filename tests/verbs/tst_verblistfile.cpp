@@ -382,7 +382,7 @@ private slots:
             WriteBytes(dir.filePath(name), "x");
         QVERIFY(QDir(dir.path()).mkdir(".Morvado.txt.speichern-folder"));
         QCOMPARE(RemoveLeftoverTemporaries(dir.filePath("Morvado.txt").toStdString()), std::size_t(2));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
                  (QStringList{".Morvado.txt.speichern-abc", ".Morvado.txt.speichern-folder", "Morvado.txt",
                               "Morvado.txt.XXXXXX", "Morvado.txt.a1B2c3", "Morvado.txt.ab-def",
                               "Morvado.txt.abcdefg", "Other.txt.abcdef"}));

@@ -86,7 +86,7 @@ bool ParseLine(std::string_view line, Progress& progress)
         progress.AddCounts(f[1], code, right, wrong, f[8]);
         return true;
     }
-    if (f.size() >= 4 && f.size() <= 5 && f[0] == "run") {
+    if (f.size() >= 4 && f[0] == "run") {  // the mark may be two words ("sehr gut")
         RunMark run;
         run.day = std::string(f[1]);
         if (!IsDay(f[1]) || !ParseWhole(f[2], run.right) || !ParseWhole(f[3], run.tasks) || run.right < 0 ||
