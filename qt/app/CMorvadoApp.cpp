@@ -68,6 +68,12 @@ bool CMorvadoApp::InitInstance()
     // Only the trainer that owns the folder writes the progress; a failed
     // save is told in the status bar when it happens.
     m_progress.SetWritable(m_listStore.OwnsFolder());
+    m_progress.SetSaveScheduler([this](std::function<void()> save) {
+        if (m_pMainWnd)
+            QTimer::singleShot(0, m_pMainWnd, std::move(save));
+        else
+            save();
+    });
     m_progress.SetFailureListener([this](const std::string& text) {
         // After the press that counted the answer has written its own text.
         QTimer::singleShot(0, m_pMainWnd, [this, text] {

@@ -6,7 +6,8 @@
 //     with a byte-order mark or are valid UTF-8 beyond ASCII, and then give
 //     what a plain second decoding gives: vowel marks dropped, lines with
 //     characters Windows-1252 has not left out and numbered; otherwise the
-//     file gives what the bytes give;
+//     file gives what the bytes give; a file with a NUL byte is of an
+//     unknown encoding, unless it is UTF-16 with its byte-order mark;
 //   - the list is a proper ring: counted, linked both ways through the end;
 //   - the writer ends every line with CR LF, one line per entry;
 //   - reading what the writer wrote gives the same list, and writing that
@@ -175,6 +176,16 @@ void CheckFileReading(std::string_view bytes)
           "the in-memory file takes the bytes");
     VerbList list;
     const LoadResult result = LoadVerbListFile("/proc/self/fd/" + std::to_string(fd), list);
+    // UTF-16 (its mark first) is turned into UTF-8 before the lines are
+    // read; any other file with a NUL byte is of an encoding not known.
+    const bool utf16 = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+    if (utf16 || bytes.find('\0') != std::string_view::npos) {
+        Check(utf16 ? result.ok() || result.status == LoadStatus::UnknownEncoding
+                    : result.status == LoadStatus::UnknownEncoding,
+              "NUL bytes outside UTF-16 make an unknown encoding");
+        Check(result.ok() || list.IsEmpty(), "a file not read adds nothing");
+        return;
+    }
     Check(result.ok(), "an in-memory file reads");
     Check(result.added == list.Count(), "the count of added entries");
 

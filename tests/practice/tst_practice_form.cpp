@@ -29,7 +29,7 @@ private slots:
         QCOMPARE(trainer.text(IDC_SOLUTION), QStringLiteral("monebitis"));
         QCOMPARE(trainer.text(IDC_SCORE), QStringLiteral("1 von 1 richtig"));
         QCOMPARE(QApplication::focusWidget(), trainer.control(IDC_NEW_TASK));
-        QVERIFY(ReadBytes(trainer.path(kProgressFileName)).startsWith("cell e 2 2 1 0 1 0 "));
+        QTRY_VERIFY(ReadBytes(trainer.path(kProgressFileName)).startsWith("cell e 2 2 1 0 1 0 "));
 
         FeedTask(trainer.model().Random(), 1, 1, -2, 1);
         trainer.key(Qt::Key_Return);
@@ -40,7 +40,7 @@ private slots:
         // Pressing "Zeige Lösung" again counts nothing more.
         trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(trainer.text(IDC_SCORE), QStringLiteral("1 von 2 richtig"));
-        QVERIFY(ReadBytes(trainer.path(kProgressFileName)).contains("cell e 1 1 -2 1 0 1 "));
+        QTRY_VERIFY(ReadBytes(trainer.path(kProgressFileName)).contains("cell e 1 1 -2 1 0 1 "));
 
         trainer.close();
         const QByteArray kept = ReadBytes(trainer.path(kProgressFileName));
@@ -90,7 +90,7 @@ private slots:
         trainer.type(IDC_ANSWER, QStringLiteral("amo"));
         trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(trainer.text(IDC_SCORE), QStringLiteral("1 von 1 richtig"));
-        QVERIFY(ReadBytes(trainer.path(kProgressFileName)).startsWith("cell a 1 1 0 0 3 0 "));
+        QTRY_VERIFY(ReadBytes(trainer.path(kProgressFileName)).startsWith("cell a 1 1 0 0 3 0 "));
         QVERIFY(trainer.boxes.empty());
         trainer.close();
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>("amare,amavi,amatus,-1\r\n"));

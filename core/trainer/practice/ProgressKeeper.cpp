@@ -24,13 +24,33 @@ void ProgressKeeper::Record(std::string_view verbClass, const TaskCode& code, bo
     Get();
     m_progress.Record(verbClass, code, right, today());
     m_unsaved.Record(verbClass, code, right, today());
+    if (!m_scheduler) {
+        Save();
+        return;
+    }
+    if (m_listener)
+        m_listener();
+    if (m_savePending)
+        return;
+    m_savePending = true;
+    m_scheduler([this] { Flush(); });
+}
+
+void ProgressKeeper::Flush()
+{
+    if (!m_savePending)
+        return;
+    m_savePending = false;
     Save();
 }
 
 void ProgressKeeper::EndRun(std::int32_t right, std::int32_t tasks, std::int32_t checked)
 {
-    if (checked <= 0)
+    if (checked <= 0) {
+        Flush();
         return;
+    }
+    m_savePending = false;
     Get();
     m_progress.AddRun({today(), right, tasks});
     m_unsaved.AddRun({today(), right, tasks});

@@ -10,6 +10,12 @@
 // at all is never written over, so that a passing read error does not wipe
 // the learner's history.
 //
+// Saving is off the press's path: Record counts in memory and asks the save
+// scheduler to save soon (the application posts it to its event loop, so
+// the button press returns before the disk is flushed; answers given in a
+// row are saved together). Without a scheduler, or at the end of the run,
+// the save is made at once.
+//
 // Other programs: what this trainer counted since its last save is kept
 // apart, and when the file changed meanwhile (an editor, or a trainer of an
 // older version) it is read again and the counts are added to what it holds,
@@ -31,8 +37,14 @@ public:
 
     // Counts one checked answer today and saves.
     void Record(std::string_view verbClass, const TaskCode& code, bool right);
-    // Keeps the run's mark when at least one answer was checked, and saves.
+    // Keeps the run's mark when at least one answer was checked, and saves
+    // at once, with anything still waiting.
     void EndRun(std::int32_t right, std::int32_t tasks, std::int32_t checked);
+    // Saves now what is waiting for the scheduled save; nothing when nothing is.
+    void Flush();
+    // Runs a save soon after the call that asks for it returns.
+    using Scheduler = std::function<void(std::function<void()> save)>;
+    void SetSaveScheduler(Scheduler scheduler) { m_scheduler = std::move(scheduler); }
 
     const ProgressFileResult& LastLoad() const { return m_load; }
     const ProgressFileResult& LastSave() const { return m_save; }
@@ -60,6 +72,8 @@ private:
     Progress m_progress;  // the file's progress and what was counted since
     Progress m_unsaved;   // what was counted since the last save
     bool m_loaded = false;
+    bool m_savePending = false;
+    Scheduler m_scheduler;
     bool m_writable = true;
     ProgressFileResult m_load;
     ProgressFileResult m_save;
