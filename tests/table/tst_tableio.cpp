@@ -24,6 +24,7 @@ private slots:
         QTest::newRow("output to a full disk") << "list" << QStringList{} << 3 << QString::fromUtf8("kein Platz mehr");
         QTest::newRow("one verb to a full disk") << "none" << QStringList{"amare", "amavi", "amatus"} << 3
                                                  << QString::fromUtf8("nicht schreiben");
+        QTest::newRow("help to a full disk") << "none" << QStringList{"--help"} << 3 << QString::fromUtf8("kein Platz mehr");
         QTest::newRow("folder named Morvado.txt") << "folder" << QStringList{} << 1 << QString::fromUtf8("Ordner");
         QTest::newRow("pipe named Morvado.txt") << "fifo" << QStringList{} << 1 << QString::fromUtf8("Pipe");
         QTest::newRow("50 MB in one line") << "long line" << QStringList{"--tsv"} << 1 << QString::fromUtf8("zu groß");
