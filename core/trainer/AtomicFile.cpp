@@ -258,7 +258,11 @@ std::size_t RemoveLeftoverTemporaries(const std::string& path)
     std::string target;
     if (ResolveLinks(path, target) != 0)
         return 0;
-    const std::string folder = FolderOf(target);
+    return RemoveLeftoverTemporariesIn(FolderOf(target));
+}
+
+std::size_t RemoveLeftoverTemporariesIn(const std::string& folder)
+{
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return 0;

@@ -123,6 +123,8 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Returns how many were removed. Only the trainer that owns the folder may
 // call it, since another one might be writing such a file right now.
 std::size_t RemoveLeftoverTemporaries(const std::string& path);
+// The same in `folder` itself.
+std::size_t RemoveLeftoverTemporariesIn(const std::string& folder);
 
 // A size as the learner reads it, in the units the messages use: "8,1 MiB",
 // "512 KiB", "300 Bytes". Rounded to the nearest tenth; a size just over a

@@ -134,8 +134,8 @@ void CMorvadoApp::TellListProblems()
                            "Änderungen an der Liste werden in dieser Sitzung nicht gespeichert."_ansi);
     } else if (loaded && loaded->refusedLines > 0) {
         text = std::string("In der Verbliste "_ansi) + kListName + ": " + DescribeRefusedLines(*loaded) +
-               std::string("\nDamit diese Zeilen nicht verloren gehen, wird die Verbliste in dieser Sitzung "
-                           "nicht gespeichert."_ansi);
+               std::string("\nDiese Zeilen bleiben beim Speichern unverändert am Ende der Datei erhalten; "
+                           "die Verbliste wird dann als UTF-8 gespeichert."_ansi);
     }
     if (text.empty())
         return;

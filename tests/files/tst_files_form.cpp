@@ -92,6 +92,20 @@ private slots:
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList + "audire,audivi,auditus,-1\r\n"));
     }
 
+    // Lines the trainer cannot hold are told at the start and written back
+    // as they stood, the whole file then in UTF-8.
+    void linesLeftOutWrittenBack()
+    {
+        TrainerHarness trainer(QByteArray("amare,amavi,amatus,-1\r\n\xCF\x89\xCE\xB5,b,c,0\r\nregere,rexi,rectus,1\n"));
+        QCOMPARE(trainer.boxes.size(), 1u);
+        QVERIFY2(U(trainer.boxes[0].text).contains(QStringLiteral("(Zeile 2)")), qPrintable(U(trainer.boxes[0].text)));
+        AddVerb(trainer, "f\xC3\xBChrare", "audivi", "auditus");  // not Latin, but the code page holds it
+        QCOMPARE(trainer.listFile(), std::optional<QByteArray>("\xEF\xBB\xBF"
+                                                               "amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n"
+                                                               "f\xC3\xBChrare,audivi,auditus,-1\r\n"
+                                                               "\xCF\x89\xCE\xB5,b,c,0\r\n"));
+    }
+
     // NUL bytes: told at the start, never written.
     void unknownEncodingNeverWritten()
     {

@@ -162,7 +162,7 @@ private slots:
         QTest::newRow("pipe") << "fifo" << QString::fromUtf8("Pipe");
         QTest::newRow("folder") << "folder" << QString::fromUtf8("Ordner");
         QTest::newRow("too big") << "huge" << QString::fromUtf8("zu groß");
-        QTest::newRow("UTF-8 line the trainer cannot hold") << "greek" << QString::fromUtf8("(Zeile 2)");
+        QTest::newRow("NUL bytes") << "nul" << QString::fromUtf8("Kodierung");
     }
 
     void unreadableListNeverWritten()
@@ -179,7 +179,7 @@ private slots:
             else if (kind == "huge")
                 WriteBytes(listPath, kList), ::truncate(Native(listPath).c_str(), 20 << 20);
             else
-                WriteBytes(listPath, "amare,amavi,amatus,-1\r\n\xCF\x89,b,c,0\r\n");
+                WriteBytes(listPath, QByteArray("amare,amavi,amatus,-1\r\n\0,b,c,0\r\n", 32));
         });
         QVERIFY(trainer.started);
         struct stat before {};

@@ -91,7 +91,8 @@ private slots:
         QTest::newRow("folder") << "folder" << false;
         QTest::newRow("pipe") << "fifo" << false;
         QTest::newRow("too big") << "huge" << false;
-        QTest::newRow("line the trainer cannot hold") << "greek" << false;
+        QTest::newRow("line the trainer cannot hold") << "greek" << true;
+        QTest::newRow("NUL bytes") << "nul" << false;
     }
 
     void unreadListNeverWritten()
@@ -110,6 +111,8 @@ private slots:
             QVERIFY((WriteBytes(path, kList), ::truncate(Native(path).c_str(), 64 << 20) == 0));
         else if (kind == "greek")
             WriteBytes(path, "amare,amavi,amatus,-1\r\n\xCF\x89,b,c,0\r\n");
+        else if (kind == "nul")
+            WriteBytes(path, QByteArray("amare,amavi,amatus,-1\r\n\0,b,c,0\r\n", 32));
         struct stat before {};
         ::stat(Native(path).c_str(), &before);
 

@@ -32,7 +32,8 @@
 // other file is taken as Windows-1252.
 //
 // Writing replaces the file atomically (see AtomicFile.h: links kept,
-// permissions and group kept, a write-protected file not replaced).
+// permissions and group kept, a write-protected file not replaced). Lines
+// the reader left out are written back as they were (see WriteVerbListFile).
 //
 // The list is written in pieces and read in pieces, so neither needs a copy
 // of the whole file in memory.
@@ -88,6 +89,9 @@ struct LoadResult {
     std::size_t refusedLines = 0;
     std::vector<std::size_t> refusedLineNumbers;
     static constexpr std::size_t kReportedLines = 10;
+    // All those lines as they stood (UTF-8, without their line ends), so
+    // that a save can write them back unchanged.
+    std::vector<std::string> refusedText;
 
     bool ok() const { return status == LoadStatus::Ok; }
 };
@@ -125,7 +129,12 @@ struct SaveResult {
     explicit operator bool() const { return ok; }
 };
 
-SaveResult WriteVerbListFile(const std::string& path, const VerbList& list);
+// Writes `list`; with `keptLines` (UTF-8 lines the reader left out), the
+// whole file is written in UTF-8 with a byte-order mark, the list first and
+// the kept lines after it as they were, so that nothing is lost and no
+// encodings are mixed.
+SaveResult WriteVerbListFile(const std::string& path, const VerbList& list,
+                             const std::vector<std::string>& keptLines = {});
 
 // Why a file could not be read, in German for the learner (Windows-1252).
 std::string DescribeReadError(int error);

@@ -91,6 +91,15 @@ public:
                 ++i;
                 continue;
             }
+            if (!m_rawTaken) {
+                // The line as it stands in the file, in case it is left out:
+                // its ASCII start is already where the output is, the rest
+                // is still untouched.
+                m_rawTaken = true;
+                const char* rest = data + i;
+                const char* end = std::find_if(rest, static_cast<const char*>(data + size), [](char c) { return c == '\r' || c == '\n'; });
+                m_raw.assign(data + lineStart, out - lineStart).append(rest, end);
+            }
             char32_t cp = 0;
             const std::size_t length = utf8::Decode(data + i, size - i, cp);
             if (length == 0) {
@@ -121,9 +130,12 @@ private:
             if (m_result.refusedLineNumbers.size() < LoadResult::kReportedLines)
                 m_result.refusedLineNumbers.push_back(m_line);
             ++m_result.refusedLines;
+            m_result.refusedText.push_back(std::move(m_raw));
             m_bad = false;
             out = lineStart;
         }
+        m_rawTaken = false;
+        m_raw.clear();
         ++m_line;
         return out;
     }
@@ -132,6 +144,8 @@ private:
     std::size_t m_line;
     bool m_pendingReturn;
     bool m_bad = false;
+    bool m_rawTaken = false;
+    std::string m_raw;
 };
 
 // Lines ended in `bytes`, counted as the reader ends them; `pendingReturn`

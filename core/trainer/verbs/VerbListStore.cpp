@@ -101,7 +101,13 @@ std::size_t VerbListStore::RemoveLeftoverTemporaries()
 {
     if (m_ownership != Owner || m_lockFd < 0)
         return 0;
-    return ::RemoveLeftoverTemporaries(m_path);
+    // The list's real folder, and the folder named, where the progress file
+    // lies beside a linked list.
+    std::size_t removed = ::RemoveLeftoverTemporaries(m_path);
+    char named[PATH_MAX];
+    if (::realpath(FolderOf(m_path).c_str(), named) && m_folder != named)
+        removed += RemoveLeftoverTemporariesIn(named);
+    return removed;
 }
 
 namespace {
@@ -146,6 +152,23 @@ Change ChangeFrom(const std::vector<VerbEntry>& base, const VerbList& now)
     return change;
 }
 
+// The size of the file WriteVerbListFile writes.
+std::uint64_t FileSize(const VerbList& list, const std::vector<std::string>& kept)
+{
+    if (kept.empty())
+        return VerbListFileSize(list);
+    std::uint64_t size = 3;
+    std::string line;
+    for (const VerbEntry& verb : list) {
+        line.clear();
+        AppendVerbLine(line, verb);
+        size += ansi::ToUtf8(line).size();
+    }
+    for (const std::string& text : kept)
+        size += text.size() + 2;
+    return size;
+}
+
 } // namespace
 
 void VerbListStore::Remember(const VerbList& list, const FileStamp& stamp)
@@ -165,6 +188,7 @@ LoadResult VerbListStore::Load(VerbList& list)
     for (; p != list.End(); p = list.Next(p))
         m_base.push_back(list.At(p));
     m_stamp = m_loaded->ok() ? m_loaded->stamp : FileStamp{};
+    m_kept = m_loaded->refusedText;
     return *m_loaded;
 }
 
@@ -175,8 +199,6 @@ SaveResult::Refusal VerbListStore::Refusal() const
     if (m_ownership == Unlockable)
         return SaveResult::NoLock;
     if (m_loaded && !(m_loaded->ok() || m_loaded->status == LoadStatus::Missing))
-        return SaveResult::ListUnreadable;
-    if (m_loaded && m_loaded->refusedLines > 0)
         return SaveResult::ListUnreadable;
     return SaveResult::None;
 }
@@ -212,8 +234,6 @@ SaveResult VerbListStore::Save(VerbList& list, bool* merged)
         const LoadResult reread = LoadVerbListFile(m_path, current);
         if (!reread.ok())
             return {false, reread.status == LoadStatus::Unreadable ? reread.error : EIO, SaveResult::Changed, {}};
-        if (reread.refusedLines > 0)
-            return {false, 0, SaveResult::Changed, {}};
         Change change = ChangeFrom(m_base, list);
         VerbList result;
         for (const VerbEntry& verb : current) {
@@ -225,11 +245,12 @@ SaveResult VerbListStore::Save(VerbList& list, bool* merged)
         }
         for (const VerbEntry* verb : change.added)
             result.Append(*verb);
-        if (VerbListFileSize(result) > kVerbListMaxBytes)
+        if (FileSize(result, reread.refusedText) > kVerbListMaxBytes)
             return {false, 0, SaveResult::TooBig, {}};
-        const SaveResult saved = WriteVerbListFile(m_path, result);
+        const SaveResult saved = WriteVerbListFile(m_path, result, reread.refusedText);
         if (!saved)
             return saved;
+        m_kept = reread.refusedText;
         list.Clear();
         for (const VerbEntry& verb : result)
             list.Append(verb);
@@ -239,9 +260,9 @@ SaveResult VerbListStore::Save(VerbList& list, bool* merged)
         return saved;
     }
 
-    if (VerbListFileSize(list) > kVerbListMaxBytes)
+    if (FileSize(list, m_kept) > kVerbListMaxBytes)
         return {false, 0, SaveResult::TooBig, {}};
-    const SaveResult saved = WriteVerbListFile(m_path, list);
+    const SaveResult saved = WriteVerbListFile(m_path, list, m_kept);
     if (saved)
         Remember(list, saved.written);
     return saved;

@@ -28,9 +28,10 @@
 // is told.
 //
 // A list that exists but could not be read whole (no permission, a read
-// error, a folder or a pipe of that name, too large, lines with characters
-// the trainer cannot hold) is never written during the run: changes stay in
-// memory. A missing file is the normal first start and is written.
+// error, a folder or a pipe of that name, too large, an unknown encoding) is
+// never written during the run: changes stay in memory. A missing file is
+// the normal first start and is written. Lines with characters the trainer
+// cannot hold are written back as they stood, the file then in UTF-8.
 //
 // Window-free. The application makes one store; the form saves through a
 // StoreListKeeper on it.
@@ -112,6 +113,8 @@ private:
     // The verbs and the version of the file as last read or written.
     std::vector<VerbEntry> m_base;
     FileStamp m_stamp;
+    // Lines the reader left out (UTF-8), written back with every save.
+    std::vector<std::string> m_kept;
     std::string m_folder;
     int m_lockFd = -1;
     Ownership m_ownership = NotLocked;

@@ -13,26 +13,44 @@ namespace {
 // long list needs no second copy of it in memory.
 constexpr std::size_t kWritePiece = std::size_t(1) << 18;
 
-bool WriteList(int fd, const VerbList& list)
+bool WriteList(int fd, const VerbList& list, const std::vector<std::string>& keptLines)
 {
-    std::string piece;
+    const bool utf8 = !keptLines.empty();
+    std::string piece = utf8 ? "\xEF\xBB\xBF" : "";
     piece.reserve(kWritePiece + 256);
+    std::string line;
+    const auto flush = [&piece, fd](bool always) {
+        if (!always && piece.size() < kWritePiece)
+            return true;
+        const bool written = WriteAll(fd, piece.data(), piece.size());
+        piece.clear();
+        return written;
+    };
     for (const VerbEntry& entry : list) {
-        AppendVerbLine(piece, entry);
-        if (piece.size() >= kWritePiece) {
-            if (!WriteAll(fd, piece.data(), piece.size()))
-                return false;
-            piece.clear();
+        if (utf8) {
+            line.clear();
+            AppendVerbLine(line, entry);
+            piece += ansi::ToUtf8(line);
+        } else {
+            AppendVerbLine(piece, entry);
         }
+        if (!flush(false))
+            return false;
     }
-    return WriteAll(fd, piece.data(), piece.size());
+    for (const std::string& kept : keptLines) {
+        piece.append(kept).append("\r\n");
+        if (!flush(false))
+            return false;
+    }
+    return flush(true);
 }
 
 } // namespace
 
-SaveResult WriteVerbListFile(const std::string& path, const VerbList& list)
+SaveResult WriteVerbListFile(const std::string& path, const VerbList& list, const std::vector<std::string>& keptLines)
 {
-    const WriteOutcome outcome = ReplaceFile(path, [&list](int fd) { return WriteList(fd, list); });
+    const WriteOutcome outcome =
+        ReplaceFile(path, [&list, &keptLines](int fd) { return WriteList(fd, list, keptLines); });
     SaveResult result;
     result.ok = outcome.ok();
     result.error = outcome.error;
