@@ -6,7 +6,6 @@
 #include "qt/platform/AfxInput.h"
 #include "qt/platform/AfxResources.h"
 #include "core/form/CFormView.h"
-#include "qt/platform/CFrameWnd.h"
 #include "core/resources/FormTemplate.h"
 #include "core/resources/StringTable.h"
 #include "core/text/Windows1252.h"
@@ -106,8 +105,8 @@ QRect CFormWnd::MapDialogRect(QSize base, int x, int y, int width, int height)
     return QRect(left, top, right - left, bottom - top);
 }
 
-CFormWnd::CFormWnd(CFrameWnd* frame, CFormView& view, const DialogTemplate& dialog)
-    : QWidget(frame), m_frame(frame), m_view(&view)
+CFormWnd::CFormWnd(QWidget* parent, CFormView& view, const DialogTemplate& dialog)
+    : QWidget(parent), m_view(&view)
 {
     Build(dialog);
 }
@@ -117,8 +116,8 @@ void CFormWnd::Build(const DialogTemplate& dialog)
     // The frame around the form, its status bar included, speaks in the
     // form's font: one face for the whole window, loaded once.
     const QFont formFont = FormFont(dialog);
-    if (m_frame)
-        m_frame->setFont(formFont);
+    if (parentWidget())
+        parentWidget()->setFont(formFont);
     setFont(formFont);
     const QSize base = DialogBaseUnits(font());
     setFixedSize(MapDialogRect(base, 0, 0, dialog.width, dialog.height).size());
@@ -136,10 +135,9 @@ void CFormWnd::Build(const DialogTemplate& dialog)
             edit->setReadOnly(item.kind == ControlKind::ReadOnlyEdit);
             edit->setAcceptDrops(false);
             edit->setValidator(new CodePageValidator(edit, [this](char32_t refused) {
-                if (m_frame)
-                    m_frame->SetMessageText(
-                        AnsiToQString("Das Zeichen „%1“ kann der Trainer nicht speichern; es wurde nicht übernommen."_ansi)
-                            .arg(QString::fromUcs4(&refused, 1)));
+                emit MessageTextChanged(
+                    AnsiToQString("Das Zeichen „%1“ kann der Trainer nicht speichern; es wurde nicht übernommen."_ansi)
+                        .arg(QString::fromUcs4(&refused, 1)));
             }));
             control = edit;
             break;
@@ -161,11 +159,11 @@ void CFormWnd::Build(const DialogTemplate& dialog)
             auto* button = new QPushButton(caption, this);
             button->setAutoDefault(false);
             // A click the view does not handle goes on as a command with the
-            // button's id: to the document and the application, which may
-            // have a key for the same command.
+            // button's id, to the application, which may have a key for the
+            // same command.
             connect(button, &QPushButton::clicked, this, [this, id = item.id] {
-                if (m_view && !m_view->OnCommand(BN_CLICKED, id) && m_frame)
-                    m_frame->OnCmdMsg(id);
+                if (m_view && !m_view->OnCommand(BN_CLICKED, id))
+                    emit Command(id);
             });
             control = button;
             break;
@@ -347,13 +345,12 @@ int CFormWnd::MessageBox(std::string_view text, std::string_view caption, std::u
 
 void CFormWnd::SetMessageText(std::string_view text)
 {
-    m_frame->SetMessageText(AnsiToQString(text));
+    emit MessageTextChanged(AnsiToQString(text));
 }
 
 void CFormWnd::RecalcParentLayout()
 {
-    m_frame->RecalcLayout();
-    m_frame->ResizeParentToFit();
+    emit ParentResizeRequested();
 }
 
 void CFormWnd::ShowHelp(QWidget* control)

@@ -6,7 +6,8 @@
 // It is the view's CFormSite: the view reads and writes the controls through
 // it, as Windows-1252 texts. In the other direction it reports to the view:
 // button clicks (BN_CLICKED), an edit field losing the focus (EN_KILLFOCUS)
-// and F1 on a control (OnHelpInfo).
+// and F1 on a control (OnHelpInfo). Towards the window it sits in it only
+// sends signals, and it takes that window's font.
 //
 // Edit fields take only what the code page holds: a typed character outside
 // Windows-1252 becomes '?'. They have no context menu and no paste by the
@@ -25,7 +26,6 @@
 #include <vector>
 
 class CFormView;
-class CFrameWnd;
 class QLabel;
 class QRadioButton;
 struct DialogTemplate;
@@ -33,7 +33,7 @@ struct DialogTemplate;
 class CFormWnd : public QWidget, public CFormSite {
     Q_OBJECT
 public:
-    CFormWnd(CFrameWnd* frame, CFormView& view, const DialogTemplate& dialog);
+    CFormWnd(QWidget* parent, CFormView& view, const DialogTemplate& dialog);
 
     // The font a template asks for, as this system has it.
     static QFont FormFont(const DialogTemplate& dialog);
@@ -61,6 +61,14 @@ public:
     void SetMessageText(std::string_view text) override;
     void RecalcParentLayout() override;
 
+signals:
+    // For the frame's message pane; empty brings back the idle prompt.
+    void MessageTextChanged(const QString& text);
+    // A button's click that the view left alone goes on as a command.
+    void Command(int id);
+    // The view asks the frame to shrink to the form.
+    void ParentResizeRequested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,7 +78,6 @@ private:
     void ShowHelp(QWidget* control);
     void ShowPicture(QLabel* picture, int bitmapId);
 
-    CFrameWnd* const m_frame;
     CFormView* m_view;
     std::map<int, QWidget*> m_controls;
     std::map<int, QPixmap> m_pictures;  // decoded bitmaps by number
