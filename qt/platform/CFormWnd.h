@@ -28,7 +28,9 @@
 class CFormView;
 class QLabel;
 class QRadioButton;
+struct DialogItem;
 struct DialogTemplate;
+enum class ControlKind;
 
 class CFormWnd : public QWidget, public CFormSite {
     Q_OBJECT
@@ -73,7 +75,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls of the template, each made by MakeControl and set up by
+    // SetUpControl, in tab order with their radio groups and labels.
     void Build(const DialogTemplate& dialog);
+    QWidget* MakeControl(const DialogItem& item);
+    // Id, picture, starting state, name, focus and stacking of a control.
+    void SetUpControl(const DialogItem& item, QWidget* control);
+    static bool IsFocusable(ControlKind kind);
     std::vector<QRadioButton*> RadioGroup(int firstId) const;
     void ShowHelp(QWidget* control);
     void ShowPicture(QLabel* picture, int bitmapId);
