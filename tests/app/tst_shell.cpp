@@ -4,13 +4,14 @@
 #include "tests/support/TrainerHarness.h"
 
 #include "qt/platform/AfxInput.h"
+#include "core/trainer/verbs/VerbListStore.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLayout>
+#include <QStatusBar>
 
 #include <sys/stat.h>
-#include <QStatusBar>
 
 class TestShell : public QObject {
     Q_OBJECT
@@ -125,6 +126,28 @@ private slots:
         QVERIFY(frame.isNull());
         QCOMPARE(trainer.pauses, std::vector<int>{3000});
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>(list));
+    }
+
+    // By the time the exit picture stands, the list is saved, the run's mark
+    // kept and the list's folder released: a trainer started during the
+    // picture owns the list at once.
+    void listFreeAndMarkKeptBeforeExitPicture()
+    {
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
+        trainer.click(IDC_NEW_TASK);
+        trainer.type(IDC_ANSWER, "amo");
+        trainer.click(IDC_SHOW_SOLUTION);
+        trainer.type(IDC_INFINITIVE, "x");  // typed, not added: nothing to save
+        std::optional<VerbListStore::Ownership> next;
+        QByteArray progress;
+        SetSleepHook([&](int) {
+            VerbListStore other(QFile::encodeName(trainer.path("Morvado.txt")).toStdString());
+            next = other.Lock();
+            progress = ReadBytes(trainer.path("Morvado-Lernstand.txt"));
+        });
+        trainer.close();
+        QCOMPARE(next, std::optional(VerbListStore::Owner));
+        QVERIFY2(progress.contains("\nrun ") || progress.startsWith("run "), progress.constData());
     }
 
     void closingWritesChangedList()
