@@ -3,7 +3,6 @@
 #include "qt/platform/AfxInput.h"
 #include "qt/platform/AfxResources.h"
 #include "qt/platform/CFormWnd.h"
-#include "qt/platform/CWinApp.h"
 #include "qt/platform/FirstPaintProbe.h"
 #include "qt/platform/KeyboardIndicators.h"
 #include "core/form/CFormView.h"
@@ -102,8 +101,6 @@ CFrameWnd::~CFrameWnd()
     if (m_view)
         m_view->AttachSite(nullptr);
     m_view.reset();
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
-        app->m_pMainWnd = nullptr;
 }
 
 bool CFrameWnd::LoadFrame(int resourceId, std::unique_ptr<CFormView> view)
@@ -208,10 +205,7 @@ bool CFrameWnd::DestroyWindow()
     if (m_view)
         m_view->AttachSite(nullptr);
     m_view.reset();
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
-        app->m_pMainWnd = nullptr;
-        QCoreApplication::exit(0);
-    }
+    emit WindowDestroyed();
     deleteLater();
     return true;
 }
@@ -234,8 +228,7 @@ bool CFrameWnd::PreTranslateMessage(MSG* message)
 
 bool CFrameWnd::OnCmdMsg(int command)
 {
-    CWinApp* app = AfxGetApp();
-    return app && app->OnCmdMsg(command);
+    return m_commandTarget && m_commandTarget(command);
 }
 
 void CFrameWnd::SetMessageText(const QString& text)
@@ -259,7 +252,7 @@ void CFrameWnd::closeEvent(QCloseEvent* event)
 {
     // The frame goes only by DestroyWindow.
     event->ignore();
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this && !app->SaveAllModified())
+    if (m_closeGuard && !m_closeGuard())
         return;
     hide();
     // Off the screen now, not after the pause that the destruction may make.

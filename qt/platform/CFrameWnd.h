@@ -6,15 +6,17 @@
 // Creation (LoadFrame): PreCreateWindow may change the window flags, then
 // OnCreate builds the contents (the base puts the view's form in the client
 // area; -1 makes the creation fail). InitialUpdateFrame runs the view's
-// initial update and shows the frame. Closing the window asks the
-// application (SaveAllModified), hides the window and destroys it through
-// DestroyWindow; the main frame's destruction ends the message loop.
+// initial update and shows the frame. Closing the window asks its close
+// guard, hides the window and destroys it through DestroyWindow. The frame
+// knows no application: the application sets the guard and the command
+// target, and watches WindowDestroyed.
 #pragma once
 
 #include "core/form/Afx.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -51,8 +53,13 @@ public:
     virtual bool DestroyWindow();
     // Applies the frame's accelerators to key presses meant for this window.
     virtual bool PreTranslateMessage(MSG* message);
-    // Routes a command to the application.
+    // Routes a command to the command target.
     virtual bool OnCmdMsg(int command);
+
+    // Asked before the window closes; false keeps it open.
+    std::function<bool()> m_closeGuard;
+    // Takes the commands the frame does not handle; false when nothing does.
+    std::function<bool(int command)> m_commandTarget;
 
     CFormView* GetActiveView() const { return m_view.get(); }
     CFormWnd* GetForm() const { return m_form; }
@@ -65,6 +72,10 @@ public:
     // until it shows exactly the form, after the status bar and the form
     // took their places; then the frame keeps that size.
     void ResizeParentToFit();
+
+signals:
+    // DestroyWindow has taken the window down; the object goes next.
+    void WindowDestroyed();
 
 protected:
     // The status bar with one pane per entry of `indicators`, each indicator

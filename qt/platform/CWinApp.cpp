@@ -250,6 +250,17 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
         return false;
     }
     m_pMainWnd = frame.release();
+    m_pMainWnd->m_closeGuard = [this] { return SaveAllModified(); };
+    m_pMainWnd->m_commandTarget = [this](int command) { return OnCmdMsg(command); };
+    // The main frame's end is the loop's end. The frame asks nothing of the
+    // application any more (it may outlive it by a deferred delete).
+    CFrameWnd* main = m_pMainWnd;
+    QObject::connect(main, &CFrameWnd::WindowDestroyed, main, [this, main] {
+        main->m_closeGuard = {};
+        main->m_commandTarget = {};
+        m_pMainWnd = nullptr;
+        QCoreApplication::exit(0);
+    });
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen)
         AddToRecentFileList(info.m_strFileName);
     m_pMainWnd->InitialUpdateFrame(true);
