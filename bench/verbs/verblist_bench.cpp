@@ -6,6 +6,9 @@
 //
 //   bench-verblist <work-folder> [repeats] [size...]
 //
+// A size of "max" is the longest list whose file the trainer still reads
+// (its 8 MiB limit).
+//
 // The machine is shared, so the figures are CPU time (user and system, for
 // `wc -l` that of the child), which waiting for a processor does not inflate:
 // the minimum of `repeats` samples. A sample repeats the operation until it
@@ -117,6 +120,21 @@ void FillList(VerbList& list, std::uint32_t count)
         const auto& s = stems[i % 6];
         const std::string tag = std::to_string(i / 6);
         list.Append({s[0] + tag, s[1] + tag, s[2] + tag, static_cast<std::int32_t>(i % 4) - 1});
+    }
+}
+
+// The most verbs of FillList whose file stays within the read limit.
+std::uint32_t LongestReadableList()
+{
+    VerbList sample;
+    FillList(sample, 1000);
+    std::uint32_t verbs =
+        static_cast<std::uint32_t>(kVerbListMaxBytes * 1000 / FormatVerbList(sample).size());
+    for (;; verbs -= 100) {
+        VerbList list;
+        FillList(list, verbs);
+        if (FormatVerbList(list).size() <= kVerbListMaxBytes)
+            return verbs;
     }
 }
 
@@ -249,9 +267,10 @@ int main(int argc, char** argv)
     const int repeats = argc > 2 ? std::atoi(argv[2]) : 7;
     std::vector<std::uint32_t> sizes;
     for (int i = 3; i < argc; ++i)
-        sizes.push_back(static_cast<std::uint32_t>(std::strtoul(argv[i], nullptr, 10)));
+        sizes.push_back(std::string(argv[i]) == "max" ? LongestReadableList()
+                                                      : static_cast<std::uint32_t>(std::strtoul(argv[i], nullptr, 10)));
     if (sizes.empty())
-        sizes = {1000, 100000, 1000000};
+        sizes = {1000, 100000, LongestReadableList()};
     for (const std::uint32_t verbs : sizes)
         MeasureSize(folder, repeats, verbs);
     return 0;

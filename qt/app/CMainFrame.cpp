@@ -20,7 +20,10 @@ constexpr int kClosingPauseMs = 3000;
 
 bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
-    cs.style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    // A caption with the system menu, the close box and the minimise box;
+    // no sizing border, no maximise box.
+    cs.flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
     return CFrameWnd::PreCreateWindow(cs);
 }
 
@@ -28,9 +31,8 @@ int CMainFrame::OnCreate(CREATESTRUCT& cs)
 {
     if (CFrameWnd::OnCreate(cs) == -1)
         return -1;
-    if (!m_statusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR))
-        return -1;
-    if (!m_statusBar.SetIndicators(kIndicators, std::size(kIndicators)))
+    m_statusBar = CreateStatusBar(kIndicators);
+    if (!m_statusBar)
         return -1;
     CStartSplashWnd::ShowSplash(this);
     return 0;

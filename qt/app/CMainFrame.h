@@ -6,7 +6,8 @@
 #pragma once
 
 #include "qt/platform/CFrameWnd.h"
-#include "qt/platform/CStatusBar.h"
+
+class QStatusBar;
 
 class CMainFrame : public CFrameWnd {
     Q_OBJECT
@@ -15,5 +16,5 @@ public:
     bool PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(CREATESTRUCT& cs) override;
 
-    CStatusBar m_statusBar;
+    QStatusBar* m_statusBar = nullptr;
 };

@@ -9,16 +9,17 @@
 #include "core/help/ControlHelp.h"
 #include "qt/platform/AfxDialogs.h"
 #include "qt/platform/CFrameWnd.h"
-#include "qt/platform/CSingleDocTemplate.h"
 #include "qt/practice/CPracticeWnd.h"
 #include "qt/practice/PracticeSettings.h"
-#include "core/trainer/CMorvadoDoc.h"
 #include "core/trainer/CMorvadoView.h"
 #include "core/text/Windows1252.h"
 
 #include <QTimer>
 
+#include <filesystem>
+#include <tuple>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,7 +29,7 @@ struct CommandEntry {
 };
 
 constexpr CommandEntry kCommands[] = {
-    {ID_FILE_NEW, &CWinApp::OnFileNew},
+    {ID_FILE_NEW, &CMorvadoApp::OnFileNew},
     {ID_FILE_OPEN, &CMorvadoApp::OnOpenVerbList},
     {ID_FILE_SAVE, &CMorvadoApp::OnSaveVerbListAs},
     {IDC_PRACTICE, &CMorvadoApp::OnPractice},
@@ -82,10 +83,6 @@ bool CMorvadoApp::InitInstance()
         });
     });
     m_trainer.LoadVerbs([this](VerbList& verbs) { m_listStore.Load(verbs); });
-    AddDocTemplate(new CSingleDocTemplate(
-        IDR_MAINFRAME, [] { return std::unique_ptr<CDocument>(new CMorvadoDoc); },
-        [] { return static_cast<CFrameWnd*>(new CMainFrame); },
-        [this] { return std::unique_ptr<CFormView>(new CMorvadoView(m_trainer, m_keeper)); }));
 
     // The shell command shows the main window; it is painted once the
     // message loop runs.
@@ -117,26 +114,63 @@ bool CMorvadoApp::ClaimVerbList()
     }
 }
 
+CFrameWnd* CMorvadoApp::CreateMainFrame()
+{
+    return new CMainFrame;
+}
+
+std::unique_ptr<CFormView> CMorvadoApp::CreateView()
+{
+    return std::make_unique<CMorvadoView>(m_trainer, m_keeper);
+}
+
+std::string CMorvadoApp::RescuePath() const
+{
+    return (std::filesystem::path(m_listStore.Path()).parent_path() / "Morvado-gerettet.txt").string();
+}
+
+namespace {
+
+// A rescue file that the list has not caught up with since: written after the
+// list's last save, or with no list at all.
+bool RescueIsNews(const std::string& rescue, const std::string& list)
+{
+    struct stat rescued {}, listed {};
+    if (::stat(rescue.c_str(), &rescued) != 0)
+        return false;
+    if (::stat(list.c_str(), &listed) != 0)
+        return true;
+    return std::tie(rescued.st_mtim.tv_sec, rescued.st_mtim.tv_nsec) >
+           std::tie(listed.st_mtim.tv_sec, listed.st_mtim.tv_nsec);
+}
+
+} // namespace
+
 void CMorvadoApp::TellListProblems()
 {
     std::string text;
+    if (RescueIsNews(RescuePath(), m_listStore.Path()))
+        text = std::string("Beim letzten Beenden konnte die Verbliste nicht gespeichert werden. Sie steht mit allen "
+                           "Änderungen in „Morvado-gerettet.txt“; mit Strg+O kommen diese Verben in die Liste.\n"_ansi);
     if (m_listStore.GetOwnership() == VerbListStore::InUse) {
-        text = std::string("Die Verbliste "_ansi) + kListName +
+        text += std::string("Die Verbliste "_ansi) + kListName +
                std::string(" in diesem Ordner ist schon in einem anderen Morvado-Fenster geöffnet.\n"
                            "Dieses Fenster speichert keine Änderungen an der Verbliste."_ansi);
     } else if (m_listStore.GetOwnership() == VerbListStore::Unlockable) {
-        text = m_listStore.NotSavingReason();
+        text += m_listStore.NotSavingReason();
     } else if (const auto& loaded = m_listStore.LastLoad(); loaded && !loaded->ok() &&
                                                              loaded->status != LoadStatus::Missing) {
-        text = std::string("Die Verbliste "_ansi) + kListName + " konnte nicht gelesen werden.\n" +
+        text += std::string("Die Verbliste "_ansi) + kListName + " konnte nicht gelesen werden.\n" +
                DescribeLoadResult(*loaded) +
                std::string("\nDer Trainer beginnt mit einer leeren Liste und überschreibt die Datei nicht: "
                            "Änderungen an der Liste werden in dieser Sitzung nicht gespeichert."_ansi);
     } else if (loaded && loaded->refusedLines > 0) {
-        text = std::string("In der Verbliste "_ansi) + kListName + ": " + DescribeRefusedLines(*loaded) +
+        text += std::string("In der Verbliste "_ansi) + kListName + ": " + DescribeRefusedLines(*loaded) +
                std::string("\nDiese Zeilen bleiben beim Speichern unverändert am Ende der Datei erhalten; "
                            "die Verbliste wird dann als UTF-8 gespeichert."_ansi);
     }
+    if (!SettingsNote().empty())
+        text += (text.empty() ? "" : "\n") + SettingsNote();
     if (text.empty())
         return;
     // The message takes the first click, which the start picture would
@@ -148,11 +182,20 @@ void CMorvadoApp::TellListProblems()
 
 int CMorvadoApp::ExitInstance()
 {
+    EndSession();
+    return CWinApp::ExitInstance();
+}
+
+void CMorvadoApp::EndSession()
+{
+    if (m_sessionEnded)
+        return;
+    m_sessionEnded = true;
+    // The practice window may be gone already, or have no display to draw on.
+    m_progress.SetChangeListener({});
     m_progress.EndRun(m_trainer.CorrectCount(), m_trainer.TaskCount(), m_trainer.CheckedCount());
-    const int code = CWinApp::ExitInstance();
     m_beacon.reset();
     m_listStore.Unlock();
-    return code;
 }
 
 void CMorvadoApp::OnOpenVerbList()
@@ -193,14 +236,19 @@ void CMorvadoApp::OnPractice()
 
 bool CMorvadoApp::SaveAllModified()
 {
-    if (!m_trainer.ListChanged())
-        return true;
-    const KeepOutcome outcome = m_trainer.SaveList(m_keeper);
-    if (outcome.kind != KeepOutcome::Failed)
-        return true;
-    const std::string question =
-        outcome.message + std::string("\n\nTrotzdem beenden? Die Änderungen an der Liste gehen dann verloren."_ansi);
-    return AfxMessageBox(m_pMainWnd, question, {}, MB_YESNO | MB_DEFBUTTON2) == IDYES;
+    const KeepOutcome outcome = m_trainer.ListChanged() ? m_trainer.SaveList(m_keeper) : KeepOutcome{};
+    if (outcome.kind == KeepOutcome::Failed) {
+        if (LearnerAway()) {
+            WriteVerbListFile(RescuePath(), m_trainer.Verbs());
+        } else {
+            const std::string question = outcome.message + std::string("\n\nTrotzdem beenden? Die Änderungen an der "
+                                                                       "Liste gehen dann verloren."_ansi);
+            if (AfxMessageBox(m_pMainWnd, question, {}, MB_YESNO | MB_DEFBUTTON2) != IDYES)
+                return false;
+        }
+    }
+    EndSession();
+    return true;
 }
 
 bool CMorvadoApp::OnCmdMsg(int command)

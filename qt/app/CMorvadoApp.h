@@ -6,7 +6,9 @@
 // input message is offered first to the start picture, then to the
 // right-button help, then to the frame's accelerators. It also keeps the
 // learner's progress, hands the trainer what the learner chose to practise,
-// and owns the practice window.
+// and owns the practice window. The final save, the run's mark and the
+// release of the list happen as the window closes, before the exit picture,
+// so that a trainer started meanwhile finds the list free.
 #pragma once
 
 #include "qt/platform/CWinApp.h"
@@ -32,8 +34,11 @@ public:
     int ExitInstance() override;
     bool OnCmdMsg(int command) override;
     // Saves a changed list before the main window goes; when that fails the
-    // learner chooses between staying (false) and quitting without it.
+    // learner chooses between staying (false) and quitting without it. Where
+    // nobody can answer, the list goes to a rescue file beside it instead
+    // (RescuePath), which the next start tells about.
     bool SaveAllModified() override;
+    std::string RescuePath() const;
 
     // Ctrl+O and Ctrl+S on the verb list (qt/app/VerbListCommands.h).
     void OnOpenVerbList();
@@ -49,6 +54,8 @@ private:
     bool ClaimVerbList();
     // Tells what the start found wrong with the list, once the window shows.
     void TellListProblems();
+    // The run's mark, the list released: once, at the first ending step.
+    void EndSession();
 
     VerbListStore m_listStore;
     StoreListKeeper m_keeper{m_listStore};
@@ -57,4 +64,9 @@ private:
     // The learner's progress beside the verb list, read when first needed.
     ProgressKeeper m_progress;
     QPointer<CPracticeWnd> m_practiceWnd;
+    bool m_sessionEnded = false;
+
+protected:
+    CFrameWnd* CreateMainFrame() override;
+    std::unique_ptr<CFormView> CreateView() override;
 };

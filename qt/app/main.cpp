@@ -1,8 +1,12 @@
 #include "qt/app/CMorvadoApp.h"
-
-CMorvadoApp theApp;
+#include "qt/platform/CQApplication.h"
 
 int main(int argc, char** argv)
 {
-    return AfxWinMain(argc, argv);
+    // The application object lives here, inside Qt's, and goes before it:
+    // no window outlives Qt, and nothing is left for the process's exit
+    // handlers to destroy.
+    CQApplication qtApp(argc, argv);
+    CMorvadoApp app;
+    return app.Run();
 }

@@ -6,7 +6,6 @@
 #include "qt/platform/AfxInput.h"
 #include "qt/platform/AfxResources.h"
 #include "core/form/CFormView.h"
-#include "qt/platform/CFrameWnd.h"
 #include "core/resources/FormTemplate.h"
 #include "core/resources/StringTable.h"
 #include "core/text/Windows1252.h"
@@ -106,8 +105,8 @@ QRect CFormWnd::MapDialogRect(QSize base, int x, int y, int width, int height)
     return QRect(left, top, right - left, bottom - top);
 }
 
-CFormWnd::CFormWnd(CFrameWnd* frame, CFormView& view, const DialogTemplate& dialog)
-    : QWidget(frame), m_frame(frame), m_view(&view)
+CFormWnd::CFormWnd(QWidget* parent, CFormView& view, const DialogTemplate& dialog)
+    : QWidget(parent), m_view(&view)
 {
     Build(dialog);
 }
@@ -117,8 +116,8 @@ void CFormWnd::Build(const DialogTemplate& dialog)
     // The frame around the form, its status bar included, speaks in the
     // form's font: one face for the whole window, loaded once.
     const QFont formFont = FormFont(dialog);
-    if (m_frame)
-        m_frame->setFont(formFont);
+    if (parentWidget())
+        parentWidget()->setFont(formFont);
     setFont(formFont);
     const QSize base = DialogBaseUnits(font());
     setFixedSize(MapDialogRect(base, 0, 0, dialog.width, dialog.height).size());
@@ -127,107 +126,115 @@ void CFormWnd::Build(const DialogTemplate& dialog)
     int openRadioGroup = 0;
     std::vector<std::pair<QLabel*, int>> labels;  // static texts and the ids they label
     for (const DialogItem& item : dialog.items) {
-        const QString caption = AnsiToQString(item.caption);
-        QWidget* control = nullptr;
-        switch (item.kind) {
-        case ControlKind::Edit:
-        case ControlKind::ReadOnlyEdit: {
-            auto* edit = new QLineEdit(this);
-            edit->setReadOnly(item.kind == ControlKind::ReadOnlyEdit);
-            edit->setAcceptDrops(false);
-            edit->setValidator(new CodePageValidator(edit, [this](char32_t refused) {
-                if (m_frame)
-                    m_frame->SetMessageText(
-                        AnsiToQString("Das Zeichen „%1“ kann der Trainer nicht speichern; es wurde nicht übernommen."_ansi)
-                            .arg(QString::fromUcs4(&refused, 1)));
-            }));
-            control = edit;
-            break;
-        }
-        case ControlKind::RadioButton: {
-            auto* radio = new QRadioButton(caption, this);
-            radio->setAutoExclusive(true);
-            connect(radio, &QRadioButton::clicked, this, [this, id = item.id] {
-                if (m_view)
-                    m_view->OnCommand(BN_CLICKED, id);
-            });
+        QWidget* control = MakeControl(item);
+        if (auto* radio = qobject_cast<QRadioButton*>(control)) {
             if (item.group || openRadioGroup == 0)
                 openRadioGroup = item.id;
             m_radioGroups[openRadioGroup].push_back(radio);
-            control = radio;
-            break;
-        }
-        case ControlKind::PushButton: {
-            auto* button = new QPushButton(caption, this);
-            button->setAutoDefault(false);
-            // A click the view does not handle goes on as a command with the
-            // button's id: to the document and the application, which may
-            // have a key for the same command.
-            connect(button, &QPushButton::clicked, this, [this, id = item.id] {
-                if (m_view && !m_view->OnCommand(BN_CLICKED, id) && m_frame)
-                    m_frame->OnCmdMsg(id);
-            });
-            control = button;
-            break;
-        }
-        case ControlKind::TextLeft:
-        case ControlKind::TextRight: {
-            auto* label = new QLabel(caption, this);
-            label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignTop | (item.kind == ControlKind::TextLeft ? Qt::AlignLeft : Qt::AlignRight));
-            control = label;
-            break;
-        }
-        case ControlKind::GroupFrame: {
-            control = new CGroupFrame(caption, this);
-            break;
-        }
-        case ControlKind::Picture:
-        case ControlKind::SunkenPicture: {
-            auto* picture = new QLabel(this);
-            if (item.kind == ControlKind::SunkenPicture)
-                picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            control = picture;
-            break;
-        }
-        }
-        if (item.kind != ControlKind::RadioButton && item.group)
+        } else if (item.group) {
             openRadioGroup = 0;
-
+        }
         control->setGeometry(MapDialogRect(base, item.x, item.y, item.width, item.height));
-        control->setContextMenuPolicy(Qt::NoContextMenu);
-        SetDlgCtrlID(control, item.id);
-        if (item.id != kNoControlId)
-            m_controls[item.id] = control;
-        if (auto* picture = qobject_cast<QLabel*>(control); picture && item.bitmap != 0)
-            ShowPicture(picture, item.bitmap);
-        if (item.disabled)
-            control->setEnabled(false);
-        if (!item.accessibleName.empty())
-            control->setAccessibleName(AnsiToQString(item.accessibleName));
+        SetUpControl(item, control);
         if (auto* label = qobject_cast<QLabel*>(control); label && item.labelFor != 0)
             labels.emplace_back(label, item.labelFor);
-
-        const bool focusable = item.kind == ControlKind::Edit || item.kind == ControlKind::ReadOnlyEdit ||
-                               item.kind == ControlKind::RadioButton || item.kind == ControlKind::PushButton;
-        if (focusable) {
-            control->setFocusPolicy(item.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-            control->installEventFilter(this);
+        if (IsFocusable(item.kind)) {
             if (previousStop)
                 QWidget::setTabOrder(previousStop, control);
             previousStop = control;
-        } else {
-            control->setFocusPolicy(Qt::NoFocus);
         }
-        // The template's first control lies on top, as on the system the
-        // templates come from; group frames thus stay under what they frame.
-        control->lower();
     }
     // A label names its control for screen readers; the control may come
     // before or after it in the template.
     for (const auto& [label, id] : labels)
         label->setBuddy(GetControl(id));
+}
+
+bool CFormWnd::IsFocusable(ControlKind kind)
+{
+    return kind == ControlKind::Edit || kind == ControlKind::ReadOnlyEdit || kind == ControlKind::RadioButton ||
+           kind == ControlKind::PushButton;
+}
+
+QWidget* CFormWnd::MakeControl(const DialogItem& item)
+{
+    const QString caption = AnsiToQString(item.caption);
+    switch (item.kind) {
+    case ControlKind::Edit:
+    case ControlKind::ReadOnlyEdit: {
+        auto* edit = new QLineEdit(this);
+        edit->setReadOnly(item.kind == ControlKind::ReadOnlyEdit);
+        edit->setAcceptDrops(false);
+        edit->setValidator(new CodePageValidator(edit, [this](char32_t refused) {
+            emit MessageTextChanged(
+                AnsiToQString("Das Zeichen „%1“ kann der Trainer nicht speichern; es wurde nicht übernommen."_ansi)
+                    .arg(QString::fromUcs4(&refused, 1)));
+        }));
+        return edit;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(caption, this);
+        radio->setAutoExclusive(true);
+        connect(radio, &QRadioButton::clicked, this, [this, id = item.id] {
+            if (m_view)
+                m_view->OnCommand(BN_CLICKED, id);
+        });
+        return radio;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(caption, this);
+        button->setAutoDefault(false);
+        // A click the view does not handle goes on as a command with the
+        // button's id, to the application, which may have a key for the
+        // same command.
+        connect(button, &QPushButton::clicked, this, [this, id = item.id] {
+            if (m_view && !m_view->OnCommand(BN_CLICKED, id))
+                emit Command(id);
+        });
+        return button;
+    }
+    case ControlKind::TextLeft:
+    case ControlKind::TextRight: {
+        auto* label = new QLabel(caption, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignTop | (item.kind == ControlKind::TextLeft ? Qt::AlignLeft : Qt::AlignRight));
+        return label;
+    }
+    case ControlKind::GroupFrame:
+        return new CGroupFrame(caption, this);
+    case ControlKind::Picture:
+    case ControlKind::SunkenPicture: {
+        auto* picture = new QLabel(this);
+        if (item.kind == ControlKind::SunkenPicture)
+            picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return picture;
+    }
+    }
+    return new QWidget(this);
+}
+
+void CFormWnd::SetUpControl(const DialogItem& item, QWidget* control)
+{
+    control->setContextMenuPolicy(Qt::NoContextMenu);
+    SetDlgCtrlID(control, item.id);
+    if (item.id != kNoControlId)
+        m_controls[item.id] = control;
+    if (auto* picture = qobject_cast<QLabel*>(control); picture && item.bitmap != 0)
+        ShowPicture(picture, item.bitmap);
+    if (item.disabled)
+        control->setEnabled(false);
+    if (!item.accessibleName.empty())
+        control->setAccessibleName(AnsiToQString(item.accessibleName));
+    if (IsFocusable(item.kind)) {
+        control->setFocusPolicy(item.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        control->installEventFilter(this);
+    } else {
+        control->setFocusPolicy(Qt::NoFocus);
+    }
+    // The template's first control lies on top, as on the system the
+    // templates come from; group frames thus stay under what they frame.
+    control->lower();
 }
 
 void CFormWnd::Detach()
@@ -347,13 +354,12 @@ int CFormWnd::MessageBox(std::string_view text, std::string_view caption, std::u
 
 void CFormWnd::SetMessageText(std::string_view text)
 {
-    m_frame->SetMessageText(AnsiToQString(text));
+    emit MessageTextChanged(AnsiToQString(text));
 }
 
 void CFormWnd::RecalcParentLayout()
 {
-    m_frame->RecalcLayout();
-    m_frame->ResizeParentToFit();
+    emit ParentResizeRequested();
 }
 
 void CFormWnd::ShowHelp(QWidget* control)

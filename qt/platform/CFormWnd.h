@@ -6,7 +6,8 @@
 // It is the view's CFormSite: the view reads and writes the controls through
 // it, as Windows-1252 texts. In the other direction it reports to the view:
 // button clicks (BN_CLICKED), an edit field losing the focus (EN_KILLFOCUS)
-// and F1 on a control (OnHelpInfo).
+// and F1 on a control (OnHelpInfo). Towards the window it sits in it only
+// sends signals, and it takes that window's font.
 //
 // Edit fields take only what the code page holds: a typed character outside
 // Windows-1252 becomes '?'. They have no context menu and no paste by the
@@ -25,15 +26,16 @@
 #include <vector>
 
 class CFormView;
-class CFrameWnd;
 class QLabel;
 class QRadioButton;
+struct DialogItem;
 struct DialogTemplate;
+enum class ControlKind;
 
 class CFormWnd : public QWidget, public CFormSite {
     Q_OBJECT
 public:
-    CFormWnd(CFrameWnd* frame, CFormView& view, const DialogTemplate& dialog);
+    CFormWnd(QWidget* parent, CFormView& view, const DialogTemplate& dialog);
 
     // The font a template asks for, as this system has it.
     static QFont FormFont(const DialogTemplate& dialog);
@@ -61,16 +63,29 @@ public:
     void SetMessageText(std::string_view text) override;
     void RecalcParentLayout() override;
 
+signals:
+    // For the frame's message pane; empty brings back the idle prompt.
+    void MessageTextChanged(const QString& text);
+    // A button's click that the view left alone goes on as a command.
+    void Command(int id);
+    // The view asks the frame to shrink to the form.
+    void ParentResizeRequested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls of the template, each made by MakeControl and set up by
+    // SetUpControl, in tab order with their radio groups and labels.
     void Build(const DialogTemplate& dialog);
+    QWidget* MakeControl(const DialogItem& item);
+    // Id, picture, starting state, name, focus and stacking of a control.
+    void SetUpControl(const DialogItem& item, QWidget* control);
+    static bool IsFocusable(ControlKind kind);
     std::vector<QRadioButton*> RadioGroup(int firstId) const;
     void ShowHelp(QWidget* control);
     void ShowPicture(QLabel* picture, int bitmapId);
 
-    CFrameWnd* const m_frame;
     CFormView* m_view;
     std::map<int, QWidget*> m_controls;
     std::map<int, QPixmap> m_pictures;  // decoded bitmaps by number

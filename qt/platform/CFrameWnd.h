@@ -1,47 +1,42 @@
-// A program's top-level window: caption, icon and style from its resources,
-// a form view as its client, an optional status bar, the accelerator table
-// with its own number, and the orderly steps of its creation and destruction.
+// A program's top-level window: caption and icon from its resources, a form
+// view as its client, a status bar with a message pane and lock-key
+// indicators, the accelerator table with its own number, and the orderly
+// steps of its creation and destruction.
 //
-// Creation (LoadFrame): PreCreateWindow may change the style, the Qt window is
-// made, OnCreate builds the contents (the base makes the view and its form;
-// -1 makes the creation fail). InitialUpdateFrame runs the view's initial
-// update and shows the frame. Closing the window hides it and closes the
-// document, which destroys the frame through DestroyWindow.
+// Creation (LoadFrame): PreCreateWindow may change the window flags, then
+// OnCreate builds the contents (the base puts the view's form in the client
+// area; -1 makes the creation fail). InitialUpdateFrame runs the view's
+// initial update and shows the frame. Closing the window asks its close
+// guard, hides the window and destroys it through DestroyWindow. The frame
+// knows no application: the application sets the guard and the command
+// target, and watches WindowDestroyed.
 #pragma once
 
 #include "core/form/Afx.h"
 
 #include <QMainWindow>
 
-#include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
-class CDocument;
 class CFormView;
 class CFormWnd;
-class CSingleDocTemplate;
-class CStatusBar;
+class QLabel;
+class QStatusBar;
 struct Accelerator;
 
-// Window styles: the frame's caption and its buttons, and the style of a
-// child window such as the status bar.
-enum : std::uint32_t {
-    WS_MAXIMIZEBOX = 0x00010000,
-    WS_MINIMIZEBOX = 0x00020000,
-    WS_SYSMENU = 0x00080000,
-    WS_CAPTION = 0x00C00000,
-    WS_VISIBLE = 0x10000000,
-    WS_CHILD = 0x40000000,
-};
-
 struct CREATESTRUCT {
-    std::uint32_t style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-    int cx = 640;      // the system's choice of a first size
+    Qt::WindowFlags flags = Qt::Window;
+    int cx = 640;  // the system's choice of a first size
     int cy = 480;
 };
 
-inline constexpr int AFX_IDW_STATUS_BAR = 59393;
+// In an indicator table: the message pane. Any other entry is the number of
+// the string an indicator shows while its lock key is on.
+inline constexpr int ID_SEPARATOR = 0;
 
 class CFrameWnd : public QMainWindow {
     Q_OBJECT
@@ -49,8 +44,8 @@ public:
     CFrameWnd();
     ~CFrameWnd() override;
 
-    bool LoadFrame(int resourceId, CSingleDocTemplate* docTemplate);
-    void InitialUpdateFrame(CDocument* document, bool makeVisible);
+    bool LoadFrame(int resourceId, std::unique_ptr<CFormView> view);
+    void InitialUpdateFrame(bool makeVisible);
 
     virtual bool PreCreateWindow(CREATESTRUCT& cs);
     virtual int OnCreate(CREATESTRUCT& cs);
@@ -58,30 +53,42 @@ public:
     virtual bool DestroyWindow();
     // Applies the frame's accelerators to key presses meant for this window.
     virtual bool PreTranslateMessage(MSG* message);
-    // Routes a command to the application.
+    // Routes a command to the command target.
     virtual bool OnCmdMsg(int command);
 
+    // Asked before the window closes; false keeps it open.
+    std::function<bool()> m_closeGuard;
+    // Takes the commands the frame does not handle; false when nothing does.
+    std::function<bool(int command)> m_commandTarget;
+
     CFormView* GetActiveView() const { return m_view.get(); }
-    CDocument* GetActiveDocument() const { return m_document; }
-    void SetMessageBar(CStatusBar* bar) { m_messageBar = bar; }
+    CFormWnd* GetForm() const { return m_form; }
     // An empty text brings back the idle prompt.
     void SetMessageText(const QString& text);
+    // Reads the lock keys now.
+    void UpdateIndicators();
 
-    // The status bar and the view take their places.
-    void RecalcLayout();
     // Shrinks the frame, in each direction where it shows more than the form,
-    // until it shows exactly the form; then the frame keeps that size.
+    // until it shows exactly the form, after the status bar and the form
+    // took their places; then the frame keeps that size.
     void ResizeParentToFit();
 
+signals:
+    // DestroyWindow has taken the window down; the object goes next.
+    void WindowDestroyed();
+
 protected:
+    // The status bar with one pane per entry of `indicators`, each indicator
+    // as wide as its text. Null when it could not be made.
+    QStatusBar* CreateStatusBar(std::span<const int> indicators);
+
     void closeEvent(QCloseEvent* event) override;
 
 private:
     std::span<const Accelerator> m_accelerators;
-    CSingleDocTemplate* m_docTemplate = nullptr;
-    CDocument* m_document = nullptr;
     std::unique_ptr<CFormView> m_view;
     CFormWnd* m_form = nullptr;
-    CStatusBar* m_messageBar = nullptr;
+    QLabel* m_messagePane = nullptr;
+    std::vector<std::pair<int, QLabel*>> m_indicators;
     bool m_destroyed = false;
 };

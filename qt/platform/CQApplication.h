@@ -11,12 +11,29 @@
 // Qt's translations are installed in. Loading maps one file and costs well
 // under a millisecond. Without the file (qt6-translations-l10n) they stay
 // English.
+//
+// It lives in main, before the application object and longer than it:
+//
+//     CQApplication qtApp(argc, argv);
+//     CMorvadoApp app;
+//     return app.Run();
 #pragma once
 
 #include <QApplication>
 
-class CQApplication : public QApplication {
-    Q_OBJECT
+#include <thread>
+
+// What must happen before Qt connects to the display; a base class, so that
+// it runs before QApplication's constructor.
+class CProcessSetup {
+protected:
+    CProcessSetup();
+    // Reading the desktop's font configuration is the largest single cost of
+    // the first text on the screen; it runs on another core meanwhile.
+    std::thread m_fontWarmup;
+};
+
+class CQApplication : private CProcessSetup, public QApplication {
 public:
     CQApplication(int& argc, char** argv);
 

@@ -2,22 +2,32 @@
 
 #include "qt/platform/AfxDialogs.h"
 #include "qt/platform/CFrameWnd.h"
-#include "qt/platform/CQApplication.h"
-#include "qt/platform/CRecentFileList.h"
-#include "qt/platform/CSingleDocTemplate.h"
+#include "core/form/CFormView.h"
 #include "core/resources/ResourceIds.h"
 #include "core/resources/StringTable.h"
+#include "core/text/Windows1252.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
 #include <cctype>
-#include <fontconfig/fontconfig.h>
-#include <thread>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 CWinApp* s_app = nullptr;
+int s_signalPipe[2] = {-1, -1};
 
 bool EqualsNoCase(std::string_view a, std::string_view b)
 {
@@ -26,17 +36,54 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
     });
 }
 
+// A regular file that opens for reading. Looked at first, so that a pipe or
+// a device is never opened at all.
+bool OpensAsFile(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// The settings files that a store for `company` and `application` would read
+// in the learner's own settings folder, which Qt is asked for through a store
+// of a name that holds nothing.
+QStringList SettingsFiles(const QString& company, const QString& application)
+{
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(".morvado-probe"),
+                          QStringLiteral("probe"));
+    const QFileInfo probeFile(probe.fileName());
+    const QString folder = QFileInfo(probeFile.absolutePath()).absolutePath();
+    const QString suffix = QLatin1Char('.') + probeFile.suffix();
+    return {folder + '/' + company + '/' + application + suffix, folder + '/' + company + suffix};
+}
+
+extern "C" void OnEndingSignal(int number)
+{
+    const int saved = errno;
+    const char byte = static_cast<char>(number);
+    [[maybe_unused]] const auto written = ::write(s_signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
 } // namespace
 
-void CCommandLineInfo::ParseParam(std::string_view param, bool flag)
+void CCommandLineInfo::ParseParam(std::string_view argument)
 {
-    if (flag) {
-        if (EqualsNoCase(param, "Embedding") || EqualsNoCase(param, "Automation"))
+    if (argument.size() > 1 && (argument[0] == '/' || argument[0] == '-')) {
+        const std::string_view name = argument.substr(1);
+        if (EqualsNoCase(name, "Embedding") || EqualsNoCase(name, "Automation")) {
             m_bShowSplash = false;
-        return;  // the printing and registration switches are not supported
+            return;
+        }
     }
     if (m_strFileName.empty()) {
-        m_strFileName = param;
+        m_strFileName = argument;
         m_nShellCommand = FileOpen;
     }
 }
@@ -48,6 +95,7 @@ CWinApp::CWinApp() : m_appName(StringField(LoadStringResource(IDS_APP_TITLE), 0)
 
 CWinApp::~CWinApp()
 {
+    delete m_pMainWnd;
     if (s_app == this)
         s_app = nullptr;
 }
@@ -57,100 +105,175 @@ CWinApp* AfxGetApp()
     return s_app;
 }
 
-bool CWinApp::PreTranslateMessage(MSG* message)
-{
-    return m_pMainWnd && m_pMainWnd->PreTranslateMessage(message);
-}
-
-int CWinApp::ExitInstance()
-{
-    if (m_recentFiles)
-        m_recentFiles->WriteList();
-    return 0;
-}
-
-void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
-{
-    for (const QString& argument : m_arguments) {
-        const bool flag = argument.startsWith(u'/') || argument.startsWith(u'-');
-        const std::string param = (flag ? argument.mid(1).toUtf8() : QFile::encodeName(argument)).toStdString();
-        info.ParseParam(param, flag);
-    }
-}
-
-void CWinApp::SetRegistryKey(std::string_view company)
-{
-    m_registryKey = company;
-}
-
-void CWinApp::LoadStdProfileSettings(int maxRecentFiles)
-{
-    m_recentFiles = std::make_unique<CRecentFileList>(m_registryKey, m_appName, maxRecentFiles);
-    m_recentFiles->ReadList();
-}
-
-void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate)
-{
-    m_docTemplate.reset(docTemplate);
-}
-
-bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
-{
-    if (!m_docTemplate)
-        return false;
-    if (info.m_nShellCommand == CCommandLineInfo::FileOpen)
-        return OpenDocumentFile(info.m_strFileName) != nullptr;
-    return m_docTemplate->OpenDocumentFile(nullptr) != nullptr;
-}
-
-void CWinApp::OnFileNew()
-{
-    if (m_docTemplate)
-        m_docTemplate->OpenDocumentFile(nullptr);
-}
-
-CDocument* CWinApp::OpenDocumentFile(const std::string& path)
-{
-    if (!m_docTemplate)
-        return nullptr;
-    CDocument* document = m_docTemplate->OpenDocumentFile(&path);
-    if (document)
-        AddToRecentFileList(path);
-    return document;
-}
-
-void CWinApp::AddToRecentFileList(const std::string& path)
-{
-    if (m_recentFiles)
-        m_recentFiles->Add(path);
-}
-
 CFrameWnd* AfxGetMainWnd()
 {
     return s_app ? s_app->m_pMainWnd : nullptr;
 }
 
-int AfxWinMain(int argc, char** argv)
+int CWinApp::Run()
 {
-    // Reading the desktop's font configuration is the largest single cost of
-    // the first text on the screen. It is thread-safe and independent of the
-    // display, so it runs on another core while Qt connects to the display.
-    std::thread fontWarmup([] { FcInit(); });
-    // The window keeps one device pixel per pixel, whatever font setting the
-    // desktop has: a larger setting enlarges the form through its font
-    // instead (CFormWnd). Scaled windows would report unscaled positions to
-    // the accessibility bus, and screen readers would point beside the
-    // controls. An explicit QT_ENABLE_HIGHDPI_SCALING still decides.
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    CQApplication qtApp(argc, argv);
-    fontWarmup.join();
-    CWinApp* app = AfxGetApp();
-    if (!app)
-        return 1;
-    app->SetCommandLine(QCoreApplication::arguments().mid(1));
-    if (!app->InitInstance())
-        return app->ExitInstance();
-    QApplication::exec();
-    return app->ExitInstance();
+    SetCommandLine(QCoreApplication::arguments().mid(1));
+    WatchEndings();
+    if (InitInstance()) {
+        m_running = true;
+        QApplication::exec();
+        m_running = false;
+    }
+    const int code = ExitInstance();
+    // Windows that asked to be deleted go now, while Qt is still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
+}
+
+void CWinApp::WatchEndings()
+{
+    // A signal handler may only write to a pipe; the loop reads the other
+    // end and ends the run in its own time.
+    if (::pipe2(s_signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        auto* notifier = new QSocketNotifier(s_signalPipe[0], QSocketNotifier::Read, qApp);
+        QObject::connect(notifier, &QSocketNotifier::activated, qApp, [this] {
+            char byte = 0;
+            while (::read(s_signalPipe[0], &byte, 1) == 1) {
+            }
+            EndWithoutLearner();
+        });
+        struct sigaction action {};
+        action.sa_handler = OnEndingSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int number : {SIGTERM, SIGINT, SIGHUP})
+            sigaction(number, &action, nullptr);
+    }
+    // When the connection to the display breaks, Qt (or the X library) ends
+    // the process with exit() from inside the loop, and this object's
+    // destructor never runs. Whatever the learner keeps is saved here then;
+    // no window is touched.
+    std::atexit([] {
+        if (s_app && s_app->m_running) {
+            s_app->m_running = false;
+            s_app->m_learnerAway = true;
+            s_app->SaveAllModified();
+            s_app->ExitInstance();
+        }
+    });
+}
+
+void CWinApp::EndWithoutLearner()
+{
+    m_learnerAway = true;
+    // An open box waits for an answer that will not come.
+    for (int i = 0; i < 8 && QApplication::activeModalWidget(); ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->hide();
+    }
+    // After the box's own loop has returned.
+    QTimer::singleShot(0, qApp, [this] {
+        if (m_pMainWnd)
+            m_pMainWnd->close();
+        else
+            QCoreApplication::exit(0);
+    });
+}
+
+bool CWinApp::PreTranslateMessage(MSG* message)
+{
+    return m_pMainWnd && m_pMainWnd->PreTranslateMessage(message);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
+{
+    for (const QString& argument : m_arguments)
+        info.ParseParam(QFile::encodeName(argument).toStdString());
+}
+
+void CWinApp::SetRegistryKey(std::string_view company)
+{
+    const QString organisation = QString::fromStdString(std::string(company));
+    const QString application = QString::fromStdString(m_appName);
+    for (const QString& file : SettingsFiles(organisation, application)) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(file).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            m_settingsNote = std::string("Die Einstellungsdatei „"_ansi) + ansi::FromUtf8(file.toStdString()) +
+                             std::string("“ ist keine gewöhnliche Datei. Einstellungen werden in dieser Sitzung "
+                                         "weder gelesen noch gespeichert."_ansi);
+            return;
+        }
+    }
+    m_registryKey = company;
+    QCoreApplication::setOrganizationName(organisation);
+    QCoreApplication::setApplicationName(application);
+}
+
+void CWinApp::AddToRecentFileList(const std::string& path)
+{
+    if (m_registryKey.empty() || m_maxRecentFiles <= 0)
+        return;
+    // Stored with its full path, so that the entry means the same file from
+    // any current directory; the newest first, each file once.
+    const QString full = QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath();
+    QSettings settings(QString::fromStdString(m_registryKey), QString::fromStdString(m_appName));
+    settings.beginGroup(QStringLiteral("Recent File List"));
+    QStringList files{full};
+    for (int number = 1; number <= m_maxRecentFiles; ++number) {
+        const QString value = settings.value(QStringLiteral("File%1").arg(number)).toString();
+        if (!value.isEmpty() && value != full)
+            files << value;
+    }
+    for (int number = 1; number <= m_maxRecentFiles; ++number) {
+        const QString key = QStringLiteral("File%1").arg(number);
+        if (number <= files.size())
+            settings.setValue(key, files[number - 1]);
+        else
+            settings.remove(key);
+    }
+}
+
+CFrameWnd* CWinApp::CreateMainFrame()
+{
+    return new CFrameWnd;
+}
+
+bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen && !OpensAsFile(info.m_strFileName)) {
+        AfxMessageBox(nullptr, LoadStringResource(IDS_FAILED_TO_OPEN_DOC));
+        m_exitCode = 1;
+        return false;
+    }
+    std::unique_ptr<CFrameWnd> frame(CreateMainFrame());
+    if (!frame || !frame->LoadFrame(IDR_MAINFRAME, CreateView())) {
+        AfxMessageBox(nullptr, LoadStringResource(IDS_FAILED_TO_CREATE_DOC));
+        m_exitCode = 1;
+        return false;
+    }
+    m_pMainWnd = frame.release();
+    m_pMainWnd->m_closeGuard = [this] { return SaveAllModified(); };
+    m_pMainWnd->m_commandTarget = [this](int command) { return OnCmdMsg(command); };
+    // The main frame's end is the loop's end. The frame asks nothing of the
+    // application any more (it may outlive it by a deferred delete).
+    CFrameWnd* main = m_pMainWnd;
+    QObject::connect(main, &CFrameWnd::WindowDestroyed, main, [this, main] {
+        main->m_closeGuard = {};
+        main->m_commandTarget = {};
+        m_pMainWnd = nullptr;
+        QCoreApplication::exit(0);
+    });
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen)
+        AddToRecentFileList(info.m_strFileName);
+    m_pMainWnd->InitialUpdateFrame(true);
+    return true;
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->InitialUpdateFrame(true);
+}
+
+std::unique_ptr<CFormView> CWinApp::CreateView()
+{
+    return nullptr;
 }

@@ -1,15 +1,25 @@
-// The application object: start-up services, the command table, the input
-// pre-translation and the message loop. A program derives its one application
-// object from CWinApp, overrides InitInstance and, where it wants a first look
-// at input, PreTranslateMessage, and calls AfxWinMain from main:
+// The application object: the command line, the settings store, the one
+// main frame with its form, the input pre-translation, the message loop and
+// the one way a run ends. A program derives its application object from
+// CWinApp, overrides InitInstance and, where it wants a first look at input,
+// PreTranslateMessage, and makes it in main, after the Qt application:
 //
-//     CMyApp theApp;
-//     int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+//     int main(int argc, char** argv)
+//     {
+//         CQApplication qtApp(argc, argv);
+//         CMyApp app;
+//         return app.Run();
+//     }
 //
-// AfxWinMain makes the Qt application, runs InitInstance and, when that
-// succeeds, the message loop; ExitInstance runs at the end either way.
-// Tests may make a CQApplication and an application object of their own and
-// call InitInstance directly.
+// Run runs InitInstance and, when that succeeds, the message loop;
+// ExitInstance runs at the end either way. Every ending goes through the main
+// frame's closing, SaveAllModified first: the learner's close, SIGTERM, SIGINT
+// and SIGHUP alike. A signal comes from no one who could answer a question,
+// so from then on LearnerAway() is true and nothing may ask. When the display
+// goes away, Qt ends the process from inside the loop; then SaveAllModified
+// and ExitInstance still run, without any window, before the process ends.
+// Tests may make an application object of their own and call InitInstance
+// directly.
 #pragma once
 
 #include "core/form/Afx.h"
@@ -20,19 +30,19 @@
 #include <string>
 #include <string_view>
 
-class CDocument;
+class CFormView;
 class CFrameWnd;
-class CRecentFileList;
-class CSingleDocTemplate;
 
-// What the command line asks for: a new document or a file to open, and
+// What the command line asks for: a file to check (FileOpen) or nothing, and
 // whether the splash pictures may be shown.
 class CCommandLineInfo {
 public:
     enum ShellCommand { FileNew, FileOpen };
 
-    // One argument: `flag` when it began with '/' or '-' (`param` without it).
-    void ParseParam(std::string_view param, bool flag);
+    // One argument as given. Only "/" or "-" before "Embedding" or
+    // "Automation" (any case) makes a switch; any other argument names a file,
+    // so that an absolute path is a file like any other.
+    void ParseParam(std::string_view argument);
 
     ShellCommand m_nShellCommand = FileNew;
     std::string m_strFileName;
@@ -47,50 +57,71 @@ public:
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
+    // The program's run, from main: the exit status.
+    int Run();
+
     virtual bool InitInstance() { return true; }
     // True consumes the message. The base applies the main frame's
     // accelerators.
     virtual bool PreTranslateMessage(MSG* message);
-    // Writes the recent-file list back. Returns the exit code.
-    virtual int ExitInstance();
-    // Runs `command`; false when nothing handles it. The base handles none:
-    // without a menu there is no exit command and no recent-file entry to
-    // choose.
+    // The last step of a run; returns the exit status: 0, or 1 after a start
+    // that could not open the file named on the command line.
+    virtual int ExitInstance() { return m_exitCode; }
+    // Runs `command`; false when nothing handles it.
     virtual bool OnCmdMsg(int) { return false; }
     // Asked before the main window closes; false keeps it open.
     virtual bool SaveAllModified() { return true; }
 
-    // The arguments after the program's name; AfxWinMain sets them.
+    // The arguments after the program's name; Run sets them.
     void SetCommandLine(QStringList arguments) { m_arguments = std::move(arguments); }
     void ParseCommandLine(CCommandLineInfo& info) const;
 
+    // The settings store under the maker's name and the application's title,
+    // as Qt's organisation and application names. A settings file that is not
+    // a regular file (a pipe would block the start for good) is left alone:
+    // the key stays empty, nothing is stored, and SettingsNote() says why.
     void SetRegistryKey(std::string_view company);
-    // The settings store: the maker's name and the application's title.
     const std::string& GetRegistryKey() const { return m_registryKey; }
     const std::string& GetAppName() const { return m_appName; }
-    void LoadStdProfileSettings(int maxRecentFiles = 4);
-    void AddDocTemplate(CSingleDocTemplate* docTemplate);  // takes ownership
-    bool ProcessShellCommand(const CCommandLineInfo& info);
-
-    void OnFileNew();
-    // Opens `path` as the document; null when it could not be opened (the
-    // learner has been told).
-    CDocument* OpenDocumentFile(const std::string& path);
+    const std::string& SettingsNote() const { return m_settingsNote; }
+    // Room for `maxRecentFiles` in the recent-file list (stored, never shown).
+    void LoadStdProfileSettings(int maxRecentFiles = 4) { m_maxRecentFiles = maxRecentFiles; }
     void AddToRecentFileList(const std::string& path);
+
+    // Checks a file named on the command line (it must be a regular file that
+    // opens; nothing is read from it), then makes the main frame with its
+    // form and status bar and runs the form's initial update. False, with the
+    // learner told, when either fails.
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+    // Ctrl+N: the form's initial update again.
+    void OnFileNew();
+
+    // True once the run ends where nobody can answer a question.
+    bool LearnerAway() const { return m_learnerAway; }
+    // Ends the run as closing the window does, with nobody to answer.
+    void EndWithoutLearner();
 
     CFrameWnd* m_pMainWnd = nullptr;
 
+protected:
+    // The main frame and its form; ProcessShellCommand makes them.
+    virtual CFrameWnd* CreateMainFrame();
+    virtual std::unique_ptr<CFormView> CreateView();
+
 private:
+    void WatchEndings();
+
     std::string m_appName;
     std::string m_registryKey;
+    std::string m_settingsNote;
+    int m_maxRecentFiles = 0;
     QStringList m_arguments;
-    std::unique_ptr<CSingleDocTemplate> m_docTemplate;
-    std::unique_ptr<CRecentFileList> m_recentFiles;
+    int m_exitCode = 0;
+    bool m_learnerAway = false;
+    bool m_running = false;  // inside the message loop
 };
 
 // The one application object, or null.
 CWinApp* AfxGetApp();
 // Its main window, or null.
 CFrameWnd* AfxGetMainWnd();
-
-int AfxWinMain(int argc, char** argv);

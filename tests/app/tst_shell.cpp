@@ -4,10 +4,14 @@
 #include "tests/support/TrainerHarness.h"
 
 #include "qt/platform/AfxInput.h"
-#include "qt/platform/CStatusBar.h"
+#include "core/trainer/verbs/VerbListStore.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLayout>
 #include <QStatusBar>
+
+#include <sys/stat.h>
 
 class TestShell : public QObject {
     Q_OBJECT
@@ -28,7 +32,7 @@ private slots:
         QCOMPARE(frame->minimumSize(), frame->maximumSize());
         const QWidget* form = FormOf(frame);
         QCOMPARE(frame->width(), form->width());
-        QCOMPARE(frame->height(), form->height() + frame->m_statusBar.GetWidget()->height());
+        QCOMPARE(frame->height(), form->height() + frame->m_statusBar->height());
         QCOMPARE(form->size(), QSize(476, 393));  // 317 x 242 units at 6 x 13 pixels
 
         // The message pane and three indicator panes; offscreen no lock key
@@ -44,7 +48,7 @@ private slots:
         TrainerHarness trainer("regere,rexi,rectus,1\r\n");
         CMainFrame* frame = trainer.frame();
         const QSize size = frame->size();
-        auto* pane = frame->m_statusBar.GetWidget()->findChildren<QLabel*>().value(0);
+        auto* pane = frame->m_statusBar->findChildren<QLabel*>().value(0);
         QVERIFY(pane);
         QCOMPARE(pane->text(), trainer.statusText());
 
@@ -88,8 +92,13 @@ private slots:
         QTest::newRow("-automation") << QStringList{"-automation"} << false << QString();
         QTest::newRow("/EMBEDDING and a file") << QStringList{"/EMBEDDING", "liste.mvd"} << false << "liste.mvd";
         QTest::newRow("Embedding without switch sign") << QStringList{"Embedding"} << true << "Embedding";
-        QTest::newRow("other switch") << QStringList{"/dde"} << true << QString();
-        QTest::newRow("-Embed") << QStringList{"-Embed"} << true << QString();
+        // Any other argument is a file, also one that starts with a slash.
+        QTest::newRow("unknown switch") << QStringList{"/dde"} << true << "/dde";
+        QTest::newRow("-Embed") << QStringList{"-Embed"} << true << "-Embed";
+        QTest::newRow("absolute path") << QStringList{"/home/lerner/Latein/Liste.txt"} << true
+                                       << "/home/lerner/Latein/Liste.txt";
+        QTest::newRow("absolute path after switch") << QStringList{"-Automation", "/tmp/Embedding"} << false
+                                                    << "/tmp/Embedding";
     }
 
     void splashSwitch()
@@ -119,6 +128,28 @@ private slots:
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>(list));
     }
 
+    // By the time the exit picture stands, the list is saved, the run's mark
+    // kept and the list's folder released: a trainer started during the
+    // picture owns the list at once.
+    void listFreeAndMarkKeptBeforeExitPicture()
+    {
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
+        trainer.click(IDC_NEW_TASK);
+        trainer.type(IDC_ANSWER, "amo");
+        trainer.click(IDC_SHOW_SOLUTION);
+        trainer.type(IDC_INFINITIVE, "x");  // typed, not added: nothing to save
+        std::optional<VerbListStore::Ownership> next;
+        QByteArray progress;
+        SetSleepHook([&](int) {
+            VerbListStore other(QFile::encodeName(trainer.path("Morvado.txt")).toStdString());
+            next = other.Lock();
+            progress = ReadBytes(trainer.path("Morvado-Lernstand.txt"));
+        });
+        trainer.close();
+        QCOMPARE(next, std::optional(VerbListStore::Owner));
+        QVERIFY2(progress.contains("\nrun ") || progress.startsWith("run "), progress.constData());
+    }
+
     void closingWritesChangedList()
     {
         TrainerHarness trainer;
@@ -131,27 +162,122 @@ private slots:
     }
 
     // A file named on the command line that cannot be opened: the platform's
-    // message, the frame's pause, and no program.
+    // message, no window, and a failed exit status. The file is checked
+    // before any window is made, so there is nothing to close and no pause.
+    void unopenableFileEndsStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << "fehlt.mvd";
+        QTest::newRow("a folder") << "Ordner";
+        QTest::newRow("a pipe, never opened") << "Rohr";
+    }
+
     void unopenableFileEndsStart()
     {
-        TrainerHarness trainer(std::nullopt, {"/Embedding", "fehlt.mvd"});
+        QFETCH(QString, name);
+        TrainerHarness trainer(std::nullopt, {"/Embedding", name}, [](const QString& folder) {
+            QDir(folder).mkdir("Ordner");
+            QVERIFY(::mkfifo(QFile::encodeName(folder + "/Rohr").constData(), 0600) == 0);
+        });
         QVERIFY(!trainer.started);
         QCOMPARE(trainer.frame(), nullptr);
         QCOMPARE(trainer.boxes.size(), 1u);
         QCOMPARE(trainer.boxes[0].caption, std::string("Morvado"));
-        QCOMPARE(trainer.pauses, std::vector<int>{3000});
+        QCOMPARE(trainer.pauses, std::vector<int>{});
+        QCOMPARE(trainer.app().ExitInstance(), 1);
+    }
+
+    // A file named by a relative or by an absolute path (as a shell expands
+    // ~/Latein/Liste.txt): checked, entered in the recent-file list, and the
+    // trainer starts as without it.
+    void openableFileStartsAsNew_data()
+    {
+        QTest::addColumn<bool>("absolute");
+        QTest::newRow("relative") << false;
+        QTest::newRow("absolute") << true;
     }
 
     void openableFileStartsAsNew()
     {
-        TrainerHarness trainer("amare,amavi,amatus,-1\r\n", {"Morvado.txt"});
+        QFETCH(bool, absolute);
+        QTemporaryDir elsewhere;
+        const QString full = elsewhere.filePath("Liste.txt");
+        WriteBytes(full, "audire,audivi,auditus,-1\r\n");
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n", {absolute ? full : QString("Morvado.txt")});
         QVERIFY(trainer.started);
         QCOMPARE(trainer.text(IDC_INFINITIVE), QString("amare"));
         QCOMPARE(trainer.frame()->windowTitle(), QString("Morvado"));
         trainer.close();
         const QStringList recent = TrainerHarness::StoredRecentFiles();
         QCOMPARE(recent.size(), 1);
-        QVERIFY2(recent[0].endsWith("/Morvado.txt"), qPrintable(recent[0]));
+        QVERIFY2(recent[0].endsWith(absolute ? full : QString("/Morvado.txt")), qPrintable(recent[0]));
+    }
+
+    // An ending nobody can answer (a signal, the display gone) with a change
+    // that cannot be saved: no question, the list goes to a rescue file
+    // beside it, and the next start tells so, until the list is saved again.
+    void endingWithoutLearnerRescuesUnsavedList()
+    {
+        const QByteArray list("amare,amavi,amatus,-1\r\n");
+        QByteArray rescued;
+        {
+            TrainerHarness trainer(list, {"/Embedding"}, [](const QString& folder) {
+                // No write bit at all: the list is refused even to root.
+                QVERIFY(::chmod(QFile::encodeName(folder + "/Morvado.txt").constData(), 0444) == 0);
+            });
+            trainer.click(IDC_ADD_VERB);
+            QCOMPARE(trainer.boxes.size(), 1u);  // the failed save, told at once
+            QVERIFY(trainer.model().ListChanged());
+
+            trainer.app().EndWithoutLearner();
+            QTRY_VERIFY(trainer.frame() == nullptr);
+            QCOMPARE(trainer.boxes.size(), 1u);  // no "Trotzdem beenden?"
+            QCOMPARE(trainer.listFile(), std::optional<QByteArray>(list));
+            rescued = ReadBytes(trainer.path("Morvado-gerettet.txt"));
+            QCOMPARE(rescued, list + list);
+        }
+        const auto startWith = [&](bool listSavedSince) {
+            return std::make_unique<TrainerHarness>(list, QStringList{"/Embedding"}, [&](const QString& folder) {
+                WriteBytes(folder + "/Morvado-gerettet.txt", rescued);
+                const QString newer = folder + (listSavedSince ? "/Morvado.txt" : "/Morvado-gerettet.txt");
+                QFile file(newer);
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+            });
+        };
+        {
+            const auto next = startWith(false);
+            QCOMPARE(next->boxes.size(), 1u);
+            QVERIFY2(next->boxes[0].text.find("Morvado-gerettet.txt") != std::string::npos, next->boxes[0].text.c_str());
+        }
+        QCOMPARE(startWith(true)->boxes.size(), 0u);
+    }
+
+    // A settings file that is a pipe would block the start for good: it is
+    // left alone, the start says so, and nothing is stored.
+    void settingsFileNotRegularIsIgnored_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the program's file a pipe") << "settings/Halvorn/Morvado.conf";
+        QTest::newRow("the maker's file a pipe") << "settings/Halvorn.conf";
+    }
+
+    void settingsFileNotRegularIsIgnored()
+    {
+        QFETCH(QString, name);
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n", {"/Embedding", "Morvado.txt"},
+                               [&](const QString& folder) {
+                                   QDir(folder).mkpath("settings/Halvorn");
+                                   QVERIFY(::mkfifo(QFile::encodeName(folder + '/' + name).constData(), 0600) == 0);
+                               });
+        QVERIFY(trainer.started);
+        QCOMPARE(trainer.app().GetRegistryKey(), std::string());
+        QCOMPARE(trainer.boxes.size(), 1u);
+        QVERIFY2(trainer.boxes[0].text.find("keine gewöhnliche Datei"_ansi) != std::string::npos,
+                 trainer.boxes[0].text.c_str());
+        trainer.close();
+        QFileInfo pipe(trainer.path(name));
+        QVERIFY(!pipe.isFile() && pipe.exists());
     }
 
     // Ctrl+S writes the verb list to the chosen file; Ctrl+O adds the verbs

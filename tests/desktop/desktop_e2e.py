@@ -132,7 +132,7 @@ def main():
     manager = start_window_manager(env)
     trainer = subprocess.Popen([program, "/Embedding"], cwd=work, env=env)
     try:
-        app = wait_for(lambda: find_application("morvado"), timeout=20)
+        app = wait_for(lambda: find_application("Morvado"), timeout=20)
         if not check(app is not None, "the trainer is on the accessibility bus"):
             return
         Atspi.Accessible.set_cache_mask(app, Atspi.Cache.NONE)

@@ -5,8 +5,8 @@
 #include "qt/platform/CFormWnd.h"
 #include "qt/platform/CFrameWnd.h"
 #include "qt/platform/CQApplication.h"
-#include "qt/platform/CSingleDocTemplate.h"
 #include "qt/platform/CWinApp.h"
+#include "core/form/CFormView.h"
 #include "core/resources/FormTemplate.h"
 #include "core/resources/ResourceIds.h"
 
@@ -75,6 +75,9 @@ public:
     std::vector<MSG> m_messages;
     std::vector<int> m_commands;
     std::function<bool(const MSG&)> m_consume;
+
+protected:
+    std::unique_ptr<CFormView> CreateView() override { return std::make_unique<RecordingView>(); }
 };
 
 } // namespace
@@ -92,9 +95,6 @@ private slots:
     void init()
     {
         m_app = std::make_unique<RecordingApp>();
-        m_app->AddDocTemplate(new CSingleDocTemplate(
-            IDR_MAINFRAME, [] { return std::make_unique<CDocument>(); }, [] { return new CFrameWnd; },
-            [] { return std::make_unique<RecordingView>(); }));
         CCommandLineInfo info;
         QVERIFY(m_app->ProcessShellCommand(info));
         m_view = RecordingView::s_last;

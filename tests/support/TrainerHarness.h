@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,10 +67,10 @@
 inline const QString kIdlePrompt = QStringLiteral("für Hilfe F1 oder rechte Maustaste drücken");
 
 // The texts of a status bar's panes, the message pane first.
-inline QStringList PaneTexts(const CStatusBar& bar)
+inline QStringList PaneTexts(const QStatusBar* bar)
 {
     QStringList texts;
-    for (const QLabel* pane : bar.GetWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    for (const QLabel* pane : bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         texts << pane->text();
     return texts;
 }
