@@ -69,6 +69,8 @@ constexpr std::array kTable{
                      "Jedes Feld ist eine Form: grün, wenn Sie sie meist \n richtig lösen, rot, wenn meist falsch, grau, wenn \n sie noch nie dran war. Zeigen Sie mit der Maus \n auf ein Feld, um die Zahlen zu sehen."_ansi},
     ControlHelpEntry{IDC_PRACTICE_RUNS, "Letzte Bewertungen - Hilfe"_ansi,
                      "Hier stehen die Noten Ihrer letzten \n Übungen mit ihrem Tag."_ansi},
+    ControlHelpEntry{IDC_EXPLANATION, "Erklärung - Hilfe"_ansi,
+                     "Hier steht nach ZEIGE LÖSUNG, wie die richtige \n Form gebildet wird, und bei einer falschen Antwort, \n welche Form Sie geschrieben haben."_ansi},
 };
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),

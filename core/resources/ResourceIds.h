@@ -48,6 +48,7 @@ enum ControlId : int {
     IDC_PRACTICE_WEAK = 1031,        // "Schwächen üben"
     IDC_PRACTICE_MAP = 1032,         // the progress picture
     IDC_PRACTICE_RUNS = 1033,        // the marks of the last runs
+    IDC_EXPLANATION = 1034,          // under the solution: how the form is built, what the answer was
 };
 
 enum StringId : int {

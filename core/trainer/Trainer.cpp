@@ -172,15 +172,15 @@ std::optional<VerbEntry> Trainer::DeleteVerb()
 
 TaskOutcome Trainer::NewTask(const VerbEntry& shown)
 {
+    // A refused task leaves the one on screen as it was: still to be
+    // answered, and counted when it is.
     if (IsEmptyVerb(shown)) {
-        m_taskPending = false;
         return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi)};
     }
 
     const bool hasPassive = HasPassive(shown);
     // Only the passive chosen, and a verb without one: no task can be posed.
     if (!m_choice.HasVoice(kActive) && !hasPassive) {
-        m_taskPending = false;
         return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi)};
     }
 
@@ -212,6 +212,8 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     m_taskPending = false;
     if (m_task.person == kNoTask)
         return verdict;
+    if (pending)
+        ++m_answeredCount;
 
     // The verb the form shows now, whatever was shown when the task was posed.
     UpdateStems(shown);
@@ -235,6 +237,8 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
             ++m_correctCount;
         return verdict;
     }
+    if (pending)
+        m_mistakes.push_back({shown.infinitive, task, std::string(answer), verdict.solution});
     verdict.status = DescribeWrongAnswer(answer, [&shown](const TaskCode& code) { return ConjugateVerb(shown, code).form; });
     if (verdict.status.empty())
         verdict.status = DescribeNearMiss(answer, verdict.solution);
@@ -243,10 +247,32 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
 
 std::string Trainer::ScoreText() const
 {
-    return std::to_string(m_correctCount) + " von " + std::to_string(m_checkedCount) + " richtig";
+    return std::to_string(m_correctCount) + " von " + std::to_string(m_taskCount) + " richtig";
 }
 
 std::string Trainer::GradeText() const
 {
-    return ::GradeText(m_correctCount, m_taskCount);
+    return ::GradeText(m_correctCount, m_taskCount, SkippedCount());
+}
+
+std::string Trainer::Grade()
+{
+    if (m_progress)
+        m_progress->EndRun(m_correctCount, m_taskCount, m_checkedCount);
+    std::string text = GradeText();
+    if (m_mistakes.empty())
+        return text;
+    // The newest last, as they came; a long run shows its latest mistakes.
+    constexpr std::size_t kShown = 12;
+    text += "\n\nFalsch beantwortet:";
+    const std::size_t first = m_mistakes.size() > kShown ? m_mistakes.size() - kShown : 0;
+    if (first > 0)
+        text += " (die letzten " + std::to_string(kShown) + " von " + std::to_string(m_mistakes.size()) + ")";
+    for (std::size_t i = first; i < m_mistakes.size(); ++i) {
+        const Mistake& mistake = m_mistakes[i];
+        text += "\n" + mistake.infinitive + ", " + DescribeTask(mistake.task) + ": " +
+                (mistake.answer.empty() ? std::string("(leer)") : mistake.answer) + std::string(" – richtig: "_ansi) +
+                mistake.solution;
+    }
+    return text;
 }

@@ -138,6 +138,14 @@ void Progress::AddRun(RunMark run)
         m_runs.pop_front();
 }
 
+void Progress::ReplaceLastRun(RunMark run)
+{
+    if (m_runs.empty())
+        m_runs.push_back(std::move(run));
+    else
+        m_runs.back() = std::move(run);
+}
+
 CellCounts Progress::Cell(std::string_view verbClass, const TaskCode& code) const
 {
     const int index = CellIndex(code);

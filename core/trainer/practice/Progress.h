@@ -69,6 +69,9 @@ public:
                    std::string_view day);
     // Keeps the mark of a run; the oldest goes when more than kKeptRuns are kept.
     void AddRun(RunMark run);
+    // Replaces the newest run's mark (a run kept before it ended); adds it
+    // when no run is kept.
+    void ReplaceLastRun(RunMark run);
 
     // The counts of one class, or of all classes together (the latest day).
     CellCounts Cell(std::string_view verbClass, const TaskCode& code) const;

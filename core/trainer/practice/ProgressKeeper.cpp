@@ -21,7 +21,11 @@ void ProgressKeeper::EndRun(std::int32_t right, std::int32_t tasks, std::int32_t
     if (checked <= 0)
         return;
     Get();
-    m_progress.AddRun({today(), right, tasks});
+    if (m_runKept)
+        m_progress.ReplaceLastRun({today(), right, tasks});
+    else
+        m_progress.AddRun({today(), right, tasks});
+    m_runKept = true;
     Save();
 }
 

@@ -25,6 +25,8 @@ public:
     // Counts one checked answer today and saves.
     void Record(std::string_view verbClass, const TaskCode& code, bool right);
     // Keeps the run's mark when at least one answer was checked, and saves.
+    // Called again in the same run ("Bewertung", then the close), it brings
+    // the run's one line up to date instead of adding another.
     void EndRun(std::int32_t right, std::int32_t tasks, std::int32_t checked);
 
     const ProgressFileResult& LastLoad() const { return m_load; }
@@ -43,6 +45,7 @@ private:
     std::string m_path;
     Progress m_progress;
     bool m_loaded = false;
+    bool m_runKept = false;  // this run's mark is the newest in m_progress
     ProgressFileResult m_load;
     ProgressFileResult m_save;
     std::function<void()> m_listener;
