@@ -212,7 +212,13 @@ void CMorvadoView::OnNewTask()
     // What the learner typed and did not add is the verb of the task.
     UpdateData(true);
     const TaskOutcome outcome = m_trainer.NewTask(ShownVerb());
+    if (outcome.verb) {
+        ShowVerb(*outcome.verb);
+        UpdateConjugationRadios();
+    }
     if (!outcome.posed) {
+        if (outcome.verb)
+            UpdateData(false);
         SetMessageText(outcome.status);
         return;
     }

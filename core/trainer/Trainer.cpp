@@ -170,18 +170,29 @@ std::optional<VerbEntry> Trainer::DeleteVerb()
     return CurrentVerb();
 }
 
-TaskOutcome Trainer::NewTask(const VerbEntry& shown)
+TaskOutcome Trainer::NewTask(const VerbEntry& typed)
+{
+    std::optional<VerbEntry> moved;
+    if (m_choice.Has(PracticeChoice::Option::kChangeVerb))
+        moved = RandomVerb();
+    const VerbEntry& shown = moved ? *moved : typed;
+    TaskOutcome outcome = PoseTask(shown);
+    outcome.verb = std::move(moved);
+    return outcome;
+}
+
+TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
 {
     // A refused task leaves the one on screen as it was: still to be
     // answered, and counted when it is.
     if (IsEmptyVerb(shown)) {
-        return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi)};
+        return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi), std::nullopt};
     }
 
     const bool hasPassive = HasPassive(shown);
     // Only the passive chosen, and a verb without one: no task can be posed.
     if (!m_choice.HasVoice(kActive) && !hasPassive) {
-        return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi)};
+        return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi), std::nullopt};
     }
 
     ++m_taskCount;
@@ -226,6 +237,16 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     verdict.built = true;
     verdict.solution = std::move(*outcome.form);
     verdict.right = IsAcceptedAnswer(shown, task, verdict.solution, answer);
+    // Capitals and blanks not counted: such a near miss is right, and the
+    // status bar still says what differed.
+    std::string nearMiss;
+    if (!verdict.right && m_choice.Has(PracticeChoice::Option::kIgnoreCaseAndBlanks)) {
+        nearMiss = DescribeNearMiss(answer, verdict.solution);
+        if (!nearMiss.empty()) {
+            verdict.right = true;
+            nearMiss = "Als richtig gewertet: " + nearMiss.substr(nearMiss.find(':') + 2);
+        }
+    }
     verdict.buildUp = DescribeBuildUp(shown, task, verdict.solution);
     if (pending) {
         ++m_checkedCount;
@@ -235,6 +256,7 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     if (verdict.right) {
         if (pending)
             ++m_correctCount;
+        verdict.status = std::move(nearMiss);
         return verdict;
     }
     if (pending)

@@ -53,6 +53,9 @@ struct TaskOutcome {
     bool posed = false;
     std::string prompt;  // the question; empty when no task was posed
     std::string status;  // for the status bar; empty for the idle prompt
+    // The verb the task moved to ("Verb für jede Aufgabe wechseln"), to be
+    // shown; nothing when the task is about the verb shown.
+    std::optional<VerbEntry> verb;
 };
 
 struct Verdict {
@@ -108,7 +111,9 @@ public:
     // (an empty entry when none is left); nothing when the list is empty.
     std::optional<VerbEntry> DeleteVerb();
 
-    // "neue Aufgabe" for the verb the fields show.
+    // "neue Aufgabe" for the verb the fields show; with the choice to change
+    // the verb for every task, first a random verb of the list (one value of
+    // the generator, as "Zufall"), then the task's draws.
     TaskOutcome NewTask(const VerbEntry& shown);
     // "Zeige Lösung": the task's form of the verb the fields show, checked
     // against the answer. A right answer counts once per task.
@@ -159,6 +164,8 @@ private:
     // not apply, the stem is empty and there is no class, so nothing of an
     // earlier verb is kept.
     void UpdateStems(const VerbEntry& verb);
+    // "neue Aufgabe" for `shown`, once the verb is settled.
+    TaskOutcome PoseTask(const VerbEntry& shown);
 
     VerbList m_verbs;
     VerbList::Position m_current;
