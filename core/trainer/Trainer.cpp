@@ -199,7 +199,14 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     // The order of the draws is part of the behaviour: a generator fed with
     // known values must give the same task every time (TaskDraw.h).
     const Progress* history = m_choice.DrillsWeakForms() && m_progress ? &m_progress->Get() : nullptr;
-    m_task = DrawTask(m_random, m_choice, history);
+    // Every task posed moves the schedule's clock, drilled or not, so that
+    // its gaps count the tasks the learner saw.
+    if (m_progress)
+        m_progress->Schedule().Tick();
+    if (history && !shown.infinitive.empty())
+        m_task = m_progress->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history);
+    else
+        m_task = DrawTask(m_random, m_choice, history);
     // A verb without passive (entered without participle, or esse, velle ...)
     // is asked in the active; the fourth draw still happens, so the
     // generator's sequence stays the same.
@@ -250,8 +257,10 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     verdict.buildUp = DescribeBuildUp(shown, task, verdict.solution);
     if (pending) {
         ++m_checkedCount;
-        if (m_progress)
+        if (m_progress) {
+            m_progress->Schedule().Record(shown.infinitive, task, verdict.right);
             m_progress->Record(ProgressClass(shown, m_stems.classLetter), task, verdict.right);
+        }
     }
     if (verdict.right) {
         if (pending)

@@ -61,6 +61,8 @@ std::vector<std::string_view> SplitBlanks(std::string_view line, std::size_t atM
 // One line without its line end; false when it is damaged.
 bool ParseLine(std::string_view line, Progress& progress)
 {
+    if (IsScheduleLine(line))
+        return ParseScheduleLine(line, progress.Schedule());
     const std::vector<std::string_view> f = SplitBlanks(line, 9);
     if (f.size() == 9 && f[0] == "cell") {
         TaskCode code{};
@@ -191,6 +193,7 @@ std::string FormatProgress(const Progress& progress)
                    ' ' + std::to_string(cell.wrong) + ' ' + cell.lastDay + "\r\n";
         }
     }
+    out += FormatScheduleLines(progress.Schedule());
     for (const RunMark& run : progress.Runs()) {
         out += "run " + run.day + ' ' + std::to_string(run.right) + ' ' + std::to_string(run.tasks) + ' ';
         out += GradeMark(run.right, run.tasks);

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "core/trainer/conjugation/TaskCode.h"
+#include "core/trainer/practice/PracticeSchedule.h"
 
 #include <array>
 #include <cstddef>
@@ -80,7 +81,11 @@ public:
     std::vector<std::string> Classes() const;
     // Oldest first.
     const std::deque<RunMark>& Runs() const { return m_runs; }
-    bool Empty() const { return m_cells.empty() && m_runs.empty(); }
+    bool Empty() const { return m_cells.empty() && m_runs.empty() && m_schedule.Empty(); }
+    // When each cell of each verb comes back with "Schwächen üben"; kept in
+    // the same file in lines of its own (PracticeSchedule.h).
+    PracticeSchedule& Schedule() { return m_schedule; }
+    const PracticeSchedule& Schedule() const { return m_schedule; }
 
     friend bool operator==(const Progress&, const Progress&) = default;
 
@@ -88,6 +93,7 @@ private:
     using Cells = std::array<CellCounts, 72>;
     std::map<std::string, Cells, std::less<>> m_cells;
     std::deque<RunMark> m_runs;
+    PracticeSchedule m_schedule;
 };
 
 // The file contents, and reading them back; `damaged` (when given) receives

@@ -9,6 +9,12 @@ const Progress& ProgressKeeper::Get()
     return m_progress;
 }
 
+PracticeSchedule& ProgressKeeper::Schedule()
+{
+    Get();
+    return m_progress.Schedule();
+}
+
 void ProgressKeeper::Record(std::string_view verbClass, const TaskCode& code, bool right)
 {
     Get();

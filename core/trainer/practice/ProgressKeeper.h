@@ -22,6 +22,10 @@ public:
     // The progress, read from the file on the first call.
     const Progress& Get();
 
+    // The schedule of "Schwächen üben", read with the progress; a change
+    // goes out with the next save.
+    PracticeSchedule& Schedule();
+
     // Counts one checked answer today and saves.
     void Record(std::string_view verbClass, const TaskCode& code, bool right);
     // Keeps the run's mark when at least one answer was checked, and saves.
