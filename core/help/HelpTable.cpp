@@ -73,8 +73,6 @@ constexpr std::array kTable{
                      "Hier steht nach ZEIGE LÖSUNG, wie die richtige \n Form gebildet wird, und bei einer falschen Antwort, \n welche Form Sie geschrieben haben."_ansi},
     ControlHelpEntry{IDC_PRACTICE_CHANGE_VERB, "Verb wechseln - Hilfe"_ansi,
                      "Wenn dieses Kästchen angekreuzt ist, nimmt \n NEUE AUFGABE jedes Mal ein zufälliges Verb \n aus der Liste, wie ZUFALL."_ansi},
-    ControlHelpEntry{IDC_PRACTICE_IDENTIFY, "Form bestimmen - Hilfe"_ansi,
-                     "Wenn dieses Kästchen angekreuzt ist, zeigt der \n Computer bei manchen Aufgaben eine Form, und Sie \n bestimmen Person, Zahl, Zeit und Genus."_ansi},
     ControlHelpEntry{IDC_PRACTICE_LENIENT, "Groß-/Kleinschreibung - Hilfe"_ansi,
                      "Wenn dieses Kästchen angekreuzt ist, zählt eine \n Antwort, die sich nur in Groß- und Kleinschreibung \n oder Leerzeichen unterscheidet, als richtig."_ansi},
     ControlHelpEntry{IDC_PRACTICE_CLOSE, "Schließen - Hilfe"_ansi,

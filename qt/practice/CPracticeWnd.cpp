@@ -43,7 +43,6 @@ constexpr BoxEntry kVoiceBoxes[] = {
 };
 constexpr BoxEntry kOptionBoxes[] = {
     {IDC_PRACTICE_CHANGE_VERB, "Verb für jede Aufgabe wechseln", static_cast<std::int32_t>(PracticeChoice::Option::kChangeVerb)},
-    {IDC_PRACTICE_IDENTIFY, "Form bestimmen", static_cast<std::int32_t>(PracticeChoice::Option::kIdentifyForms)},
     {IDC_PRACTICE_LENIENT, "Groß-/Kleinschreibung und Leerzeichen nicht werten",
      static_cast<std::int32_t>(PracticeChoice::Option::kIgnoreCaseAndBlanks)},
 };

@@ -2,7 +2,7 @@
 //
 //   Zeiten        six check boxes, captioned as the questions name the tenses
 //   Aktiv/Passiv  two check boxes
-//   "Schwächen üben", "Verb für jede Aufgabe wechseln", "Form bestimmen",
+//   "Schwächen üben", "Verb für jede Aufgabe wechseln",
 //   "Groß-/Kleinschreibung und Leerzeichen nicht werten"
 //   Lernstand     the progress picture (CHeatMap), its current cell in words
 //   Letzte Bewertungen   the marks of the last runs with their days, newest first

@@ -101,12 +101,12 @@ private slots:
         QCOMPARE(choice.ToSettingsText(), std::string("-1 0 / 0 / 1"));
         choice.Set(Option::kChangeVerb, true);
         choice.Set(Option::kIgnoreCaseAndBlanks, true);
-        QCOMPARE(choice.ToSettingsText(), std::string("-1 0 / 0 / 1 / 1 3"));
+        QCOMPARE(choice.ToSettingsText(), std::string("-1 0 / 0 / 1 / 1 2"));
         const PracticeChoice back = PracticeChoice::FromSettingsText(choice.ToSettingsText());
         QCOMPARE(back, choice);
-        QVERIFY(back.Has(Option::kChangeVerb) && !back.Has(Option::kIdentifyForms) && back.Has(Option::kIgnoreCaseAndBlanks));
+        QVERIFY(back.Has(Option::kChangeVerb) && back.Has(Option::kIgnoreCaseAndBlanks));
         QVERIFY(!PracticeChoice().Has(Option::kChangeVerb));
-        const PracticeChoice damaged = PracticeChoice::FromSettingsText("-1 0 / 0 / 1 / 1 9");
+        const PracticeChoice damaged = PracticeChoice::FromSettingsText("-1 0 / 0 / 1 / 1 3");
         QVERIFY(!damaged.Has(Option::kChangeVerb));
         QCOMPARE(damaged.Tenses(), (std::vector<std::int32_t>{-1, 0}));
         choice.Set(Option::kChangeVerb, false);

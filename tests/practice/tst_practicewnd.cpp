@@ -125,6 +125,11 @@ private slots:
         QCOMPARE(told.size(), 3u);
         QCOMPARE(told.back().ToSettingsText(), std::string("0 / 1 / 1"));
         QCOMPARE(window.Choice(), told.back());
+        window.Box(IDC_PRACTICE_LENIENT)->click();
+        window.Box(IDC_PRACTICE_CHANGE_VERB)->click();
+        QCOMPARE(told.back().ToSettingsText(), std::string("0 / 1 / 1 / 1 2"));
+        window.Box(IDC_PRACTICE_LENIENT)->click();
+        QCOMPARE(told.back().ToSettingsText(), std::string("0 / 1 / 1 / 1"));
         // The boxes carry their ids, which select their help.
         QCOMPARE(GetDlgCtrlID(window.Box(IDC_PRACTICE_WEAK)), int(IDC_PRACTICE_WEAK));
         QCOMPARE(GetDlgCtrlID(window.Map()), int(IDC_PRACTICE_MAP));
