@@ -10,7 +10,8 @@ driven with xdotool at the positions the bus reports.
     the keyboard focus into that field: positions match the drawn controls,
     also with a larger font setting (QT_FONT_DPI=120 in the environment);
   - the longest status text (a form that two tasks share) leaves the window's
-    size alone; the pane shows it cut and carries it whole as its tooltip;
+    size alone; the pane shows it cut and carries it whole as its tooltip,
+    and the area under the solution shows it whole;
   - the Ctrl+O dialog speaks German.
 
 Usage: desktop_e2e.py <morvado>"""
@@ -204,6 +205,20 @@ def main():
         check(message.startswith("„regeris“ ist ") and " oder " in message, "the status text %r" % message)
         check(window_geometry(window) == size, "the window keeps its size %s with that text" % (size,))
         check(fresh(pane).description == message, "the cut text is the pane's tooltip %r" % fresh(pane).description)
+        # The same text stands whole under the solution: its last character
+        # lies inside the area, and the area inside the window.
+        explanation = next((a for a in by_role(frame, pyatspi.ROLE_LABEL) if a.name == "Erklärung"), None)
+        if check(explanation is not None, "the explanation area is called Erklärung"):
+            text = fresh(explanation).queryText()
+            whole = text.getText(0, -1)
+            check(whole == message, "the explanation area reads %r" % whole)
+            area = extents(explanation)
+            last = text.getCharacterExtents(len(whole) - 1, pyatspi.DESKTOP_COORDS)
+            check(area[0] <= last[0] and last[0] + last[2] <= area[0] + area[2] and
+                  area[1] <= last[1] and last[1] + last[3] <= area[1] + area[3],
+                  "its last character %s lies inside the area %s" % (tuple(last), area))
+            check(geometry[0] <= area[0] and area[0] + area[2] <= geometry[0] + geometry[2] and
+                  area[1] + area[3] <= geometry[1] + geometry[3], "the area %s lies inside the window" % (area,))
 
         # A right answer: note the solution of each question asked until one
         # comes again, and answer that one right.
