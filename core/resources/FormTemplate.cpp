@@ -36,8 +36,9 @@ constexpr DialogItem kTrainerForm[] = {
     {K::PushButton,     IDC_PRACTICE,      "Übung…"_ansi,                        0,         268, 204,  34, 15, _, T, _},
     {K::TextLeft,       IDC_SCORE,         "",                                   0,         213, 221,  90,  9, G, _, _},
     // Under the solution, three lines wide enough for the longest
-    // explanation (two forms named, then the build-up); wraps at blanks.
-    {K::TextLeft,       IDC_EXPLANATION,   "",                                   0,          24, 233, 278, 27, G, _, _, 0, "Erklärung"_ansi},
+    // explanation (two forms named, then the build-up); wraps at blanks. A
+    // screen reader reads it by its text, as it reads the question.
+    {K::TextLeft,       IDC_EXPLANATION,   "",                                   0,          24, 233, 278, 27, G, _, _},
     {K::PushButton,     IDC_RANDOM_VERB,   "Zufall",                             0,          24, 114,  51, 15, _, T, _},
     {K::PushButton,     IDC_PREVIOUS_VERB, "<",                                  0,          78, 114,  51, 15, _, T, _},
     {K::PushButton,     IDC_NEXT_VERB,     ">",                                  0,         132, 114,  51, 15, _, T, _},

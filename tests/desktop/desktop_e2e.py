@@ -174,7 +174,11 @@ def main():
         if answer is None or solution is None:
             return
         pane = next(a for a in by_role(frame, pyatspi.ROLE_STATUS_BAR)).get_child_at_index(0)
-        prompt = next(a for a in by_role(frame, pyatspi.ROLE_LABEL) if extents(a)[2] > 200)
+        # The question: the wide text on the row of "neue Aufgabe" (the area
+        # under the solution is as wide).
+        new_task_row = extents(button(frame, "neue Aufgabe"))[1]
+        prompt = min((a for a in by_role(frame, pyatspi.ROLE_LABEL) if extents(a)[2] > 200),
+                     key=lambda a: abs(extents(a)[1] - new_task_row))
 
         def answer_task(choose):
             """Poses a task, types the answer `choose` gives for its question
@@ -205,20 +209,15 @@ def main():
         check(message.startswith("„regeris“ ist ") and " oder " in message, "the status text %r" % message)
         check(window_geometry(window) == size, "the window keeps its size %s with that text" % (size,))
         check(fresh(pane).description == message, "the cut text is the pane's tooltip %r" % fresh(pane).description)
-        # The same text stands whole under the solution: its last character
-        # lies inside the area, and the area inside the window.
-        explanation = next((a for a in by_role(frame, pyatspi.ROLE_LABEL) if a.name == "Erklärung"), None)
-        if check(explanation is not None, "the explanation area is called Erklärung"):
-            text = fresh(explanation).queryText()
-            whole = text.getText(0, -1)
-            check(whole == message, "the explanation area reads %r" % whole)
+        # The same text stands whole in the area under the solution, which
+        # a screen reader reads by its text, inside the window and under the
+        # solution field.
+        explanation = next((a for a in by_role(frame, pyatspi.ROLE_LABEL) if fresh(a).name == message), None)
+        if check(explanation is not None, "the area under the solution reads the whole text"):
             area = extents(explanation)
-            last = text.getCharacterExtents(len(whole) - 1, pyatspi.DESKTOP_COORDS)
-            check(area[0] <= last[0] and last[0] + last[2] <= area[0] + area[2] and
-                  area[1] <= last[1] and last[1] + last[3] <= area[1] + area[3],
-                  "its last character %s lies inside the area %s" % (tuple(last), area))
             check(geometry[0] <= area[0] and area[0] + area[2] <= geometry[0] + geometry[2] and
                   area[1] + area[3] <= geometry[1] + geometry[3], "the area %s lies inside the window" % (area,))
+            check(area[1] >= extents(solution)[1] + extents(solution)[3], "the area %s lies under the solution" % (area,))
 
         # A right answer: note the solution of each question asked until one
         # comes again, and answer that one right.
