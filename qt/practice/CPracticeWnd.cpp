@@ -65,7 +65,7 @@ QRect TaskArea(const QWidget* mainWindow)
 
 CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const PracticeChoice& choice,
                            ChoiceListener onChange)
-    : QWidget(parent, Qt::Window | Qt::Dialog), m_keeper(keeper), m_choice(choice), m_onChange(std::move(onChange))
+    : QDialog(parent), m_keeper(keeper), m_choice(choice), m_onChange(std::move(onChange))
 {
     setWindowTitle(QStringLiteral("Übung"));
     if (const DialogTemplate* form = FindDialogTemplate(IDD_MORVADO_FORM))
@@ -128,7 +128,7 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     auto* close = new QPushButton(QStringLiteral("Schließen"), this);
     SetDlgCtrlID(close, IDC_PRACTICE_CLOSE);
     close->installEventFilter(this);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch();
     closeRow->addWidget(close);
@@ -227,19 +227,10 @@ void CPracticeWnd::Open()
     activateWindow();
 }
 
-void CPracticeWnd::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void CPracticeWnd::hideEvent(QHideEvent* event)
 {
     WritePracticePlace(frameGeometry().topLeft());
-    QWidget::hideEvent(event);
+    QDialog::hideEvent(event);
 }
 
 bool CPracticeWnd::eventFilter(QObject* watched, QEvent* event)
@@ -252,5 +243,5 @@ bool CPracticeWnd::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }

@@ -11,8 +11,8 @@
 // A box that would leave no tense (no voice) chosen stays checked. Every
 // change goes to the owner at once (and from there into the settings store);
 // the next "neue Aufgabe" draws with it. The window is not modal: it can stay
-// open beside the form and shows each counted answer as it comes. It closes
-// by "Schließen" or Escape, opens where it was last (kept in the settings
+// open beside the form and shows each counted answer as it comes. A dialog
+// to screen readers and the keyboard, it closes by "Schließen" or Escape, opens where it was last (kept in the settings
 // store), but never over the main window's question, answer and solution.
 //
 // Each control carries its id, so that the right button shows its help like
@@ -21,19 +21,18 @@
 
 #include "core/trainer/practice/PracticeChoice.h"
 
-#include <QWidget>
+#include <QDialog>
 
 #include <functional>
 #include <map>
 
 class CHeatMap;
 class ProgressKeeper;
-class QKeyEvent;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
 
-class CPracticeWnd : public QWidget {
+class CPracticeWnd : public QDialog {
     Q_OBJECT
 public:
     using ChoiceListener = std::function<void(const PracticeChoice&)>;
@@ -55,7 +54,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
