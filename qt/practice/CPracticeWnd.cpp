@@ -108,6 +108,7 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     auto* mapLayout = new QVBoxLayout(mapBox);
     m_map = new CHeatMap(mapBox);
     SetDlgCtrlID(m_map, IDC_PRACTICE_MAP);
+    m_map->setAccessibleName(QStringLiteral("Lernstand"));
     m_map->installEventFilter(this);
     mapLayout->addWidget(m_map);
     // The current cell in words, for whoever does not hover or hear it.

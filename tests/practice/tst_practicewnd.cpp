@@ -151,6 +151,7 @@ private slots:
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(map);
         QVERIFY(list);
         QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Lernstand"));
         QCOMPARE(list->childCount(), 72);
         QStringList names;
         for (int i = 0; i < list->childCount(); ++i) {
