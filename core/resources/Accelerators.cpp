@@ -20,6 +20,11 @@ constexpr Accelerator kMainFrame[] = {
     {FSHIFT, VK_F6, ID_PREV_PANE},
     // The practice window, the same command as the form's button "Übung…".
     {FCONTROL, 'U', IDC_PRACTICE},
+    // The verb buttons, so that a run over the whole list needs no Tab:
+    // Alt+Z "Zufall", Alt+Left "<", Alt+Right ">".
+    {FALT, 'Z', IDC_RANDOM_VERB},
+    {FALT, VK_LEFT, IDC_PREVIOUS_VERB},
+    {FALT, VK_RIGHT, IDC_NEXT_VERB},
 };
 
 } // namespace

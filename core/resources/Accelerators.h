@@ -11,6 +11,8 @@ enum VirtualKey : int {
     VK_CONTROL = 0x11,
     VK_MENU = 0x12,  // Alt
     VK_ESCAPE = 0x1B,
+    VK_LEFT = 0x25,
+    VK_RIGHT = 0x27,
     VK_INSERT = 0x2D,
     VK_DELETE = 0x2E,
     VK_F1 = 0x70,

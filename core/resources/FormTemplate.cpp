@@ -22,7 +22,7 @@ constexpr DialogItem kTrainerForm[] = {
     {K::PushButton,     IDC_SHOW_SOLUTION, "Zeige Lösung"_ansi,                  0,          24, 205,  51, 15, _, T, _},
     {K::TextLeft,       IDC_PROMPT,        "Gib ... ein!",                       0,          93, 161, 195,  9, G, _, _},
     {K::GroupFrame,     kNoControlId,      "Verb",                               0,          12,  36, 294, 99, _, _, _},
-    {K::GroupFrame,     kNoControlId,      "Aufgabe",                            0,          12, 144, 294, 87, _, _, _},
+    {K::GroupFrame,     kNoControlId,      "Aufgabe",                            0,          12, 144, 294, 120, _, _, _},
     {K::TextRight,      kNoControlId,      "Grundform",                          0,          60,  53,  36,  9, G, _, _, IDC_INFINITIVE},
     {K::TextRight,      kNoControlId,      "1. Sg. Perfekt",                     0,          51,  73,  45,  9, G, _, _, IDC_PERFECT},
     {K::TextRight,      kNoControlId,      "Partizip Perfekt Passiv",            0,          21,  95,  75,  9, G, _, _, IDC_PARTICIPLE},
@@ -35,6 +35,10 @@ constexpr DialogItem kTrainerForm[] = {
     // window's button; below them the run's score, which takes no focus.
     {K::PushButton,     IDC_PRACTICE,      "Übung…"_ansi,                        0,         268, 204,  34, 15, _, T, _},
     {K::TextLeft,       IDC_SCORE,         "",                                   0,         213, 221,  90,  9, G, _, _},
+    // Under the solution, three lines wide enough for the longest
+    // explanation (two forms named, then the build-up); wraps at blanks. A
+    // screen reader reads it by its text, as it reads the question.
+    {K::TextLeft,       IDC_EXPLANATION,   "",                                   0,          24, 233, 278, 27, G, _, _},
     {K::PushButton,     IDC_RANDOM_VERB,   "Zufall",                             0,          24, 114,  51, 15, _, T, _},
     {K::PushButton,     IDC_PREVIOUS_VERB, "<",                                  0,          78, 114,  51, 15, _, T, _},
     {K::PushButton,     IDC_NEXT_VERB,     ">",                                  0,         132, 114,  51, 15, _, T, _},
@@ -42,7 +46,7 @@ constexpr DialogItem kTrainerForm[] = {
 };
 
 constexpr DialogTemplate kTemplates[] = {
-    {IDD_MORVADO_FORM, 317, 242, 8, kTrainerForm},
+    {IDD_MORVADO_FORM, 317, 275, 8, kTrainerForm},
 };
 
 } // namespace

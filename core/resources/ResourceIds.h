@@ -48,6 +48,11 @@ enum ControlId : int {
     IDC_PRACTICE_WEAK = 1031,        // "Schwächen üben"
     IDC_PRACTICE_MAP = 1032,         // the progress picture
     IDC_PRACTICE_RUNS = 1033,        // the marks of the last runs
+    IDC_EXPLANATION = 1034,          // under the solution: how the form is built, what the answer was
+    IDC_PRACTICE_CHANGE_VERB = 1035, // "Verb für jede Aufgabe wechseln"
+    IDC_PRACTICE_LENIENT = 1036,     // "Groß-/Kleinschreibung und Leerzeichen nicht werten"
+    IDC_PRACTICE_CLOSE = 1037,       // "Schließen"
+    IDC_PRACTICE_CELL = 1038,        // the progress picture's current cell in words
 };
 
 enum StringId : int {

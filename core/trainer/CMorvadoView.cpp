@@ -21,6 +21,7 @@ void CMorvadoView::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_ANSWER, m_answer);
     DDX_Text(dx, IDC_SOLUTION, m_solution);
     DDX_Text(dx, IDC_SCORE, m_score);
+    DDX_Text(dx, IDC_EXPLANATION, m_explanation);
 }
 
 void CMorvadoView::OnInitialUpdate()
@@ -32,7 +33,9 @@ void CMorvadoView::OnInitialUpdate()
     m_checkBitmap.LoadBitmap(IDB_CHECK);
     GetDlgItem(IDC_ANSWER)->EnableWindow(false);
     // No check or cross before the first answer.
-    m_resultPicture.SetBitmap(CBitmap());
+    if (!m_initialUpdateDone)
+        m_resultPicture.SetBitmap(CBitmap());
+    m_initialUpdateDone = true;
     UpdateConjugationRadios();
 }
 
@@ -209,13 +212,21 @@ void CMorvadoView::OnNewTask()
     // What the learner typed and did not add is the verb of the task.
     UpdateData(true);
     const TaskOutcome outcome = m_trainer.NewTask(ShownVerb());
+    if (outcome.verb) {
+        ShowVerb(*outcome.verb);
+        UpdateConjugationRadios();
+    }
     if (!outcome.posed) {
+        if (outcome.verb)
+            UpdateData(false);
         SetMessageText(outcome.status);
         return;
     }
     m_prompt = outcome.prompt;
+    m_score = m_trainer.ScoreText();
     m_answer.clear();
     m_solution.clear();
+    m_explanation.clear();
     m_resultPicture.SetBitmap(CBitmap());
     GetDlgItem(IDC_ANSWER)->EnableWindow(true);
     UpdateData(false);
@@ -234,11 +245,13 @@ void CMorvadoView::OnShowSolution()
         m_solution = verdict.solution;
     m_resultPicture.SetBitmap(verdict.right ? m_checkBitmap : m_crossBitmap);
     m_score = m_trainer.ScoreText();
-    UpdateData(false);
-    // How the form is built, after the naming of a wrong answer.
+    // How the form is built, after the naming of a wrong answer: whole on
+    // the form, and in the status bar as far as it reaches.
     std::string status = verdict.status;
     if (!verdict.buildUp.empty())
         status += (status.empty() ? "" : std::string(" – "_ansi)) + verdict.buildUp;
+    m_explanation = status;
+    UpdateData(false);
     SetMessageText(status);
     // Enter now poses the next task.
     GetDlgItem(IDC_NEW_TASK)->SetFocus();
@@ -246,5 +259,5 @@ void CMorvadoView::OnShowSolution()
 
 void CMorvadoView::OnGrade()
 {
-    MessageBox(m_trainer.GradeText(), "Bewertung");
+    MessageBox(m_trainer.Grade(), "Bewertung");
 }

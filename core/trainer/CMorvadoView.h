@@ -56,6 +56,7 @@ public:
     std::string m_answer;
     std::string m_solution;
     std::string m_score;  // the run's score, "7 von 9 richtig"
+    std::string m_explanation;  // the last solution's explanation, whole
 
 private:
     // The verb the three fields and the radio buttons show, as last read.
@@ -74,4 +75,7 @@ private:
     ListKeeper& m_keeper;
     CBitmap m_crossBitmap;
     CBitmap m_checkBitmap;
+    // The first initial update clears the result picture; a later one
+    // (Ctrl+N, Ctrl+O) leaves the check or cross of the last answer.
+    bool m_initialUpdateDone = false;
 };

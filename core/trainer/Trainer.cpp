@@ -186,25 +186,43 @@ std::optional<VerbEntry> Trainer::DeleteVerb()
     return CurrentVerb();
 }
 
-TaskOutcome Trainer::NewTask(const VerbEntry& shown)
+TaskOutcome Trainer::NewTask(const VerbEntry& typed)
 {
+    std::optional<VerbEntry> moved;
+    if (m_choice.Has(PracticeChoice::Option::kChangeVerb))
+        moved = RandomVerb();
+    const VerbEntry& shown = moved ? *moved : typed;
+    TaskOutcome outcome = PoseTask(shown);
+    outcome.verb = std::move(moved);
+    return outcome;
+}
+
+TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
+{
+    // A refused task leaves the one on screen as it was: still to be
+    // answered, and counted when it is.
     if (IsEmptyVerb(shown)) {
-        m_taskPending = false;
-        return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi)};
+        return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi), std::nullopt};
     }
 
     const bool hasPassive = HasPassive(shown);
     // Only the passive chosen, and a verb without one: no task can be posed.
     if (!m_choice.HasVoice(kActive) && !hasPassive) {
-        m_taskPending = false;
-        return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi)};
+        return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi), std::nullopt};
     }
 
     ++m_taskCount;
     // The order of the draws is part of the behaviour: a generator fed with
     // known values must give the same task every time (TaskDraw.h).
     const Progress* history = m_choice.DrillsWeakForms() && m_progress ? &m_progress->Get() : nullptr;
-    m_task = DrawTask(m_random, m_choice, history);
+    // Every task posed moves the schedule's clock, drilled or not, so that
+    // its gaps count the tasks the learner saw.
+    if (m_progress)
+        m_progress->Schedule().Tick();
+    if (history && !shown.infinitive.empty())
+        m_task = m_progress->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history);
+    else
+        m_task = DrawTask(m_random, m_choice, history);
     // A verb without passive (entered without participle, or esse, velle ...)
     // is asked in the active; the fourth draw still happens, so the
     // generator's sequence stays the same.
@@ -228,6 +246,8 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     m_taskPending = false;
     if (m_task.person == kNoTask)
         return verdict;
+    if (pending)
+        ++m_answeredCount;
 
     // The verb the form shows now, whatever was shown when the task was posed.
     UpdateStems(shown);
@@ -240,17 +260,32 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     verdict.built = true;
     verdict.solution = std::move(*outcome.form);
     verdict.right = IsAcceptedAnswer(shown, task, verdict.solution, answer);
+    // Capitals and blanks not counted: such a near miss is right, and the
+    // status bar still says what differed.
+    std::string nearMiss;
+    if (!verdict.right && m_choice.Has(PracticeChoice::Option::kIgnoreCaseAndBlanks)) {
+        nearMiss = DescribeNearMiss(answer, verdict.solution);
+        if (!nearMiss.empty()) {
+            verdict.right = true;
+            nearMiss = "Als richtig gewertet: " + nearMiss.substr(nearMiss.find(':') + 2);
+        }
+    }
     verdict.buildUp = DescribeBuildUp(shown, task, verdict.solution);
     if (pending) {
         ++m_checkedCount;
-        if (m_progress)
+        if (m_progress) {
+            m_progress->Schedule().Record(shown.infinitive, task, verdict.right);
             m_progress->Record(ProgressClass(shown, m_stems.classLetter), task, verdict.right);
+        }
     }
     if (verdict.right) {
         if (pending)
             ++m_correctCount;
+        verdict.status = std::move(nearMiss);
         return verdict;
     }
+    if (pending)
+        m_mistakes.push_back({shown.infinitive, task, std::string(answer), verdict.solution});
     verdict.status = DescribeWrongAnswer(answer, [&shown](const TaskCode& code) { return ConjugateVerb(shown, code).form; });
     if (verdict.status.empty())
         verdict.status = DescribeNearMiss(answer, verdict.solution);
@@ -259,10 +294,32 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
 
 std::string Trainer::ScoreText() const
 {
-    return std::to_string(m_correctCount) + " von " + std::to_string(m_checkedCount) + " richtig";
+    return std::to_string(m_correctCount) + " von " + std::to_string(m_taskCount) + " richtig";
 }
 
 std::string Trainer::GradeText() const
 {
-    return ::GradeText(m_correctCount, m_taskCount);
+    return ::GradeText(m_correctCount, m_taskCount, SkippedCount());
+}
+
+std::string Trainer::Grade()
+{
+    if (m_progress)
+        m_progress->EndRun(m_correctCount, m_taskCount, m_checkedCount);
+    std::string text = GradeText();
+    if (m_mistakes.empty())
+        return text;
+    // The newest last, as they came; a long run shows its latest mistakes.
+    constexpr std::size_t kShown = 12;
+    text += "\n\nFalsch beantwortet:";
+    const std::size_t first = m_mistakes.size() > kShown ? m_mistakes.size() - kShown : 0;
+    if (first > 0)
+        text += " (die letzten " + std::to_string(kShown) + " von " + std::to_string(m_mistakes.size()) + ")";
+    for (std::size_t i = first; i < m_mistakes.size(); ++i) {
+        const Mistake& mistake = m_mistakes[i];
+        text += "\n" + mistake.infinitive + ", " + DescribeTask(mistake.task) + ": " +
+                (mistake.answer.empty() ? std::string("(leer)") : mistake.answer) + std::string(" – richtig: "_ansi) +
+                mistake.solution;
+    }
+    return text;
 }

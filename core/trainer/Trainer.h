@@ -44,6 +44,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every code of the task holds this before the first task: outside every range.
 inline constexpr std::int32_t kNoTask = -99;
@@ -52,6 +53,9 @@ struct TaskOutcome {
     bool posed = false;
     std::string prompt;  // the question; empty when no task was posed
     std::string status;  // for the status bar; empty for the idle prompt
+    // The verb the task moved to ("Verb für jede Aufgabe wechseln"), to be
+    // shown; nothing when the task is about the verb shown.
+    std::optional<VerbEntry> verb;
 };
 
 struct Verdict {
@@ -107,13 +111,20 @@ public:
     // (an empty entry when none is left); nothing when the list is empty.
     std::optional<VerbEntry> DeleteVerb();
 
-    // "neue Aufgabe" for the verb the fields show.
+    // "neue Aufgabe" for the verb the fields show; with the choice to change
+    // the verb for every task, first a random verb of the list (one value of
+    // the generator, as "Zufall"), then the task's draws.
     TaskOutcome NewTask(const VerbEntry& shown);
     // "Zeige Lösung": the task's form of the verb the fields show, checked
     // against the answer. A right answer counts once per task.
     Verdict ShowSolution(const VerbEntry& shown, std::string_view answer);
-    // "Bewertung": the two counters and the mark.
+    // "Bewertung": the two counters and the mark, the tasks left without an
+    // answer named; the same counts as ScoreText.
     std::string GradeText() const;
+    // "Bewertung" as the form shows it: GradeText, then the forms answered
+    // wrong in this run with their right forms. The run's mark is kept in
+    // the progress at once (and brought up to date at the end of the run).
+    std::string Grade();
 
     // What to practise (the window "Übung"); the next task draws with it.
     // The default, everything and no drilling, draws as the trainer always has.
@@ -125,9 +136,20 @@ public:
     // Answers checked in this run: the first "Zeige Lösung" of each task that
     // has a form.
     std::int32_t CheckedCount() const { return m_checkedCount; }
-    // The run's score for the form, "7 von 9 richtig": right answers of the
-    // answers checked.
+    // The run's score for the form, "7 von 9 richtig": right answers of all
+    // tasks posed, the count that "Bewertung" grades.
     std::string ScoreText() const;
+    // Tasks posed that got no answer: moved on from, or still open.
+    std::int32_t SkippedCount() const { return m_taskCount - m_answeredCount; }
+
+    // A wrong answer of this run, for the summary after "Bewertung".
+    struct Mistake {
+        std::string infinitive;
+        TaskCode task;
+        std::string answer;
+        std::string solution;
+    };
+    const std::vector<Mistake>& Mistakes() const { return m_mistakes; }
 
     // For the form's summary, the tools and the tests.
     std::int32_t TaskCount() const { return m_taskCount; }
@@ -142,6 +164,8 @@ private:
     // not apply, the stem is empty and there is no class, so nothing of an
     // earlier verb is kept.
     void UpdateStems(const VerbEntry& verb);
+    // "neue Aufgabe" for `shown`, once the verb is settled.
+    TaskOutcome PoseTask(const VerbEntry& shown);
 
     VerbList m_verbs;
     VerbList::Position m_current;
@@ -156,6 +180,9 @@ private:
     std::int32_t m_taskCount = 0;
     std::int32_t m_correctCount = 0;
     std::int32_t m_checkedCount = 0;
+    // Tasks whose answer was looked at, whether a form could be built or not.
+    std::int32_t m_answeredCount = 0;
+    std::vector<Mistake> m_mistakes;
     CRandom m_random;
 
     PracticeChoice m_choice;

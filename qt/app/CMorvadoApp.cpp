@@ -229,9 +229,7 @@ void CMorvadoApp::OnPractice()
                 m_practiceWnd->Refresh();
         });
     }
-    m_practiceWnd->show();
-    m_practiceWnd->raise();
-    m_practiceWnd->activateWindow();
+    m_practiceWnd->Open();
 }
 
 bool CMorvadoApp::SaveAllModified()
@@ -253,6 +251,9 @@ bool CMorvadoApp::SaveAllModified()
 
 bool CMorvadoApp::OnCmdMsg(int command)
 {
+    // A key for one of the form's buttons ("Zufall", "<", ">") acts as its click.
+    if (m_pMainWnd && m_pMainWnd->GetActiveView() && m_pMainWnd->GetActiveView()->OnCommand(BN_CLICKED, command))
+        return true;
     for (const CommandEntry& entry : kCommands)
         if (entry.command == command) {
             (this->*entry.handler)();

@@ -5,6 +5,8 @@
 #include "qt/platform/AfxResources.h"
 #include "qt/platform/CFormWnd.h"
 #include "qt/practice/CHeatMap.h"
+#include "qt/practice/PracticePlacement.h"
+#include "qt/practice/PracticeSettings.h"
 #include "core/resources/FormTemplate.h"
 #include "core/resources/ResourceIds.h"
 #include "core/trainer/exercise/Grade.h"
@@ -18,6 +20,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,12 +41,31 @@ constexpr BoxEntry kVoiceBoxes[] = {
     {IDC_PRACTICE_ACTIVE, "Aktiv", 0},
     {IDC_PRACTICE_PASSIVE, "Passiv", 1},
 };
+constexpr BoxEntry kOptionBoxes[] = {
+    {IDC_PRACTICE_CHANGE_VERB, "Verb für jede Aufgabe wechseln", static_cast<std::int32_t>(PracticeChoice::Option::kChangeVerb)},
+    {IDC_PRACTICE_LENIENT, "Groß-/Kleinschreibung und Leerzeichen nicht werten",
+     static_cast<std::int32_t>(PracticeChoice::Option::kIgnoreCaseAndBlanks)},
+};
+
+// The parts of the main form that the window must leave free: from the
+// question down to the explanation under the solution, in global pixels.
+QRect TaskArea(const QWidget* mainWindow)
+{
+    QRect area;
+    const CFormWnd* form = mainWindow ? mainWindow->findChild<CFormWnd*>() : nullptr;
+    if (!form)
+        return area;
+    for (const int id : {IDC_PROMPT, IDC_ANSWER, IDC_SOLUTION, IDC_RESULT, IDC_EXPLANATION})
+        if (const QWidget* control = form->GetControl(id))
+            area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    return area;
+}
 
 } // namespace
 
 CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const PracticeChoice& choice,
                            ChoiceListener onChange)
-    : QWidget(parent, Qt::Window | Qt::Dialog), m_keeper(keeper), m_choice(choice), m_onChange(std::move(onChange))
+    : QDialog(parent), m_keeper(keeper), m_choice(choice), m_onChange(std::move(onChange))
 {
     setWindowTitle(QStringLiteral("Übung"));
     if (const DialogTemplate* form = FindDialogTemplate(IDD_MORVADO_FORM))
@@ -76,15 +99,24 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     choiceRow->addWidget(tenses, 2);
     choiceRow->addWidget(voices, 1);
 
-    auto* weakRow = new QHBoxLayout;
+    auto* weakRow = new QVBoxLayout;
     addBox(weakRow, {IDC_PRACTICE_WEAK, "Schwächen üben", 0}, m_choice.DrillsWeakForms());
-    weakRow->addStretch();
+    for (const BoxEntry& entry : kOptionBoxes)
+        addBox(weakRow, entry, m_choice.Has(static_cast<PracticeChoice::Option>(entry.code)));
 
     auto* mapBox = new QGroupBox(QStringLiteral("Lernstand"), this);
     auto* mapLayout = new QVBoxLayout(mapBox);
     m_map = new CHeatMap(mapBox);
     SetDlgCtrlID(m_map, IDC_PRACTICE_MAP);
+    m_map->setAccessibleName(QStringLiteral("Lernstand"));
+    m_map->installEventFilter(this);
     mapLayout->addWidget(m_map);
+    // The current cell in words, for whoever does not hover or hear it.
+    m_cellLine = new QLabel(mapBox);
+    m_cellLine->setTextFormat(Qt::PlainText);
+    SetDlgCtrlID(m_cellLine, IDC_PRACTICE_CELL);
+    mapLayout->addWidget(m_cellLine);
+    m_map->onCurrentChanged = [this](int index) { m_cellLine->setText(m_map->CellName(CHeatMap::CellOfIndex(index))); };
 
     auto* runsBox = new QGroupBox(QStringLiteral("Letzte Bewertungen"), this);
     auto* runsLayout = new QVBoxLayout(runsBox);
@@ -93,6 +125,14 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     m_runs->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     SetDlgCtrlID(m_runs, IDC_PRACTICE_RUNS);
     runsLayout->addWidget(m_runs);
+
+    auto* close = new QPushButton(QStringLiteral("Schließen"), this);
+    SetDlgCtrlID(close, IDC_PRACTICE_CLOSE);
+    close->installEventFilter(this);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(close);
 
     m_note = new QLabel(this);
     m_note->setTextFormat(Qt::PlainText);
@@ -104,6 +144,7 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     layout->addWidget(mapBox);
     layout->addWidget(runsBox);
     layout->addWidget(m_note);
+    layout->addLayout(closeRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Refresh();
@@ -121,6 +162,9 @@ void CPracticeWnd::OnBoxClicked(int id, bool checked)
     if (id == IDC_PRACTICE_WEAK) {
         m_choice.SetDrillWeakForms(checked);
     } else {
+        for (const BoxEntry& entry : kOptionBoxes)
+            if (entry.id == id)
+                m_choice.Set(static_cast<PracticeChoice::Option>(entry.code), checked);
         for (const BoxEntry& entry : kTenseBoxes)
             if (entry.id == id)
                 accepted = m_choice.SetTense(entry.code, checked);
@@ -141,6 +185,7 @@ void CPracticeWnd::Refresh()
 {
     const Progress& progress = m_keeper.Get();
     m_map->SetProgress(&progress);
+    m_cellLine->setText(m_map->CellName(CHeatMap::CellOfIndex(m_map->CurrentIndex())));
 
     QStringList lines;
     for (auto run = progress.Runs().rbegin(); run != progress.Runs().rend(); ++run)
@@ -163,6 +208,32 @@ void CPracticeWnd::Refresh()
     m_note->setVisible(!note.isEmpty());
 }
 
+void CPracticeWnd::Open()
+{
+    QWidget* mainWindow = parentWidget() ? parentWidget()->window() : nullptr;
+    // Laid out before it is placed: the place depends on the size.
+    adjustSize();
+    const QScreen* screen = mainWindow ? mainWindow->screen() : this->screen();
+    const QRect workArea = screen ? screen->availableGeometry() : QRect();
+    const QRect frame = mainWindow ? mainWindow->frameGeometry() : QRect();
+    // Placed by its frame, as the desktop places windows; the frame's margins
+    // are known only once the window was shown.
+    const QSize frameSize = isVisible() ? frameGeometry().size() : size();
+    const std::optional<QPoint> remembered = isVisible() ? std::optional<QPoint>(frameGeometry().topLeft())
+                                                         : ReadPracticePlace();
+    const QPoint place = PlacePracticeWindow(frameSize, TaskArea(mainWindow), frame, workArea, remembered);
+    move(place);
+    show();
+    raise();
+    activateWindow();
+}
+
+void CPracticeWnd::hideEvent(QHideEvent* event)
+{
+    WritePracticePlace(frameGeometry().topLeft());
+    QDialog::hideEvent(event);
+}
+
 bool CPracticeWnd::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -173,5 +244,5 @@ bool CPracticeWnd::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }

@@ -2,14 +2,18 @@
 //
 //   Zeiten        six check boxes, captioned as the questions name the tenses
 //   Aktiv/Passiv  two check boxes
-//   "Schwächen üben"
-//   Lernstand     the progress picture (CHeatMap)
+//   "Schwächen üben", "Verb für jede Aufgabe wechseln",
+//   "Groß-/Kleinschreibung und Leerzeichen nicht werten"
+//   Lernstand     the progress picture (CHeatMap), its current cell in words
 //   Letzte Bewertungen   the marks of the last runs with their days, newest first
+//   "Schließen"
 //
 // A box that would leave no tense (no voice) chosen stays checked. Every
 // change goes to the owner at once (and from there into the settings store);
 // the next "neue Aufgabe" draws with it. The window is not modal: it can stay
-// open beside the form and shows each counted answer as it comes.
+// open beside the form and shows each counted answer as it comes. A dialog
+// to screen readers and the keyboard, it closes by "Schließen" or Escape, opens where it was last (kept in the settings
+// store), but never over the main window's question, answer and solution.
 //
 // Each control carries its id, so that the right button shows its help like
 // the form's controls; F1 on a focused box does the same.
@@ -17,7 +21,7 @@
 
 #include "core/trainer/practice/PracticeChoice.h"
 
-#include <QWidget>
+#include <QDialog>
 
 #include <functional>
 #include <map>
@@ -28,7 +32,7 @@ class QAbstractButton;
 class QCheckBox;
 class QLabel;
 
-class CPracticeWnd : public QWidget {
+class CPracticeWnd : public QDialog {
     Q_OBJECT
 public:
     using ChoiceListener = std::function<void(const PracticeChoice&)>;
@@ -36,6 +40,9 @@ public:
     // The progress is read from `keeper` when the window is made.
     CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const PracticeChoice& choice, ChoiceListener onChange);
 
+    // Shows the window beside its parent window, at its last place when
+    // that leaves the parent's task free, and activates it.
+    void Open();
     // Shows the keeper's progress again.
     void Refresh();
     const PracticeChoice& Choice() const { return m_choice; }
@@ -43,9 +50,11 @@ public:
     QCheckBox* Box(int id) const;
     CHeatMap* Map() const { return m_map; }
     QLabel* Runs() const { return m_runs; }
+    QLabel* CellLine() const { return m_cellLine; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void OnBoxClicked(int id, bool checked);
@@ -56,5 +65,6 @@ private:
     std::map<int, QCheckBox*> m_boxes;
     CHeatMap* m_map = nullptr;
     QLabel* m_runs = nullptr;
+    QLabel* m_cellLine = nullptr;
     QLabel* m_note = nullptr;  // a progress file that could not be read or saved
 };

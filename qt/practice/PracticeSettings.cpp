@@ -7,6 +7,7 @@
 namespace {
 
 constexpr char kEntry[] = "Practice/Choice";
+constexpr char kPlaceEntry[] = "Practice/Place";
 
 const CWinApp* Store()
 {
@@ -32,4 +33,25 @@ void WritePracticeChoice(const PracticeChoice& choice)
         return;
     QSettings settings(QString::fromStdString(app->GetRegistryKey()), QString::fromStdString(app->GetAppName()));
     settings.setValue(kEntry, QString::fromStdString(choice.ToSettingsText()));
+}
+
+std::optional<QPoint> ReadPracticePlace()
+{
+    const CWinApp* app = Store();
+    if (!app)
+        return std::nullopt;
+    const QSettings settings(QString::fromStdString(app->GetRegistryKey()), QString::fromStdString(app->GetAppName()));
+    const QVariant place = settings.value(kPlaceEntry);
+    if (!place.canConvert<QPoint>())
+        return std::nullopt;
+    return place.toPoint();
+}
+
+void WritePracticePlace(QPoint place)
+{
+    const CWinApp* app = Store();
+    if (!app)
+        return;
+    QSettings settings(QString::fromStdString(app->GetRegistryKey()), QString::fromStdString(app->GetAppName()));
+    settings.setValue(kPlaceEntry, place);
 }

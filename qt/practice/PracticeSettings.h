@@ -7,5 +7,14 @@
 
 #include "core/trainer/practice/PracticeChoice.h"
 
+#include <QPoint>
+
+#include <optional>
+
 PracticeChoice ReadPracticeChoice();
 void WritePracticeChoice(const PracticeChoice& choice);
+
+// Where the window "Übung" stood last (its frame's top left corner, entry
+// "Practice/Place"); nothing when it never stood anywhere.
+std::optional<QPoint> ReadPracticePlace();
+void WritePracticePlace(QPoint place);

@@ -33,7 +33,7 @@ private slots:
         const QWidget* form = FormOf(frame);
         QCOMPARE(frame->width(), form->width());
         QCOMPARE(frame->height(), form->height() + frame->m_statusBar->height());
-        QCOMPARE(form->size(), QSize(476, 393));  // 317 x 242 units at 6 x 13 pixels
+        QCOMPARE(form->size(), QSize(476, 447));  // 317 x 275 units at 6 x 13 pixels
 
         // The message pane and three indicator panes; offscreen no lock key
         // can be read, so the indicators stay empty.

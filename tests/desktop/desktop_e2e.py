@@ -10,11 +10,15 @@ driven with xdotool at the positions the bus reports.
     the keyboard focus into that field: positions match the drawn controls,
     also with a larger font setting (QT_FONT_DPI=120 in the environment);
   - the longest status text (a form that two tasks share) leaves the window's
-    size alone; the pane shows it cut and carries it whole as its tooltip;
-  - the Ctrl+O dialog speaks German.
+    size alone; the pane shows it cut and carries it whole as its tooltip,
+    and the area under the solution shows it whole;
+  - the Ctrl+O dialog speaks German;
+  - Ctrl+U opens "Übung" beside the question, its progress picture's cells
+    read by name and counts, and Escape closes it.
 
 Usage: desktop_e2e.py <morvado>"""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -173,7 +177,11 @@ def main():
         if answer is None or solution is None:
             return
         pane = next(a for a in by_role(frame, pyatspi.ROLE_STATUS_BAR)).get_child_at_index(0)
-        prompt = next(a for a in by_role(frame, pyatspi.ROLE_LABEL) if extents(a)[2] > 200)
+        # The question: the wide text on the row of "neue Aufgabe" (the area
+        # under the solution is as wide).
+        new_task_row = extents(button(frame, "neue Aufgabe"))[1]
+        prompt = min((a for a in by_role(frame, pyatspi.ROLE_LABEL) if extents(a)[2] > 200),
+                     key=lambda a: abs(extents(a)[1] - new_task_row))
 
         def answer_task(choose):
             """Poses a task, types the answer `choose` gives for its question
@@ -204,6 +212,15 @@ def main():
         check(message.startswith("„regeris“ ist ") and " oder " in message, "the status text %r" % message)
         check(window_geometry(window) == size, "the window keeps its size %s with that text" % (size,))
         check(fresh(pane).description == message, "the cut text is the pane's tooltip %r" % fresh(pane).description)
+        # The same text stands whole in the area under the solution, which
+        # a screen reader reads by its text, inside the window and under the
+        # solution field.
+        explanation = next((a for a in by_role(frame, pyatspi.ROLE_LABEL) if fresh(a).name == message), None)
+        if check(explanation is not None, "the area under the solution reads the whole text"):
+            area = extents(explanation)
+            check(geometry[0] <= area[0] and area[0] + area[2] <= geometry[0] + geometry[2] and
+                  area[1] + area[3] <= geometry[1] + geometry[3], "the area %s lies inside the window" % (area,))
+            check(area[1] >= extents(solution)[1] + extents(solution)[3], "the area %s lies under the solution" % (area,))
 
         # A right answer: note the solution of each question asked until one
         # comes again, and answer that one right.
@@ -224,6 +241,30 @@ def main():
             check({"Suchen in:", "Dateiname:", "Abbrechen"} <= names, "the dialog speaks German")
             check(not ({"Look in:", "File name:", "Cancel"} & names), "no English in the dialog")
             xdotool("key", "Escape")
+            wait_for(lambda: not by_role(app, pyatspi.ROLE_FILE_CHOOSER), timeout=3)
+
+        # Ctrl+U: the window "Übung" beside the main window; its progress
+        # picture is a list of cells named by their counts; Escape closes it.
+        click(fields["Grundform"])
+        xdotool("key", "ctrl+u")
+        practice = wait_for(lambda: next((a for a in walk(app) if a.name == "Übung"
+                                          and a.getRole() == pyatspi.ROLE_DIALOG), None))
+        if check(practice is not None, "Ctrl+U opens the dialog Übung"):
+            cells = next((a for a in by_role(practice, pyatspi.ROLE_LIST) if fresh(a).get_child_count() == 72), None)
+            if check(cells is not None, "its progress picture is a list of 72 cells"):
+                names = [fresh(cells.get_child_at_index(i)).name for i in range(72)]
+                check(names[0] == "Plusquamperfekt Aktiv, 1. Person Singular: noch nie gefragt",
+                      "the first cell reads %r" % names[0])
+                counted = [n for n in names if re.search(r": \d+ von \d+ richtig$", n)]
+                check(len(counted) >= 1, "the cells answered read their counts: %s" % counted[:3])
+            task = extents(prompt)
+            area = extents(practice)
+            check(area[0] >= task[0] + task[2] or area[0] + area[2] <= task[0] or
+                  area[1] >= task[1] + task[3] or area[1] + area[3] <= task[1],
+                  "the window %s leaves the question %s free" % (area, task))
+            xdotool("key", "Escape")
+            check(wait_for(lambda: not has_state(practice, pyatspi.STATE_SHOWING), timeout=3),
+                  "Escape closes the window Übung")
     finally:
         trainer.kill()
         trainer.wait()

@@ -4,6 +4,9 @@
 #include "tests/support/TaskDraws.h"
 #include "tests/support/TrainerHarness.h"
 #include "core/text/Windows1252.h"
+#include "core/trainer/practice/Progress.h"
+
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -74,7 +77,8 @@ private slots:
 
         trainer.click(IDC_GRADE);
         QCOMPARE(trainer.boxes.size(), std::size_t(1));
-        QCOMPARE(U(trainer.boxes[0].text), u"2 von 3 Aufgaben richtig\nNote: gut"_s);
+        QCOMPARE(U(trainer.boxes[0].text), u"2 von 3 Aufgaben richtig\nNote: gut\n\nFalsch beantwortet:\n"
+                                           "amare, 2. Person Singular Präsens Aktiv: amabam – richtig: amas"_s);
         QCOMPARE(U(trainer.boxes[0].caption), u"Bewertung"_s);
         QCOMPARE(trainer.model().TaskCount(), 3);
     }
@@ -123,7 +127,102 @@ private slots:
         }
         trainer.click(IDC_GRADE);
         QCOMPARE(trainer.boxes.size(), std::size_t(1));
-        QCOMPARE(U(trainer.boxes[0].text), u"%1 von %2 Aufgaben richtig\nNote: %3"_s.arg(right).arg(tasks).arg(mark));
+        // The grade itself; the wrong answers listed after it are another test's.
+        QCOMPARE(U(trainer.boxes[0].text).section(u"\n\n"_s, 0, 0),
+                 u"%1 von %2 Aufgaben richtig\nNote: %3"_s.arg(right).arg(tasks).arg(mark));
+        QCOMPARE(U(trainer.boxes[0].text).count(u" – richtig: amo"_s), tasks - right);
+    }
+
+    // The label under "Bewertung" counts what the grade counts: a task
+    // moved on from stays a task, and a refused "neue Aufgabe" leaves the
+    // task on screen to be answered and counted.
+    void labelAndGradeAgreeAfterSkippedAndRefusedTasks()
+    {
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\nvocare,vocavi,,-1\r\n");
+        PracticeChoice passiveOnly;
+        passiveOnly.SetVoice(0, false);
+        trainer.model().SetPracticeChoice(passiveOnly);
+
+        Answer(trainer, {1, 1, 0, 1}, u"amor"_s);
+        QCOMPARE(trainer.text(IDC_SCORE), u"1 von 1 richtig"_s);
+        FeedTask(trainer.model().Random(), 2, 1, 0, 1);
+        trainer.click(IDC_NEW_TASK);  // skipped
+        FeedTask(trainer.model().Random(), 3, 1, 0, 1);
+        trainer.click(IDC_NEW_TASK);
+        QCOMPARE(trainer.text(IDC_SCORE), u"1 von 3 richtig"_s);
+
+        // A verb without passive: no task, the old one stays on screen.
+        trainer.click(IDC_NEXT_VERB);
+        trainer.click(IDC_NEW_TASK);
+        QCOMPARE(trainer.text(IDC_PROMPT), u"Wie lautet die 3. Person Singular Präsens Passiv ?"_s);
+        QCOMPARE(trainer.text(IDC_SCORE), u"1 von 3 richtig"_s);
+        trainer.click(IDC_PREVIOUS_VERB);
+        trainer.type(IDC_ANSWER, u"amatur"_s);
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
+        QCOMPARE(trainer.text(IDC_SCORE), u"2 von 3 richtig"_s);
+
+        trainer.click(IDC_GRADE);
+        QCOMPARE(U(trainer.boxes.at(0).text), u"2 von 3 Aufgaben richtig, 1 übersprungen\nNote: gut"_s);
+    }
+
+    // After "Bewertung" the run is kept at once, and the message lists the
+    // wrong answers of the run with their right forms; the close brings the
+    // same run line up to date instead of adding one.
+    void gradeListsTheWrongFormsAndKeepsTheRun()
+    {
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
+        Answer(trainer, {1, 1, 0, 0}, u"amas"_s);
+        Answer(trainer, {2, 2, -1, 1}, u"amabamini"_s);
+        Answer(trainer, {3, 2, 1, 0}, QString());
+        trainer.click(IDC_GRADE);
+        QCOMPARE(U(trainer.boxes.at(0).text),
+                 u"1 von 3 Aufgaben richtig\nNote: ausreichend\n\nFalsch beantwortet:\n"
+                 "amare, 1. Person Singular Präsens Aktiv: amas – richtig: amo\n"
+                 "amare, 3. Person Plural Futur1 Aktiv: (leer) – richtig: amabunt"_s);
+        const QByteArray kept = ReadBytes(trainer.path(kProgressFileName));
+        QVERIFY2(kept.contains(" 1 3 ausreichend\r\n"), kept.constData());
+
+        Answer(trainer, {1, 1, 0, 0}, u"amo"_s);
+        trainer.close();
+        const QByteArray closed = ReadBytes(trainer.path(kProgressFileName));
+        QCOMPARE(closed.count("run "), 1);
+        QVERIFY2(closed.contains(" 2 4 befriedigend\r\n"), closed.constData());
+    }
+
+    // The longest explanation, two forms named and then the build-up, stands
+    // whole in the area under the solution, in the form's font.
+    void longestExplanationShownWhole()
+    {
+        TrainerHarness trainer("circumscribere,circumscripsi,circumscriptus,1\r\n");
+        Answer(trainer, {2, 1, -1, 1}, u"circumscriberis"_s);
+        const auto* area = qobject_cast<QLabel*>(trainer.control(IDC_EXPLANATION));
+        QVERIFY(area);
+        const QString text = area->text();
+        QVERIFY2(text.startsWith(u"„circumscriberis“ ist 2. Person Singular "_s), qPrintable(text));
+        QVERIFY2(text.size() >= 170, qPrintable(text));
+        QCOMPARE(text, trainer.statusText());
+        QCOMPARE(area->font(), trainer.form()->font());
+        QVERIFY2(area->heightForWidth(area->width()) <= area->height(),
+                 qPrintable(u"%1 px needed, %2 px there"_s.arg(area->heightForWidth(area->width())).arg(area->height())));
+        QVERIFY(area->geometry().bottom() < trainer.form()->height());
+
+        // The next task starts without it.
+        FeedTask(trainer.model().Random(), 1, 1, 0, 0);
+        trainer.click(IDC_NEW_TASK);
+        QCOMPARE(area->text(), QString());
+    }
+
+    // Ctrl+N and Ctrl+O renew the form, but the check or cross of the last
+    // answer stays.
+    void renewedFormKeepsTheVerdict()
+    {
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
+        Answer(trainer, {1, 1, 0, 0}, u"amas"_s);
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
+        trainer.focus(IDC_INFINITIVE);
+        trainer.key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
     }
 };
 

@@ -73,7 +73,10 @@ private slots:
         view.OnGrade();
         QCOMPARE(t.site.boxes.size(), std::size_t(2));
         for (const FakeFormSite::Box& box : t.site.boxes) {
-            QCOMPARE(U(box.text), u"4 von 7 Aufgaben richtig\nNote: befriedigend"_s);
+            QCOMPARE(U(box.text), u"4 von 7 Aufgaben richtig, 1 übersprungen\nNote: befriedigend\n\n"
+                                  "Falsch beantwortet:\n"
+                                  "amare, 1. Person Singular Präsens Aktiv: amas – richtig: amo\n"
+                                  "amare, 1. Person Singular Präsens Aktiv: amas – richtig: amo"_s);
             QCOMPARE(U(box.caption), u"Bewertung"_s);
         }
         QCOMPARE(t.trainer.TaskCount(), 7);

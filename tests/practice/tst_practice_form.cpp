@@ -5,6 +5,7 @@
 #include "core/trainer/practice/Progress.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 // The practice choice, the progress and the keyboard flow on the real form.
 class TestPracticeForm : public QObject {
@@ -76,6 +77,107 @@ private slots:
         trainer.click(IDC_NEW_TASK);
         QCOMPARE(trainer.text(IDC_PROMPT), QStringLiteral("Wie lautet die 3. Person Plural Imperfekt Aktiv ?"));
         QCOMPARE(QSettings("Halvorn", "Morvado").value("Practice/Choice").toString(), QStringLiteral("-1 0 / 0 / 0"));
+    }
+
+    // "Übung" is a dialog: Escape and "Schließen" close it, it opens beside
+    // the main window without covering the task, and where it was last.
+    void practiceWindowClosesAndKeepsItsPlace()
+    {
+        TrainerHarness trainer(QByteArray("amare,amavi,amatus,-1\r\n"));
+        trainer.click(IDC_PRACTICE);
+        CPracticeWnd* window = trainer.app().GetPracticeWnd();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QRect task;
+        for (const int id : {IDC_PROMPT, IDC_ANSWER, IDC_SOLUTION})
+            task |= QRect(trainer.control(id)->mapToGlobal(QPoint(0, 0)), trainer.control(id)->size());
+        QVERIFY(!window->frameGeometry().intersects(task));
+
+        window->Box(IDC_PRACTICE_WEAK)->setFocus();
+        QTest::keyClick(window->Box(IDC_PRACTICE_WEAK), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+
+        trainer.click(IDC_PRACTICE);
+        QVERIFY(window->isVisible());
+        auto* close = window->findChild<QPushButton*>();
+        QVERIFY(close);
+        QCOMPARE(close->text(), QStringLiteral("Schließen"));
+        // A free place the learner chose is kept across closing.
+        const QPoint chosen = window->frameGeometry().topLeft() + QPoint(0, 10);
+        window->move(chosen);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        trainer.key(Qt::Key_U, Qt::ControlModifier);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->frameGeometry().topLeft(), chosen);
+
+        // Moved over the task, it comes back beside it on the next opening.
+        window->move(task.topLeft());
+        window->close();
+        trainer.click(IDC_PRACTICE);
+        QVERIFY(!window->frameGeometry().intersects(task));
+    }
+
+    // "Verb für jede Aufgabe wechseln": "neue Aufgabe" first takes a random
+    // verb of the list (one value, as "Zufall"), then draws the task.
+    // Alt+Z, Alt+Left and Alt+Right are "Zufall", "<" and ">".
+    void mixedVerbsAndVerbKeys()
+    {
+        TrainerHarness trainer(QByteArray("amare,amavi,amatus,-1\r\nmonere,monui,monitus,0\r\nregere,rexi,rectus,1\r\n"));
+        PracticeChoice mixed;
+        mixed.Set(PracticeChoice::Option::kChangeVerb, true);
+        trainer.model().SetPracticeChoice(mixed);
+
+        trainer.model().Random().Feed({LowestDrawFor(2, 3)});
+        FeedTask(trainer.model().Random(), 3, 1, 0, 0);
+        trainer.click(IDC_NEW_TASK);
+        QCOMPARE(trainer.text(IDC_INFINITIVE), QStringLiteral("regere"));
+        QVERIFY(trainer.button(IDC_CONJ_K)->isChecked());
+        trainer.type(IDC_ANSWER, QStringLiteral("regit"));
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
+
+        trainer.model().Random().Feed({LowestDrawFor(1, 3)});
+        FeedTask(trainer.model().Random(), 3, 1, 0, 0);
+        trainer.click(IDC_NEW_TASK);
+        QCOMPARE(trainer.text(IDC_INFINITIVE), QStringLiteral("monere"));
+        trainer.type(IDC_ANSWER, QStringLiteral("monet"));
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
+
+        trainer.focus(IDC_NEW_TASK);
+        trainer.key(Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(trainer.text(IDC_INFINITIVE), QStringLiteral("amare"));
+        trainer.key(Qt::Key_Right, Qt::AltModifier);
+        trainer.key(Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(trainer.text(IDC_INFINITIVE), QStringLiteral("regere"));
+        trainer.model().Random().Feed({0});
+        trainer.key(Qt::Key_Z, Qt::AltModifier);
+        QCOMPARE(trainer.text(IDC_INFINITIVE), QStringLiteral("amare"));
+    }
+
+    // "Groß-/Kleinschreibung und Leerzeichen nicht werten": a near miss is
+    // counted as right, and the status bar says what differed.
+    void caseAndBlanksOption()
+    {
+        TrainerHarness trainer(QByteArray("amare,amavi,amatus,-1\r\n"));
+        PracticeChoice lenient;
+        lenient.Set(PracticeChoice::Option::kIgnoreCaseAndBlanks, true);
+        trainer.model().SetPracticeChoice(lenient);
+        FeedTask(trainer.model().Random(), 1, 1, -2, 1);
+        trainer.click(IDC_NEW_TASK);
+        trainer.type(IDC_ANSWER, QStringLiteral(" Amatus  sum"));
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
+        QCOMPARE(trainer.text(IDC_SCORE), QStringLiteral("1 von 1 richtig"));
+        QVERIFY2(trainer.statusText().startsWith(QStringLiteral("Als richtig gewertet: nur Groß- und Kleinschreibung und Leerzeichen weichen ab")),
+                 qPrintable(trainer.statusText()));
+
+        // Anything else stays wrong.
+        FeedTask(trainer.model().Random(), 1, 1, -2, 1);
+        trainer.click(IDC_NEW_TASK);
+        trainer.type(IDC_ANSWER, QStringLiteral("amatus es"));
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
     }
 
     // A damaged progress file: the trainer starts and counts on, the verb

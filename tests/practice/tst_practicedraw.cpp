@@ -92,6 +92,28 @@ private slots:
         QCOMPARE(PracticeChoice::FromSettingsText(choice.ToSettingsText()), choice);
     }
 
+    // The options follow as a fourth part only when one is on, so a choice
+    // without them keeps the text it always had; a damaged part means none.
+    void settingsTextKeepsTheOptions()
+    {
+        using Option = PracticeChoice::Option;
+        PracticeChoice choice = PracticeChoice::FromSettingsText("-1 0 / 0 / 1");
+        QCOMPARE(choice.ToSettingsText(), std::string("-1 0 / 0 / 1"));
+        choice.Set(Option::kChangeVerb, true);
+        choice.Set(Option::kIgnoreCaseAndBlanks, true);
+        QCOMPARE(choice.ToSettingsText(), std::string("-1 0 / 0 / 1 / 1 2"));
+        const PracticeChoice back = PracticeChoice::FromSettingsText(choice.ToSettingsText());
+        QCOMPARE(back, choice);
+        QVERIFY(back.Has(Option::kChangeVerb) && back.Has(Option::kIgnoreCaseAndBlanks));
+        QVERIFY(!PracticeChoice().Has(Option::kChangeVerb));
+        const PracticeChoice damaged = PracticeChoice::FromSettingsText("-1 0 / 0 / 1 / 1 3");
+        QVERIFY(!damaged.Has(Option::kChangeVerb));
+        QCOMPARE(damaged.Tenses(), (std::vector<std::int32_t>{-1, 0}));
+        choice.Set(Option::kChangeVerb, false);
+        choice.Set(Option::kIgnoreCaseAndBlanks, false);
+        QCOMPARE(choice.ToSettingsText(), std::string("-1 0 / 0 / 1"));
+    }
+
     // With everything chosen the draw is the classic one, value for value,
     // whatever the progress, as long as weak forms are not drilled.
     void everythingChosenDrawsAsAlways()

@@ -2,6 +2,7 @@
 #include "qt/platform/CWinApp.h"
 #include "qt/practice/CHeatMap.h"
 #include "qt/practice/CPracticeWnd.h"
+#include "qt/practice/PracticePlacement.h"
 #include "qt/practice/PracticeSettings.h"
 #include "core/resources/ResourceIds.h"
 #include "tests/support/ScratchFolder.h"
@@ -9,6 +10,7 @@
 #include "core/trainer/practice/HeatColour.h"
 #include "core/trainer/practice/ProgressKeeper.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QSettings>
@@ -59,8 +61,9 @@ private slots:
         const QImage picture = window.Map()->grab().toImage();
 
         const auto pixel = [&](const TaskCode& code) {
+            // Beside the border, away from the counts in the middle.
             const QRect cell = window.Map()->CellRect(code);
-            return QColor(picture.pixel(cell.center()));
+            return QColor(picture.pixel(cell.topLeft() + QPoint(3, 3)));
         };
         QCOMPARE(pixel({1, 1, 0, 0}), Colour(HeatColour(3, 1)));
         QCOMPARE(pixel({2, 2, 1, 1}), Colour(kHeatWrong));
@@ -85,7 +88,7 @@ private slots:
         keeper.today = [] { return std::string("2026-12-15"); };
         keeper.Record("e", {1, 1, 0, 1}, false);
         window.Refresh();
-        QCOMPARE(QColor(window.Map()->grab().toImage().pixel(window.Map()->CellRect({1, 1, 0, 1}).center())),
+        QCOMPARE(QColor(window.Map()->grab().toImage().pixel(window.Map()->CellRect({1, 1, 0, 1}).topLeft() + QPoint(3, 3))),
                  Colour(kHeatWrong));
     }
 
@@ -122,9 +125,99 @@ private slots:
         QCOMPARE(told.size(), 3u);
         QCOMPARE(told.back().ToSettingsText(), std::string("0 / 1 / 1"));
         QCOMPARE(window.Choice(), told.back());
+        window.Box(IDC_PRACTICE_LENIENT)->click();
+        window.Box(IDC_PRACTICE_CHANGE_VERB)->click();
+        QCOMPARE(told.back().ToSettingsText(), std::string("0 / 1 / 1 / 1 2"));
+        window.Box(IDC_PRACTICE_LENIENT)->click();
+        QCOMPARE(told.back().ToSettingsText(), std::string("0 / 1 / 1 / 1"));
         // The boxes carry their ids, which select their help.
         QCOMPARE(GetDlgCtrlID(window.Box(IDC_PRACTICE_WEAK)), int(IDC_PRACTICE_WEAK));
         QCOMPARE(GetDlgCtrlID(window.Map()), int(IDC_PRACTICE_MAP));
+    }
+
+    // The cells carry their counts for screen readers and the keyboard: the
+    // map is one list of 72 named cells, the arrow keys walk them, and the
+    // line under the map says the current one.
+    void cellsAreNamedAndWalkedByKeys()
+    {
+        WriteBytes(m_folder->FilePath(kProgressFileName), "cell a 2 2 -1 0 2 1 2026-12-10\r\n"
+                                                          "cell k 2 2 -1 0 1 1 2026-12-11\r\n");
+        ProgressKeeper keeper;
+        CPracticeWnd window(nullptr, keeper, PracticeChoice(), {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CHeatMap* map = window.Map();
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(map);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Lernstand"));
+        QCOMPARE(list->childCount(), 72);
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* cell = list->child(i);
+            QCOMPARE(list->indexOfChild(cell), i);
+            QCOMPARE(cell->parent(), list);
+            names << cell->text(QAccessible::Name);
+        }
+        QCOMPARE(names.first(), QStringLiteral("Plusquamperfekt Aktiv, 1. Person Singular: noch nie gefragt"));
+        QVERIFY(names.contains(QStringLiteral("Imperfekt Aktiv, 2. Person Plural: 3 von 5 richtig")));
+        QCOMPARE(names.last(), QStringLiteral("Futur2 Passiv, 3. Person Plural: noch nie gefragt"));
+
+        // Imperfect active is the fifth row, 2nd plural the fifth column.
+        map->setFocus();
+        QTRY_VERIFY(map->hasFocus());
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(map, Qt::Key_Down);
+            QTest::keyClick(map, Qt::Key_Right);
+        }
+        QTest::keyClick(map, Qt::Key_Up);
+        QTest::keyClick(map, Qt::Key_Down);
+        QCOMPARE(window.CellLine()->text(), QStringLiteral("Imperfekt Aktiv, 2. Person Plural: 3 von 5 richtig"));
+        QCOMPARE(list->focusChild(), list->child(map->CurrentIndex()));
+        QVERIFY(list->focusChild()->state().focused);
+        // The cell's place for a screen reader is where it is drawn.
+        const QRect drawn = map->CellRect({2, 2, -1, 0});
+        QCOMPARE(list->focusChild()->rect(), QRect(map->mapToGlobal(drawn.topLeft()), drawn.size()));
+        QTest::keyClick(map, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(window.CellLine()->text(), names.last());
+        QTest::keyClick(map, Qt::Key_Right);  // stays at the edge
+        QCOMPARE(map->CurrentIndex(), 71);
+    }
+
+    // The window's place: beside the main window, never over its task.
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("mainWindow");
+        QTest::addColumn<QRect>("keepFree");
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QPoint>("remembered");  // (-1, -1): none
+        QTest::addColumn<QPoint>("place");
+        // The window measures 300 x 400.
+        const QRect screen(0, 0, 1280, 1024);
+        const QRect main(50, 50, 500, 450);
+        const QRect task(100, 300, 400, 150);
+        QTest::newRow("right of the main window") << main << task << screen << QPoint(-1, -1) << QPoint(550, 50);
+        QTest::newRow("remembered, task free") << main << task << screen << QPoint(20, 600) << QPoint(20, 600);
+        QTest::newRow("remembered over the task") << main << task << screen << QPoint(200, 200) << QPoint(550, 50);
+        QTest::newRow("remembered off screen") << main << task << screen << QPoint(5000, 5000) << QPoint(980, 624);
+        QTest::newRow("main window at the right edge: left of it") << QRect(900, 50, 380, 450) << QRect(950, 300, 300, 150)
+                                                                 << screen << QPoint(-1, -1) << QPoint(600, 50);
+        QTest::newRow("main window filling the width: below the task") << QRect(0, 0, 1280, 500) << QRect(0, 300, 1280, 100)
+                                                                        << screen << QPoint(-1, -1) << QPoint(0, 400);
+        QTest::newRow("small screen: least covered") << QRect(0, 0, 640, 480) << QRect(0, 200, 640, 200)
+                                                      << QRect(0, 0, 640, 480) << QPoint(-1, -1) << QPoint(340, 0);
+    }
+
+    void placement()
+    {
+        QFETCH(QRect, mainWindow);
+        QFETCH(QRect, keepFree);
+        QFETCH(QRect, workArea);
+        QFETCH(QPoint, remembered);
+        QFETCH(QPoint, place);
+        const std::optional<QPoint> last = remembered == QPoint(-1, -1) ? std::nullopt : std::optional<QPoint>(remembered);
+        QCOMPARE(PlacePracticeWindow({300, 400}, keepFree, mainWindow, workArea, last), place);
     }
 
     // A damaged file is read as far as it goes and said so; no file at all

@@ -27,9 +27,12 @@ std::string_view GradeMark(std::int32_t correct, std::int32_t tasks)
     return kMarks[k];
 }
 
-std::string GradeText(std::int32_t correct, std::int32_t tasks)
+std::string GradeText(std::int32_t correct, std::int32_t tasks, std::int32_t skipped)
 {
-    std::string text = std::to_string(correct) + " von " + std::to_string(tasks) + " Aufgaben richtig\nNote: ";
+    std::string text = std::to_string(correct) + " von " + std::to_string(tasks) + " Aufgaben richtig";
+    if (skipped > 0)
+        text += ", " + std::to_string(skipped) + std::string(" übersprungen"_ansi);
+    text += "\nNote: ";
     text += GradeMark(correct, tasks);
     return text;
 }

@@ -15,7 +15,10 @@
 #include <string>
 #include <string_view>
 
-std::string GradeText(std::int32_t correct, std::int32_t tasks);
+// `skipped` of the tasks got no answer (moved on, or still open); when there
+// are any, the first line says so: "3 von 5 Aufgaben richtig, 2 übersprungen".
+// They count as tasks all the same, so the mark stays that of c / t.
+std::string GradeText(std::int32_t correct, std::int32_t tasks, std::int32_t skipped = 0);
 
 // The mark alone, e.g. "gut".
 std::string_view GradeMark(std::int32_t correct, std::int32_t tasks);

@@ -43,17 +43,23 @@ TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress*
         return task;
     }
 
-    // The chosen cells in the order of AllTaskCodes, each with its weight
-    // from the counts of all classes together; one draw over the sum of the
-    // weights picks the cell whose stretch it falls into.
+    // The chosen cells in the order of AllTaskCodes.
     std::vector<TaskCode> cells;
+    for (const TaskCode& code : AllTaskCodes())
+        if (choice.HasTense(code.tense) && choice.HasVoice(code.voice))
+            cells.push_back(code);
+    return DrawWeighted(random, cells, *progress);
+}
+
+TaskCode DrawWeighted(CRandom& random, std::span<const TaskCode> cells, const Progress& progress)
+{
+    // Each cell with its weight from the counts of all classes together; one
+    // draw over the sum of the weights picks the cell whose stretch it falls
+    // into.
     std::vector<std::uint32_t> weights;
     std::uint32_t sum = 0;
-    for (const TaskCode& code : AllTaskCodes()) {
-        if (!choice.HasTense(code.tense) || !choice.HasVoice(code.voice))
-            continue;
-        const CellCounts counts = progress->Cell(code);
-        cells.push_back(code);
+    for (const TaskCode& code : cells) {
+        const CellCounts counts = progress.Cell(code);
         weights.push_back(CellWeight(counts.right, counts.wrong));
         sum += weights.back();
     }

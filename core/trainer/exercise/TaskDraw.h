@@ -16,12 +16,17 @@
 #include "core/trainer/conjugation/TaskCode.h"
 
 #include <cstdint>
+#include <span>
 
 class PracticeChoice;
 class Progress;
 
 // The weight of a cell with these counts when weak forms are drilled.
 std::uint32_t CellWeight(std::uint64_t right, std::uint64_t wrong);
+
+// One value of the generator picks one of `cells` (not empty), each with
+// the weight of its counts in `progress` over all classes.
+TaskCode DrawWeighted(CRandom& random, std::span<const TaskCode> cells, const Progress& progress);
 
 // `progress` may be null: the plain draws are used then.
 TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress);

@@ -54,6 +54,10 @@ std::uint8_t ParseCodes(std::string_view part, const CodeRange& range)
     return bits;
 }
 
+// The option numbers 1 .. 2; bit n of the options is Option n, so the bits
+// of this range are the options shifted down by one.
+constexpr CodeRange kOptionCodes{1, 2};
+
 } // namespace
 
 bool PracticeChoice::HasTense(std::int32_t tense) const
@@ -74,6 +78,12 @@ bool PracticeChoice::SetTense(std::int32_t tense, bool chosen)
 bool PracticeChoice::SetVoice(std::int32_t voice, bool chosen)
 {
     return SetCode(m_voices, kTaskCodeRanges.voice, voice, chosen);
+}
+
+void PracticeChoice::Set(Option option, bool on)
+{
+    const auto mask = static_cast<std::uint8_t>(1u << static_cast<int>(option));
+    m_options = static_cast<std::uint8_t>(on ? m_options | mask : m_options & ~mask);
 }
 
 std::vector<std::int32_t> PracticeChoice::Tenses() const
@@ -97,12 +107,16 @@ std::string PracticeChoice::ToSettingsText() const
         }
         return text;
     };
-    return join(Tenses()) + " / " + join(Voices()) + " / " + (m_weakForms ? "1" : "0");
+    std::string text = join(Tenses()) + " / " + join(Voices()) + " / " + (m_weakForms ? "1" : "0");
+    // Without options the text stays as it always was.
+    if (m_options != 0)
+        text += " / " + join(Codes(static_cast<std::uint8_t>(m_options >> 1), kOptionCodes));
+    return text;
 }
 
 PracticeChoice PracticeChoice::FromSettingsText(std::string_view text)
 {
-    std::string_view parts[3];
+    std::string_view parts[4];
     for (std::string_view& part : parts) {
         const std::size_t slash = text.find('/');
         part = text.substr(0, slash);
@@ -114,5 +128,6 @@ PracticeChoice PracticeChoice::FromSettingsText(std::string_view text)
     if (const std::uint8_t voices = ParseCodes(parts[1], kTaskCodeRanges.voice))
         choice.m_voices = voices;
     choice.m_weakForms = ParseCodes(parts[2], {0, 2}) == 0x2;  // "1"
+    choice.m_options = static_cast<std::uint8_t>(ParseCodes(parts[3], kOptionCodes) << 1);
     return choice;
 }

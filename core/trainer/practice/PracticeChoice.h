@@ -3,10 +3,15 @@
 // and one voice always stay chosen; the default is everything, without
 // drilling, which draws tasks exactly as the trainer always has.
 //
+// Two more options, both off by default: a new verb of the list for every
+// task, and answers that differ from the form only in capitals or blanks
+// counted as right.
+//
 // Codes as the tasks use them (TaskCode.h): tense -3 pluperfect .. 2 future
 // II, voice 0 active, 1 passive. The choice is kept in the settings store as
 // a short text (ToSettingsText), e.g. "-1 0 / 0 / 1" for imperfect and
-// present, active only, weak forms drilled.
+// present, active only, weak forms drilled; the options, when any is on,
+// follow as a fourth part of their numbers (Option), "-1 0 / 0 / 1 / 1 2".
 #pragma once
 
 #include "core/trainer/conjugation/TaskCode.h"
@@ -31,6 +36,13 @@ public:
     bool SetVoice(std::int32_t voice, bool chosen);
     void SetDrillWeakForms(bool drill) { m_weakForms = drill; }
 
+    enum class Option : std::uint8_t {
+        kChangeVerb = 1,           // "Verb für jede Aufgabe wechseln"
+        kIgnoreCaseAndBlanks = 2,  // "Groß-/Kleinschreibung und Leerzeichen nicht werten"
+    };
+    bool Has(Option option) const { return m_options >> static_cast<int>(option) & 1u; }
+    void Set(Option option, bool on);
+
     // The chosen codes in ascending order.
     std::vector<std::int32_t> Tenses() const;
     std::vector<std::int32_t> Voices() const;
@@ -53,4 +65,5 @@ private:
     std::uint8_t m_tenses = kAllTenses;
     std::uint8_t m_voices = kAllVoices;
     bool m_weakForms = false;
+    std::uint8_t m_options = 0;  // bit n: Option n
 };

@@ -72,6 +72,8 @@ std::vector<std::string_view> SplitBlanks(std::string_view line)
 // One line without its line end; false when it is damaged.
 bool ParseLine(std::string_view line, Progress& progress)
 {
+    if (IsScheduleLine(line))
+        return ParseScheduleLine(line, progress.Schedule());
     const std::vector<std::string_view> f = SplitBlanks(line);
     if (f.size() == 9 && f[0] == "cell") {
         TaskCode code{};
@@ -148,6 +150,14 @@ void Progress::AddRun(RunMark run)
         m_runs.pop_front();
 }
 
+void Progress::ReplaceLastRun(RunMark run)
+{
+    if (m_runs.empty())
+        m_runs.push_back(std::move(run));
+    else
+        m_runs.back() = std::move(run);
+}
+
 CellCounts Progress::Cell(std::string_view verbClass, const TaskCode& code) const
 {
     const int index = CellIndex(code);
@@ -193,6 +203,7 @@ std::string FormatProgress(const Progress& progress)
                    ' ' + std::to_string(cell.wrong) + ' ' + cell.lastDay + "\r\n";
         }
     }
+    out += FormatScheduleLines(progress.Schedule());
     for (const RunMark& run : progress.Runs()) {
         out += "run " + run.day + ' ' + std::to_string(run.right) + ' ' + std::to_string(run.tasks) + ' ';
         out += GradeMark(run.right, run.tasks);

@@ -26,6 +26,7 @@
 
 #include "core/trainer/AtomicFile.h"
 #include "core/trainer/conjugation/TaskCode.h"
+#include "core/trainer/practice/PracticeSchedule.h"
 
 #include <array>
 #include <cstddef>
@@ -78,6 +79,9 @@ public:
     // A line the reader did not understand, kept to be written back.
     void KeepLine(std::string_view line) { m_keptLines.emplace_back(line); }
     const std::vector<std::string>& KeptLines() const { return m_keptLines; }
+    // Replaces the newest run's mark (a run kept before it ended); adds it
+    // when no run is kept.
+    void ReplaceLastRun(RunMark run);
 
     // The counts of one class, or of all classes together (the latest day).
     CellCounts Cell(std::string_view verbClass, const TaskCode& code) const;
@@ -86,7 +90,11 @@ public:
     std::vector<std::string> Classes() const;
     // Oldest first.
     const std::deque<RunMark>& Runs() const { return m_runs; }
-    bool Empty() const { return m_cells.empty() && m_runs.empty(); }
+    bool Empty() const { return m_cells.empty() && m_runs.empty() && m_schedule.Empty(); }
+    // When each cell of each verb comes back with "Schwächen üben"; kept in
+    // the same file in lines of its own (PracticeSchedule.h).
+    PracticeSchedule& Schedule() { return m_schedule; }
+    const PracticeSchedule& Schedule() const { return m_schedule; }
 
     friend bool operator==(const Progress&, const Progress&) = default;
 
@@ -95,6 +103,7 @@ private:
     std::map<std::string, Cells, std::less<>> m_cells;
     std::deque<RunMark> m_runs;
     std::vector<std::string> m_keptLines;
+    PracticeSchedule m_schedule;
 };
 
 // The file contents, and reading them back; `damaged` (when given) receives

@@ -19,6 +19,12 @@ const Progress& ProgressKeeper::Get()
     return m_progress;
 }
 
+PracticeSchedule& ProgressKeeper::Schedule()
+{
+    Get();
+    return m_progress.Schedule();
+}
+
 void ProgressKeeper::Record(std::string_view verbClass, const TaskCode& code, bool right)
 {
     Get();
@@ -52,8 +58,15 @@ void ProgressKeeper::EndRun(std::int32_t right, std::int32_t tasks, std::int32_t
     }
     m_savePending = false;
     Get();
-    m_progress.AddRun({today(), right, tasks});
-    m_unsaved.AddRun({today(), right, tasks});
+    const RunMark run{today(), right, tasks};
+    if (m_runKept) {
+        m_progress.ReplaceLastRun(run);
+        m_unsaved.ReplaceLastRun(run);
+    } else {
+        m_progress.AddRun(run);
+        m_unsaved.AddRun(run);
+    }
+    m_runKept = true;
     Save();
 }
 
@@ -83,6 +96,9 @@ void ProgressKeeper::Save()
             reread = ReadProgressFile(m_path, current);
             if (reread) {
                 current.Add(m_unsaved);
+                // The schedule is this trainer's own: only the folder's
+                // owner writes, so what it holds is the newest.
+                current.Schedule() = m_progress.Schedule();
                 m_progress = std::move(current);
                 m_stamp = reread.stamp;
             }

@@ -35,10 +35,15 @@ public:
     // The progress, read from the file on the first call.
     const Progress& Get();
 
+    // The schedule of "Schwächen üben", read with the progress; a change
+    // goes out with the next save.
+    PracticeSchedule& Schedule();
+
     // Counts one checked answer today and saves.
     void Record(std::string_view verbClass, const TaskCode& code, bool right);
-    // Keeps the run's mark when at least one answer was checked, and saves
-    // at once, with anything still waiting.
+    // Keeps the run's mark when at least one answer was checked, and saves.
+    // Called again in the same run ("Bewertung", then the close), it brings
+    // the run's one line up to date instead of adding another.
     void EndRun(std::int32_t right, std::int32_t tasks, std::int32_t checked);
     // Saves now what is waiting for the scheduled save; nothing when nothing is.
     void Flush();
@@ -75,6 +80,7 @@ private:
     bool m_savePending = false;
     Scheduler m_scheduler;
     bool m_writable = true;
+    bool m_runKept = false;  // this run's mark is the newest in m_progress
     ProgressFileResult m_load;
     ProgressFileResult m_save;
     FileStamp m_stamp;   // the file's version as last read or written

@@ -1,0 +1,158 @@
+#include "core/trainer/practice/PracticeSchedule.h"
+
+#include "core/trainer/exercise/AnswerDescription.h"
+#include "core/trainer/exercise/Draw.h"
+#include "core/trainer/exercise/TaskDraw.h"
+#include "core/trainer/practice/PracticeChoice.h"
+#include "core/trainer/practice/Progress.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+namespace {
+
+template <typename Number>
+bool ParseWhole(std::string_view text, Number& value)
+{
+    if (text.empty())
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// The first word of `line` and the rest after one blank.
+std::string_view TakeWord(std::string_view& line)
+{
+    const std::size_t blank = line.find(' ');
+    const std::string_view word = line.substr(0, blank);
+    line = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
+    return word;
+}
+
+} // namespace
+
+std::uint32_t PracticeSchedule::Gap(std::uint8_t level)
+{
+    constexpr std::uint32_t kGaps[kTopLevel + 1] = {0, 3, 6, 15, 40, 100};
+    return kGaps[std::min<std::uint8_t>(level, kTopLevel)];
+}
+
+void PracticeSchedule::Record(std::string_view verb, const TaskCode& code, bool right)
+{
+    Box box = Find(verb, code);
+    if (!right)
+        box.level = 1;
+    else if (box.level == 0)
+        box.level = 3;
+    else
+        box.level = static_cast<std::uint8_t>(std::min<int>(box.level + 1, kTopLevel));
+    box.due = m_clock + Gap(box.level);
+    Set(verb, code, box);
+}
+
+PracticeSchedule::Box PracticeSchedule::Find(std::string_view verb, const TaskCode& code) const
+{
+    const int index = Progress::CellIndex(code);
+    const auto it = m_boxes.find(verb);
+    if (index < 0 || it == m_boxes.end())
+        return {};
+    return it->second[static_cast<std::size_t>(index)];
+}
+
+void PracticeSchedule::Set(std::string_view verb, const TaskCode& code, Box box)
+{
+    const int index = Progress::CellIndex(code);
+    if (index < 0 || verb.empty())
+        return;
+    auto it = m_boxes.find(verb);
+    if (it == m_boxes.end())
+        it = m_boxes.emplace(std::string(verb), std::array<Box, 72>{}).first;
+    it->second[static_cast<std::size_t>(index)] = box;
+}
+
+TaskCode PracticeSchedule::DrawScheduled(CRandom& random, const PracticeChoice& choice, std::string_view verb,
+                                         const Progress* history) const
+{
+    // The allowed cells in the order of AllTaskCodes; the most overdue of
+    // the due ones, the soonest of the others, and the never asked.
+    std::optional<TaskCode> due, soonest;
+    Box dueBox, soonestBox;
+    std::vector<TaskCode> fresh;
+    for (const TaskCode& code : AllTaskCodes()) {
+        if (!choice.HasTense(code.tense) || !choice.HasVoice(code.voice))
+            continue;
+        const Box box = Find(verb, code);
+        if (box.level == 0) {
+            fresh.push_back(code);
+            continue;
+        }
+        const auto earlier = [](const Box& a, const Box& b) {
+            return a.due < b.due || (a.due == b.due && a.level < b.level);
+        };
+        if (box.due <= m_clock) {
+            if (!due || earlier(box, dueBox))
+                due = code, dueBox = box;
+        } else if (!soonest || earlier(box, soonestBox)) {
+            soonest = code, soonestBox = box;
+        }
+    }
+    const std::uint32_t share = ScaleDraw(random.Next(), 4);
+    if (due && (fresh.empty() || share != 0))
+        return *due;
+    if (!fresh.empty())
+        return history ? DrawWeighted(random, fresh, *history)
+                       : fresh[ScaleDraw(random.Next(), static_cast<std::uint32_t>(fresh.size()))];
+    return soonest ? *soonest : *due;
+}
+
+std::string FormatScheduleLines(const PracticeSchedule& schedule)
+{
+    if (schedule.Empty())
+        return {};
+    std::string out = "clock " + std::to_string(schedule.Clock()) + "\r\n";
+    for (const auto& [verb, boxes] : schedule.Verbs()) {
+        for (const TaskCode& code : AllTaskCodes()) {
+            const PracticeSchedule::Box& box = boxes[static_cast<std::size_t>(Progress::CellIndex(code))];
+            if (box.level == 0)
+                continue;
+            out += "box " + std::to_string(code.person) + ' ' + std::to_string(code.number) + ' ' +
+                   std::to_string(code.tense) + ' ' + std::to_string(code.voice) + ' ' + std::to_string(box.level) +
+                   ' ' + std::to_string(box.due) + ' ' + verb + "\r\n";
+        }
+    }
+    return out;
+}
+
+bool IsScheduleLine(std::string_view line)
+{
+    const std::string_view kind = TakeWord(line);
+    return kind == "clock" || kind == "box";
+}
+
+bool ParseScheduleLine(std::string_view line, PracticeSchedule& schedule)
+{
+    const std::string_view kind = TakeWord(line);
+    if (kind == "clock") {
+        std::uint32_t clock = 0;
+        if (!ParseWhole(line, clock))
+            return false;
+        // Two clocks (files written together): the later one counts.
+        schedule.SetClock(std::max(schedule.Clock(), clock));
+        return true;
+    }
+    if (kind != "box")
+        return false;
+    TaskCode code{};
+    unsigned level = 0;
+    PracticeSchedule::Box box;
+    if (!ParseWhole(TakeWord(line), code.person) || !ParseWhole(TakeWord(line), code.number) ||
+        !ParseWhole(TakeWord(line), code.tense) || !ParseWhole(TakeWord(line), code.voice) ||
+        !ParseWhole(TakeWord(line), level) || !ParseWhole(TakeWord(line), box.due))
+        return false;
+    if (Progress::CellIndex(code) < 0 || level < 1 || level > PracticeSchedule::kTopLevel || line.empty())
+        return false;
+    box.level = static_cast<std::uint8_t>(level);
+    schedule.Set(line, code, box);
+    return true;
+}
