@@ -149,6 +149,49 @@ private slots:
         QVERIFY2(first.waitForFinished(20000), "the first trainer did not end");
         QCOMPARE(ReadBytes(list), both);
     }
+
+    // Started again while the first one still ends (its closing pause): the
+    // new one waits for it instead of opening the list read-only, and a verb
+    // added at once is kept.
+    void restartWhileTheFirstEnds()
+    {
+        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run through xvfb-run");
+        QTemporaryDir dir;
+        const QString list = dir.filePath("Morvado.txt");
+        WriteBytes(list, "amare,amavi,amatus,-1\r\n");
+        QProcess first;
+        first.setWorkingDirectory(dir.path());
+        first.setProcessChannelMode(QProcess::ForwardedChannels);
+        first.start(QStringLiteral(MORVADO_BINARY), {QStringLiteral("/Embedding")});
+        QVERIFY(first.waitForStarted());
+        const QString closing = MainWindow(first.processId());
+        QVERIFY2(!closing.isEmpty(), "no main window");
+        QVERIFY(SendClose(closing));
+        QTest::qWait(500);
+        QCOMPARE(first.state(), QProcess::Running);  // still in its closing pause
+
+        QProcess second;
+        second.setWorkingDirectory(dir.path());
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(QStringLiteral(MORVADO_BINARY), {QStringLiteral("/Embedding")});
+        QVERIFY(second.waitForStarted());
+        const QString window = MainWindow(second.processId());
+        QVERIFY2(!window.isEmpty(), "the second trainer shows no window");
+        QVERIFY2(first.waitForFinished(20000), "the first trainer did not end");
+        Xdotool({"windowfocus", "--sync", window});
+        QTest::qWait(300);
+        Retype("audire");
+        Keys({"Tab"});
+        Retype("audivi");
+        Keys({"Tab"});
+        Retype("auditus");
+        Keys({"Tab", "space"});
+        const QByteArray both("amare,amavi,amatus,-1\r\naudire,audivi,auditus,-1\r\n");
+        QTRY_COMPARE(ReadBytes(list), both);
+        QVERIFY(SendClose(window));
+        QVERIFY2(second.waitForFinished(20000), "the second trainer did not end");
+        QCOMPARE(ReadBytes(list), both);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListFileEndToEnd)

@@ -58,7 +58,8 @@ VerbListStore::Ownership VerbListStore::Lock()
     char absolute[PATH_MAX];
     m_folder = ::realpath(folder.c_str(), absolute) ? std::string(absolute) : folder;
     m_lockFd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_lockFd < 0 && errno == EACCES) {
+    const bool closedFolder = m_lockFd < 0 && errno == EACCES;
+    if (closedFolder) {
         // A folder we may enter and write but not read: a lock file in it,
         // which every trainer in such a folder takes the same way.
         const mode_t mask = ::umask(0);
@@ -67,7 +68,9 @@ VerbListStore::Ownership VerbListStore::Lock()
                           0666 & ~mask);
     }
     if (m_lockFd < 0) {
-        m_ownership = Unlockable;
+        // A folder that does not exist (yet), as behind a link to nowhere,
+        // holds no list another trainer could write: run as owner.
+        m_ownership = closedFolder ? Unlockable : NoLocking;
         return m_ownership;
     }
     if (!TryLock() && m_ownership == NoLocking) {
