@@ -44,6 +44,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every code of the task holds this before the first task: outside every range.
 inline constexpr std::int32_t kNoTask = -99;
@@ -79,6 +80,11 @@ public:
     // list, and the cursor goes to the first of them.
     void LoadVerbs(const std::function<void(VerbList&)>& read);
     const VerbList& Verbs() const { return m_verbs; }
+    // What the check of the list read at start found, for one message: "-ere"
+    // verbs without class that got the lexicon's (the list then counts as
+    // changed), and the numbers of the verbs the trainer will not ask
+    // (CheckVerb), which stay in the list as they are. Empty when all is well.
+    std::string LoadCheckText() const;
     // The list differs from what was last saved.
     bool ListChanged() const { return m_listChanged; }
     void ListSaved() { m_listChanged = false; }
@@ -142,6 +148,14 @@ private:
     // not apply, the stem is empty and there is no class, so nothing of an
     // earlier verb is kept.
     void UpdateStems(const VerbEntry& verb);
+
+    struct LoadCheck {
+        std::uint32_t classesFromLexicon = 0;
+        std::vector<std::uint32_t> refused;  // list positions, counted from 1
+        std::string firstRefusal;
+    };
+    LoadCheck CheckListVerbs();
+    LoadCheck m_loadCheck;
 
     VerbList m_verbs;
     VerbList::Position m_current;

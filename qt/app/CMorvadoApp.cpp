@@ -111,6 +111,12 @@ void CMorvadoApp::TellListProblems()
                std::string("\nDamit diese Zeilen nicht verloren gehen, wird die Verbliste in dieser Sitzung "
                            "nicht gespeichert."_ansi);
     }
+    // The check of the verbs themselves comes with it, in the same message.
+    if (const std::string checked = m_trainer.LoadCheckText(); !checked.empty()) {
+        if (!text.empty())
+            text += "\n\n";
+        text += std::string("In der Verbliste "_ansi) + kListName + ": " + checked;
+    }
     if (text.empty())
         return;
     // The message takes the first click, which the start picture would

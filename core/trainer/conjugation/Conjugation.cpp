@@ -1,6 +1,7 @@
 #include "core/trainer/conjugation/Conjugation.h"
 
 #include "core/trainer/Endings.h"
+#include "core/trainer/conjugation/Compounds.h"
 #include "core/trainer/conjugation/EndingTables.h"
 #include "core/trainer/conjugation/FormBuilder.h"
 #include "core/trainer/conjugation/Stems.h"
@@ -99,7 +100,8 @@ FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task)
 {
     if (!IsInRange(task))
         return NoForm(no_form::kNoSuchTask);
-    const endings::TableVerb* table = endings::FindTableVerb(verb.infinitive);
+    const std::optional<endings::TableVerb> found = FindConjugationTable(verb.infinitive);
+    const endings::TableVerb* table = found ? &*found : nullptr;
     if (task.voice == kPassive) {
         if (auto why = WhyNoPassive(verb, table))
             return NoForm(*why);
@@ -113,7 +115,8 @@ FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task)
 
 bool HasPassive(const VerbEntry& verb)
 {
-    return !WhyNoPassive(verb, endings::FindTableVerb(verb.infinitive));
+    const std::optional<endings::TableVerb> found = FindConjugationTable(verb.infinitive);
+    return !WhyNoPassive(verb, found ? &*found : nullptr);
 }
 
 bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view answer)
@@ -145,8 +148,8 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
 
 InfinitiveKind ClassifyInfinitive(std::string_view infinitive)
 {
-    if (const endings::TableVerb* verb = endings::FindTableVerb(infinitive);
-        verb != nullptr && endings::RowsForVoice(*verb->table, kActive) > 0)
+    if (const std::optional<endings::TableVerb> verb = FindConjugationTable(infinitive);
+        verb && endings::RowsForVoice(*verb->table, kActive) > 0)
         return InfinitiveKind::kIrregular;
     if (EndsIn(infinitive, "are") || EndsIn(infinitive, "ire"))
         return InfinitiveKind::kRegular;

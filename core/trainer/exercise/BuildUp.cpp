@@ -1,6 +1,7 @@
 #include "core/trainer/exercise/BuildUp.h"
 
 #include "core/text/Windows1252.h"
+#include "core/trainer/conjugation/Compounds.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/conjugation/EndingTables.h"
 #include "core/trainer/conjugation/FormBuilder.h"
@@ -107,7 +108,8 @@ Built TableForm(const endings::TableVerb& verb, const FormPieces& form)
 // unless they make up `form` exactly.
 std::optional<Built> Describe(const VerbEntry& verb, const TaskCode& task, std::string_view form)
 {
-    const endings::TableVerb* table = endings::FindTableVerb(verb.infinitive);
+    const std::optional<endings::TableVerb> found = FindConjugationTable(verb.infinitive);
+    const endings::TableVerb* table = found ? &*found : nullptr;
     const VerbStems derived = DeriveStems(verb);
     const StemSet& stems = derived.stems;
     const std::optional<FormPieces> pieces = FindFormPieces(stems, table, task);

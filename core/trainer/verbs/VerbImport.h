@@ -1,8 +1,10 @@
 // The checks a verb passes before it enters the learner's list, and the form
 // it is stored in; "hinzufügen" applies them to the verb typed, "Verbliste
 // öffnen" to each verb of another list file. The import adds no verb already
-// in the list (all four fields equal), nor one that stands twice in the
-// file. Window-free.
+// in the list (the same infinitive and perfect), nor one that stands twice
+// in the file; an "-ere" line without class whose verb the lexicon knows
+// gets the lexicon's class, and then passes the checks of CheckVerb
+// (VerbCheck.h). Window-free.
 #pragma once
 
 #include "core/trainer/verbs/VerbList.h"
@@ -30,6 +32,7 @@ struct ImportCounts {
     std::uint32_t added = 0;
     std::uint32_t failedChecks = 0;  // lines whose verb fails the entry checks
     std::uint32_t duplicates = 0;    // lines whose verb is in the list already
+    std::uint32_t classesFromLexicon = 0;  // "-ere" lines without class given the lexicon's
 };
 
 // Appends to `list` the verbs of `from` that pass the checks and are not in
