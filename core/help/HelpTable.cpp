@@ -69,6 +69,8 @@ constexpr std::array kTable{
                      "Jedes Feld ist eine Form: grün, wenn Sie sie meist \n richtig lösen, rot, wenn meist falsch, grau, wenn \n sie noch nie dran war. Zeigen Sie mit der Maus \n auf ein Feld, um die Zahlen zu sehen."_ansi},
     ControlHelpEntry{IDC_PRACTICE_RUNS, "Letzte Bewertungen - Hilfe"_ansi,
                      "Hier stehen die Noten Ihrer letzten \n Übungen mit ihrem Tag."_ansi},
+    ControlHelpEntry{IDC_MEANING, "Bedeutung - Hilfe"_ansi,
+                     "Hier steht, was das Verb auf Deutsch bedeutet, \n wenn Morvado es in seinem Lexikon findet."_ansi},
 };
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),

@@ -27,6 +27,15 @@ bool AllOfThem(std::string_view infinitive, bool LexiconVerb::*flag)
 
 } // namespace
 
+std::string DeponentRefusal(std::string_view infinitive, std::string_view perfect)
+{
+    if (AllOfThem(infinitive, &LexiconVerb::deponent))
+        return Quoted(infinitive) + " ist ein Deponens; Deponentien kann Morvado noch nicht abfragen";
+    if ((perfect.empty() || perfect.back() != 'i') && AllOfThem(infinitive, &LexiconVerb::semiDeponent))
+        return Quoted(infinitive) + " ist ein Semideponens; Semideponentien kann Morvado noch nicht abfragen";
+    return {};
+}
+
 std::string ParticipleRefusal(std::string_view participle)
 {
     if (participle.empty())
@@ -53,13 +62,10 @@ std::string CheckVerb(const VerbEntry& verb)
     // so the lexicon is asked only for a verb refused anyway: a list of
     // good verbs is checked without it.
     const std::string_view refusal = EntryRefusal(verb);
-    if (!refusal.empty() && AllOfThem(verb.infinitive, &LexiconVerb::deponent))
-        return Quoted(verb.infinitive) + " ist ein Deponens; Deponentien kann Morvado noch nicht abfragen";
-    if (!refusal.empty() && AllOfThem(verb.infinitive, &LexiconVerb::semiDeponent))
-        return Quoted(verb.infinitive) +
-               " ist ein Semideponens; Semideponentien kann Morvado noch nicht abfragen";
-    if (!refusal.empty())
-        return std::string(refusal);
+    if (!refusal.empty()) {
+        const std::string deponent = DeponentRefusal(verb.infinitive, verb.perfect);
+        return deponent.empty() ? std::string(refusal) : deponent;
+    }
     if (!HasNeededClass(verb))
         return std::string(no_form::kClassNotChosen);
     return ParticipleRefusal(verb.participle);

@@ -29,6 +29,11 @@
 // passive.
 std::string CheckVerb(const VerbEntry& verb);
 
+// "„hortari“ ist ein Deponens; ..." for an infinitive every verb of which the
+// lexicon knows as a deponent (or as a semi-deponent, when `perfect` is no
+// active perfect in "i"); empty otherwise.
+std::string DeponentRefusal(std::string_view infinitive, std::string_view perfect);
+
 // The sentence for a participle that is not one in "-us"; empty for one that
 // is, and for an empty participle.
 std::string ParticipleRefusal(std::string_view participle);

@@ -48,6 +48,8 @@ enum ControlId : int {
     IDC_PRACTICE_WEAK = 1031,        // "Schwächen üben"
     IDC_PRACTICE_MAP = 1032,         // the progress picture
     IDC_PRACTICE_RUNS = 1033,        // the marks of the last runs
+
+    IDC_MEANING = 1040,              // the German meaning of the verb shown, from the lexicon
 };
 
 enum StringId : int {

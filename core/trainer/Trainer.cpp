@@ -318,9 +318,12 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     if (verdict.right) {
         if (pending)
             ++m_correctCount;
+        if (IsVariantForm(shown, task, verdict.solution, answer))
+            verdict.status = std::string("auch richtig; die Schulform ist „"_ansi) + verdict.solution + std::string("“"_ansi);
         return verdict;
     }
-    verdict.status = DescribeWrongAnswer(answer, [&shown](const TaskCode& code) { return ConjugateVerb(shown, code).form; });
+    // The feminine and neuter (amata est) and the variants are named too.
+    verdict.status = DescribeWrongAnswerBy(answer, [&shown, answer](const TaskCode& code) { return IsAcceptedAnswer(shown, code, answer); });
     if (verdict.status.empty())
         verdict.status = DescribeNearMiss(answer, verdict.solution);
     return verdict;

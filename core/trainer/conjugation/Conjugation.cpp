@@ -125,9 +125,35 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
     return built.form && IsAcceptedAnswer(verb, task, *built.form, answer);
 }
 
+bool IsVariantForm(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer)
+{
+    if (!IsInRange(task) || task.voice != kActive || !IsPerfectSystem(task.tense) || answer == solution)
+        return false;
+    const std::optional<std::string> stem = DerivePerfectStem(verb.perfect);
+    if (!stem || stem->empty() || !solution.starts_with(*stem))
+        return false;
+    const std::string_view ending = solution.substr(stem->size());
+    const auto is = [&answer](std::string_view a, std::string_view b) {
+        return answer.size() == a.size() + b.size() && answer.starts_with(a) && answer.ends_with(b);
+    };
+    // amaverunt → amavere
+    if (task.tense == kPerfect && ending == "erunt" && is(*stem, "ere"))
+        return true;
+    if (stem->size() < 2 || stem->back() != 'v')
+        return false;
+    const std::string_view shortStem = std::string_view(*stem).substr(0, stem->size() - 1);
+    const char vowel = shortStem.back();
+    // amav-isti → ama-sti, amav-erunt → ama-runt, audiv-isti → audi-sti
+    if ((ending.starts_with("is") || ending.starts_with("er")) && std::string_view("aeio").find(vowel) != std::string_view::npos &&
+        is(shortStem, ending.substr(1)))
+        return true;
+    // audiv-it → audi-it, audiv-erunt → audi-erunt
+    return vowel == 'i' && is(shortStem, ending);
+}
+
 bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer)
 {
-    if (answer == solution)
+    if (answer == solution || IsVariantForm(verb, task, solution, answer))
         return true;
     if (!IsInRange(task) || task.voice != kPassive || !IsPerfectSystem(task.tense))
         return false;
