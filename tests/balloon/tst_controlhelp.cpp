@@ -50,7 +50,7 @@ private slots:
             ids << e.id;
         QCOMPARE(ids, (QList<int>{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 1009, 1010,
                                   1011, 1013, 1017, 1018, 1019, 1020,
-                                  1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033}));
+                                  1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1040}));
         QVERIFY(!FindControlHelp(IDC_PROMPT));
         QVERIFY(!FindControlHelp(IDC_RESULT));
         QVERIFY(!FindControlHelp(0));
