@@ -173,7 +173,11 @@ def main():
         if answer is None or solution is None:
             return
         pane = next(a for a in by_role(frame, pyatspi.ROLE_STATUS_BAR)).get_child_at_index(0)
-        prompt = next(a for a in by_role(frame, pyatspi.ROLE_LABEL) if extents(a)[2] > 200)
+        # The question's label: the wide label beside "neue Aufgabe" (another
+        # wide label, the verb's meaning, stands in the verb's group).
+        task_row = extents(button(frame, "neue Aufgabe"))[1]
+        prompt = min((a for a in by_role(frame, pyatspi.ROLE_LABEL) if extents(a)[2] > 200),
+                     key=lambda a: abs(extents(a)[1] - task_row))
 
         def answer_task(choose):
             """Poses a task, types the answer `choose` gives for its question
