@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <vector>
 
@@ -39,13 +40,24 @@ std::vector<LexiconVerb> Parse(std::string_view text)
     return verbs;
 }
 
+std::atomic<bool> s_read{false};
+
 const std::vector<LexiconVerb>& Table()
 {
-    static const std::vector<LexiconVerb> table = Parse(std::string_view(kLexiconText, kLexiconTextSize));
+    static const std::vector<LexiconVerb> table = [] {
+        std::vector<LexiconVerb> parsed = Parse(std::string_view(kLexiconText, kLexiconTextSize));
+        s_read = true;
+        return parsed;
+    }();
     return table;
 }
 
 } // namespace
+
+bool IsLexiconRead()
+{
+    return s_read;
+}
 
 std::span<const LexiconVerb> LexiconVerbs()
 {

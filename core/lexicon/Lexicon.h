@@ -30,6 +30,9 @@ struct LexiconVerb {
     bool HasPassive() const { return !participle.empty(); }
 };
 
+// Whether the table has been parsed yet (by the first lookup).
+bool IsLexiconRead();
+
 // Every verb, sorted by infinitive.
 std::span<const LexiconVerb> LexiconVerbs();
 

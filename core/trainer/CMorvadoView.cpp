@@ -9,10 +9,9 @@
 CMorvadoView::CMorvadoView(Trainer& trainer, ListKeeper& keeper)
     : CFormView(IDD), m_trainer(trainer), m_keeper(keeper)
 {
-    ShowVerb(m_trainer.CurrentVerb());
     // The lexicon is not read for the first paint: the first verb's meaning
     // appears with the first step through the list or the first task.
-    m_meaning.clear();
+    ShowVerb(m_trainer.CurrentVerb(), false);
 }
 
 void CMorvadoView::DoDataExchange(CDataExchange* dx)
@@ -95,7 +94,7 @@ VerbEntry CMorvadoView::ShownVerb() const
     return {m_infinitive, m_perfect, m_participle, m_conjugation};
 }
 
-void CMorvadoView::ShowVerb(const VerbEntry& verb)
+void CMorvadoView::ShowVerb(const VerbEntry& verb, bool withMeaning)
 {
     m_infinitive = verb.infinitive;
     m_perfect = verb.perfect;
@@ -103,7 +102,9 @@ void CMorvadoView::ShowVerb(const VerbEntry& verb)
     m_conjugation = verb.conjugation;
     m_shownPerfect = m_perfect;
     m_shownParticiple = m_participle;
-    ShowMeaning();
+    m_meaning.clear();
+    if (withMeaning)
+        ShowMeaning();
 }
 
 void CMorvadoView::ShowMeaning()

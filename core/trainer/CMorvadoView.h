@@ -33,9 +33,10 @@ public:
     // The trainer this form shows.
     Trainer& GetTrainer() const { return m_trainer; }
     // Puts `verb` into the members of the three fields and the radio
-    // buttons, and its meaning; the window shows it at the next
+    // buttons, and its meaning unless `withMeaning` is false (which leaves
+    // the lexicon unread); the window shows it at the next
     // UpdateData(false). The fields count as not typed into from here on.
-    void ShowVerb(const VerbEntry& verb);
+    void ShowVerb(const VerbEntry& verb, bool withMeaning = true);
 
     void OnAddVerb();
     void OnPreviousVerb();

@@ -4,6 +4,7 @@
 // by Ctrl+O and at the start.
 #include "tests/support/TextHelpers.h"
 #include "tests/support/TrainerHarness.h"
+#include "core/lexicon/Lexicon.h"
 
 namespace {
 
@@ -37,6 +38,21 @@ class TestLexiconForm : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, before any lookup in this process: a start with a list of good
+    // verbs, its first paint and its browsing buttons' state do not read the
+    // lexicon; the first step through the list does.
+    void startDoesNotReadTheLexicon()
+    {
+        QVERIFY(!IsLexiconRead());
+        TrainerHarness trainer(QByteArray("audire,audivi,auditus,-1\r\nregere,rexi,rectus,1\r\ninterire,interii,,-1\r\n"));
+        QCoreApplication::processEvents();
+        QVERIFY(!IsLexiconRead());
+        QCOMPARE(trainer.text(IDC_MEANING), QString());
+        trainer.click(IDC_NEXT_VERB);
+        QVERIFY(IsLexiconRead());
+        QCOMPARE(trainer.text(IDC_MEANING), QString::fromUtf8("Bedeutung: richten"));
+    }
+
     // The parts, the class and the meaning from the lexicon; a verb without
     // passive gets no participle.
     void leavingTheInfinitiveFills_data()
