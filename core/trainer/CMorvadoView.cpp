@@ -186,7 +186,11 @@ std::string CMorvadoView::FillFromLexicon()
         differs += differs.empty() ? "Das Lexikon hat " : ", ";
         differs += what;
     };
-    const auto quoted = [](std::string_view text) { return std::string("„"_ansi) + std::string(text) + std::string("“"_ansi); };
+    const auto quoted = [](std::string_view text) {
+        std::string result("„"_ansi);
+        result.append(text).append("“"_ansi);
+        return result;
+    };
     if (perfectTyped && m_perfect != known->perfect)
         note("als Perfekt " + quoted(known->perfect));
     if (participleTyped && m_participle != known->participle)

@@ -143,7 +143,8 @@ std::string Trainer::LoadCheckText() const
         text += std::string(m_loadCheck.refused.size() == 1
                                 ? " der Liste kann Morvado nicht richtig konjugieren; es bleibt in der Liste, wird aber nicht abgefragt."_ansi
                                 : " der Liste kann Morvado nicht richtig konjugieren; sie bleiben in der Liste, werden aber nicht abgefragt."_ansi);
-        text += "\n" + std::string(m_loadCheck.refused.size() == 1 ? "Grund: " : "Zum Beispiel: ") + m_loadCheck.firstRefusal;
+        text += m_loadCheck.refused.size() == 1 ? "\nGrund: " : "\nZum Beispiel: ";
+        text += m_loadCheck.firstRefusal;
     }
     return text;
 }
