@@ -120,6 +120,7 @@ private slots:
         const VerbEntry& verb = StarterVerbs()[index];
         QVERIFY(ClassifyInfinitive(verb.infinitive) != InfinitiveKind::kNone);
         QCOMPARE(HasPassive(verb), !verb.participle.empty());
+        QCOMPARE(QString::fromStdString(CheckVerb(verb)), QString());
 
         int handWritten = 0;
         for (const TaskCode& code : AllTaskCodes()) {
