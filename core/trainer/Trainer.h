@@ -6,6 +6,7 @@
 //                          mechanism that reads them (regular and irregular verbs)
 //   core/trainer/exercise/ task draws, questions, naming an answer, build-up, grade
 //   core/trainer/practice/ the practice choice and the learner's progress
+//   core/lexicon/          the built-in verb lexicon and the one verb check
 //   core/trainer/Trainer   this class: the trainer's state and rules
 //   core/trainer/CMorvadoView  the form's adapter: reads the fields, calls
 //                          Trainer once, writes the result back (on a site)
