@@ -79,6 +79,8 @@ constexpr std::array kTable{
                      "Schließt dieses Fenster (auch mit Esc). \n Ihre Wahl bleibt erhalten."_ansi},
     ControlHelpEntry{IDC_PRACTICE_CELL, "Gewähltes Feld - Hilfe"_ansi,
                      "Hier steht, was das gewählte Feld des Lernstands \n zeigt. Mit den Pfeiltasten wählen Sie ein anderes."_ansi},
+    ControlHelpEntry{IDC_MEANING, "Bedeutung - Hilfe"_ansi,
+                     "Hier steht, was das Verb auf Deutsch bedeutet, \n wenn Morvado es in seinem Lexikon findet."_ansi},
 };
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),

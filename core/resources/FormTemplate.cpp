@@ -43,6 +43,8 @@ constexpr DialogItem kTrainerForm[] = {
     {K::PushButton,     IDC_PREVIOUS_VERB, "<",                                  0,          78, 114,  51, 15, _, T, _},
     {K::PushButton,     IDC_NEXT_VERB,     ">",                                  0,         132, 114,  51, 15, _, T, _},
     {K::PushButton,     IDC_DELETE_VERB,   "löschen"_ansi,                       0,         186, 114,  51, 15, _, T, _},
+    // Under the participle, above the buttons: what the verb means.
+    {K::TextLeft,       IDC_MEANING,       "",                                   0,          99, 105, 204,  9, G, _, _},
 };
 
 constexpr DialogTemplate kTemplates[] = {

@@ -53,6 +53,7 @@ enum ControlId : int {
     IDC_PRACTICE_LENIENT = 1036,     // "Groß-/Kleinschreibung und Leerzeichen nicht werten"
     IDC_PRACTICE_CLOSE = 1037,       // "Schließen"
     IDC_PRACTICE_CELL = 1038,        // the progress picture's current cell in words
+    IDC_MEANING = 1040,              // the German meaning of the verb shown, from the lexicon
 };
 
 enum StringId : int {

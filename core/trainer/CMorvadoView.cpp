@@ -1,13 +1,17 @@
 #include "core/trainer/CMorvadoView.h"
 
 #include "core/help/ControlHelp.h"
+#include "core/lexicon/Lexicon.h"
+#include "core/lexicon/VerbCheck.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/text/Windows1252.h"
 
 CMorvadoView::CMorvadoView(Trainer& trainer, ListKeeper& keeper)
     : CFormView(IDD), m_trainer(trainer), m_keeper(keeper)
 {
-    ShowVerb(m_trainer.CurrentVerb());
+    // The lexicon is not read for the first paint: the first verb's meaning
+    // appears with the first step through the list or the first task.
+    ShowVerb(m_trainer.CurrentVerb(), false);
 }
 
 void CMorvadoView::DoDataExchange(CDataExchange* dx)
@@ -22,6 +26,7 @@ void CMorvadoView::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_SOLUTION, m_solution);
     DDX_Text(dx, IDC_SCORE, m_score);
     DDX_Text(dx, IDC_EXPLANATION, m_explanation);
+    DDX_Text(dx, IDC_MEANING, m_meaning);
 }
 
 void CMorvadoView::OnInitialUpdate()
@@ -92,12 +97,27 @@ VerbEntry CMorvadoView::ShownVerb() const
     return {m_infinitive, m_perfect, m_participle, m_conjugation};
 }
 
-void CMorvadoView::ShowVerb(const VerbEntry& verb)
+void CMorvadoView::ShowVerb(const VerbEntry& verb, bool withMeaning)
 {
     m_infinitive = verb.infinitive;
     m_perfect = verb.perfect;
     m_participle = verb.participle;
     m_conjugation = verb.conjugation;
+    m_shownPerfect = m_perfect;
+    m_shownParticiple = m_participle;
+    m_meaning.clear();
+    if (withMeaning)
+        ShowMeaning();
+}
+
+void CMorvadoView::ShowMeaning()
+{
+    m_meaning.clear();
+    if (m_infinitive.empty())
+        return;
+    const LexiconVerb* known = FindLexiconVerb(m_infinitive, m_perfect);
+    if (known != nullptr && !known->meaning.empty())
+        m_meaning = std::string("Bedeutung: ") + std::string(known->meaning);
 }
 
 void CMorvadoView::EnableConjugationRadios(bool enable)
@@ -129,9 +149,58 @@ void CMorvadoView::OnInfinitiveKillFocus()
         return;
     UpdateData(true);
     const bool ere = ClassifyInfinitive(m_infinitive) == InfinitiveKind::kRegularEre;
-    m_conjugation = ere ? 0 : -1;
+    // No class is guessed: the lexicon's, or none, and the learner chooses.
+    m_conjugation = -1;
+    const std::string status = FillFromLexicon();
     EnableConjugationRadios(ere);
     UpdateData(false);
+    SetMessageText(status);
+}
+
+std::string CMorvadoView::FillFromLexicon()
+{
+    const bool ere = ClassifyInfinitive(m_infinitive) == InfinitiveKind::kRegularEre;
+    const bool perfectTyped = m_perfect != m_shownPerfect;
+    const bool participleTyped = m_participle != m_shownParticiple;
+    // A perfect the learner typed tells homonyms apart (parere: parui, peperi).
+    const LexiconVerb* known = perfectTyped ? FindLexiconVerb(m_infinitive, m_perfect) : FindLexiconVerb(m_infinitive);
+    std::string status;
+    if (known == nullptr || known->deponent || known->semiDeponent) {
+        m_meaning = known != nullptr && !known->meaning.empty() ? "Bedeutung: " + std::string(known->meaning) : "";
+        if (known != nullptr)
+            return CheckVerb({m_infinitive, m_perfect, m_participle, -1});
+        if (ere)
+            return std::string("„"_ansi) + m_infinitive +
+                   std::string("“ steht nicht im Lexikon: bitte die Konjugation wählen"_ansi);
+        return {};
+    }
+    if (!perfectTyped)
+        m_perfect = std::string(known->perfect);
+    if (!participleTyped)
+        m_participle = std::string(known->participle);
+    if (ere && known->conjugation >= 0)
+        m_conjugation = known->conjugation;
+    m_shownPerfect = perfectTyped ? m_shownPerfect : m_perfect;
+    m_shownParticiple = participleTyped ? m_shownParticiple : m_participle;
+    m_meaning = known->meaning.empty() ? "" : "Bedeutung: " + std::string(known->meaning);
+
+    std::string differs;
+    const auto note = [&differs](std::string_view what) {
+        differs += differs.empty() ? "Das Lexikon hat " : ", ";
+        differs += what;
+    };
+    const auto quoted = [](std::string_view text) {
+        std::string result("„"_ansi);
+        result.append(text).append("“"_ansi);
+        return result;
+    };
+    if (perfectTyped && m_perfect != known->perfect)
+        note("als Perfekt " + quoted(known->perfect));
+    if (participleTyped && m_participle != known->participle)
+        note(known->participle.empty() ? std::string("kein Partizip (kein Passiv)") : "als Partizip " + quoted(known->participle));
+    if (!differs.empty())
+        status = differs + "; verwendet wird Ihre Eingabe.";
+    return status;
 }
 
 void CMorvadoView::SaveChangedList()
@@ -224,6 +293,7 @@ void CMorvadoView::OnNewTask()
     }
     m_prompt = outcome.prompt;
     m_score = m_trainer.ScoreText();
+    ShowMeaning();
     m_answer.clear();
     m_solution.clear();
     m_explanation.clear();

@@ -33,8 +33,10 @@ public:
     // The trainer this form shows.
     Trainer& GetTrainer() const { return m_trainer; }
     // Puts `verb` into the members of the three fields and the radio
-    // buttons; the window shows it at the next UpdateData(false).
-    void ShowVerb(const VerbEntry& verb);
+    // buttons, and its meaning unless `withMeaning` is false (which leaves
+    // the lexicon unread); the window shows it at the next
+    // UpdateData(false). The fields count as not typed into from here on.
+    void ShowVerb(const VerbEntry& verb, bool withMeaning = true);
 
     void OnAddVerb();
     void OnPreviousVerb();
@@ -57,6 +59,7 @@ public:
     std::string m_solution;
     std::string m_score;  // the run's score, "7 von 9 richtig"
     std::string m_explanation;  // the last solution's explanation, whole
+    std::string m_meaning;  // "Bedeutung: ziehen", from the lexicon; empty when unknown
 
 private:
     // The verb the three fields and the radio buttons show, as last read.
@@ -70,6 +73,17 @@ private:
     // verbs), unchanged otherwise.
     void UpdateConjugationRadios();
     void SaveChangedList();
+    // Leaving "Grundform" with an infinitive the lexicon knows: the perfect
+    // and participle the learner has not typed into, and the class. Returns
+    // what the status bar says (where the learner's parts differ, or that
+    // the class must be chosen); empty when nothing is to be said.
+    std::string FillFromLexicon();
+    void ShowMeaning();
+
+    // What the form last put into the perfect and participle fields: a field
+    // that holds something else was typed into, and is the learner's.
+    std::string m_shownPerfect;
+    std::string m_shownParticiple;
 
     Trainer& m_trainer;
     ListKeeper& m_keeper;

@@ -1,5 +1,6 @@
 #include "core/trainer/Trainer.h"
 
+#include "core/lexicon/VerbCheck.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/conjugation/Stems.h"
@@ -81,7 +82,71 @@ void Trainer::LoadVerbs(const std::function<void(VerbList&)>& read)
     read(m_verbs);
     m_current = m_verbs.IsEmpty() ? VerbList::Position() : m_verbs.First();
     m_listChanged = false;
+    m_loadCheck = CheckListVerbs();
     UpdateStems(CurrentVerb());
+}
+
+Trainer::LoadCheck Trainer::CheckListVerbs()
+{
+    LoadCheck check;
+    // An "-ere" verb saved without class gets the lexicon's. Entries are
+    // never edited, so a list that needs one is rebuilt in its order.
+    bool needsClass = false;
+    for (const VerbEntry& verb : m_verbs)
+        needsClass = needsClass || LexiconClass(verb).has_value();
+    if (needsClass) {
+        VerbList fixed;
+        for (const VerbEntry& verb : m_verbs) {
+            VerbEntry entry = verb;
+            if (const std::optional<std::int32_t> klass = LexiconClass(entry)) {
+                entry.conjugation = *klass;
+                ++check.classesFromLexicon;
+            }
+            fixed.Append(std::move(entry));
+        }
+        m_verbs.Clear();
+        for (const VerbEntry& verb : fixed)
+            m_verbs.Append(verb);
+        m_current = m_verbs.First();
+        m_listChanged = true;
+    }
+    std::uint32_t number = 0;
+    for (const VerbEntry& verb : m_verbs) {
+        ++number;
+        if (std::string refusal = CheckVerb(verb); !refusal.empty()) {
+            if (check.refused.empty())
+                check.firstRefusal = std::move(refusal);
+            check.refused.push_back(number);
+        }
+    }
+    return check;
+}
+
+std::string Trainer::LoadCheckText() const
+{
+    std::string text;
+    if (m_loadCheck.classesFromLexicon > 0) {
+        const std::uint32_t n = m_loadCheck.classesFromLexicon;
+        text += std::to_string(n);
+        text += (n == 1 ? " Verb auf „ere“ ohne Konjugation hat sie aus dem Lexikon erhalten."_ansi
+                                            : " Verben auf „ere“ ohne Konjugation haben sie aus dem Lexikon erhalten."_ansi);
+    }
+    if (!m_loadCheck.refused.empty()) {
+        if (!text.empty())
+            text += '\n';
+        text += m_loadCheck.refused.size() == 1 ? "Das Verb Nr. " : "Die Verben Nr. ";
+        for (std::size_t i = 0; i < m_loadCheck.refused.size(); ++i) {
+            if (i > 0)
+                text += i + 1 == m_loadCheck.refused.size() ? " und " : ", ";
+            text += std::to_string(m_loadCheck.refused[i]);
+        }
+        text += std::string(m_loadCheck.refused.size() == 1
+                                ? " der Liste kann Morvado nicht richtig konjugieren; es bleibt in der Liste, wird aber nicht abgefragt."_ansi
+                                : " der Liste kann Morvado nicht richtig konjugieren; sie bleiben in der Liste, werden aber nicht abgefragt."_ansi);
+        text += m_loadCheck.refused.size() == 1 ? "\nGrund: " : "\nZum Beispiel: ";
+        text += m_loadCheck.firstRefusal;
+    }
+    return text;
 }
 
 VerbEntry Trainer::CurrentVerb() const
@@ -117,13 +182,20 @@ KeepOutcome Trainer::SaveList(ListKeeper& keeper)
 
 AddOutcome Trainer::AddVerb(const VerbEntry& typed)
 {
-    if (const std::string_view refusal = EntryRefusal(typed); !refusal.empty())
-        return {false, std::string(refusal)};
+    if (std::string refusal = CheckVerb(typed); !refusal.empty())
+        return {false, std::move(refusal)};
 
     const VerbEntry entry = StoredEntry(typed);
     // A list the reader could not read back is never made.
     if (const std::uint64_t size = VerbListFileSize(m_verbs) + VerbLineSize(entry); size > kVerbListMaxBytes)
         return {false, DescribeListTooBig(size)};
+    // parere, parui and parere, peperi are two verbs; the same infinitive
+    // and perfect twice is one.
+    for (const VerbEntry& listed : m_verbs) {
+        if (listed.infinitive == entry.infinitive && listed.perfect == entry.perfect)
+            return {false, std::string("„"_ansi) + entry.infinitive + ", " + entry.perfect +
+                               std::string("“ steht schon in der Liste"_ansi)};
+    }
     m_current = m_verbs.Append(entry);
     m_listChanged = true;
     UpdateStems(entry);
@@ -205,6 +277,11 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
         return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi), std::nullopt};
     }
 
+    // A participle the engine would take for a perfect passive one
+    // (staturus, ventum, ornata) would teach wrong forms: no task.
+    if (std::string refusal = ParticipleRefusal(shown.participle); !refusal.empty())
+        return {false, {}, std::move(refusal), std::nullopt};
+
     const bool hasPassive = HasPassive(shown);
     // Only the passive chosen, and a verb without one: no task can be posed.
     if (!m_choice.HasVoice(kActive) && !hasPassive) {
@@ -253,6 +330,13 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     UpdateStems(shown);
     const TaskCode& task = m_task;
     FormOutcome outcome = ConjugateVerb(shown, task);
+    // The check's sentence says more than the engine's reason (a deponent,
+    // a participle in -urus), and a form built from a wrong participle is
+    // not shown at all.
+    if (std::string refusal = CheckVerb(shown); !refusal.empty() && (!outcome.form || EntryRefusal(shown).empty())) {
+        verdict.status = std::move(refusal);
+        return verdict;
+    }
     if (!outcome.form) {
         verdict.status = std::move(outcome.reason);
         return verdict;
@@ -281,12 +365,16 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     if (verdict.right) {
         if (pending)
             ++m_correctCount;
-        verdict.status = std::move(nearMiss);
+        if (IsVariantForm(shown, task, verdict.solution, answer))
+            verdict.status = std::string("auch richtig; die Schulform ist „"_ansi) + verdict.solution + std::string("“"_ansi);
+        else
+            verdict.status = std::move(nearMiss);
         return verdict;
     }
     if (pending)
         m_mistakes.push_back({shown.infinitive, task, std::string(answer), verdict.solution});
-    verdict.status = DescribeWrongAnswer(answer, [&shown](const TaskCode& code) { return ConjugateVerb(shown, code).form; });
+    // The feminine and neuter (amata est) and the variants are named too.
+    verdict.status = DescribeWrongAnswerBy(answer, [&shown, answer](const TaskCode& code) { return IsAcceptedAnswer(shown, code, answer); });
     if (verdict.status.empty())
         verdict.status = DescribeNearMiss(answer, verdict.solution);
     return verdict;

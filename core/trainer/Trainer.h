@@ -6,6 +6,7 @@
 //                          mechanism that reads them (regular and irregular verbs)
 //   core/trainer/exercise/ task draws, questions, naming an answer, build-up, grade
 //   core/trainer/practice/ the practice choice and the learner's progress
+//   core/lexicon/          the built-in verb lexicon and the one verb check
 //   core/trainer/Trainer   this class: the trainer's state and rules
 //   core/trainer/CMorvadoView  the form's adapter: reads the fields, calls
 //                          Trainer once, writes the result back (on a site)
@@ -83,6 +84,11 @@ public:
     // list, and the cursor goes to the first of them.
     void LoadVerbs(const std::function<void(VerbList&)>& read);
     const VerbList& Verbs() const { return m_verbs; }
+    // What the check of the list read at start found, for one message: "-ere"
+    // verbs without class that got the lexicon's (the list then counts as
+    // changed), and the numbers of the verbs the trainer will not ask
+    // (CheckVerb), which stay in the list as they are. Empty when all is well.
+    std::string LoadCheckText() const;
     // The list differs from what was last saved.
     bool ListChanged() const { return m_listChanged; }
     void ListSaved() { m_listChanged = false; }
@@ -166,6 +172,14 @@ private:
     void UpdateStems(const VerbEntry& verb);
     // "neue Aufgabe" for `shown`, once the verb is settled.
     TaskOutcome PoseTask(const VerbEntry& shown);
+
+    struct LoadCheck {
+        std::uint32_t classesFromLexicon = 0;
+        std::vector<std::uint32_t> refused;  // list positions, counted from 1
+        std::string firstRefusal;
+    };
+    LoadCheck CheckListVerbs();
+    LoadCheck m_loadCheck;
 
     VerbList m_verbs;
     VerbList::Position m_current;

@@ -169,6 +169,12 @@ void CMorvadoApp::TellListProblems()
                std::string("\nDiese Zeilen bleiben beim Speichern unverändert am Ende der Datei erhalten; "
                            "die Verbliste wird dann als UTF-8 gespeichert."_ansi);
     }
+    // The check of the verbs themselves comes with it, in the same message.
+    if (const std::string checked = m_trainer.LoadCheckText(); !checked.empty()) {
+        if (!text.empty())
+            text += "\n\n";
+        text += std::string("In der Verbliste "_ansi) + kListName + ": " + checked;
+    }
     if (!SettingsNote().empty())
         text += (text.empty() ? "" : "\n") + SettingsNote();
     if (text.empty())

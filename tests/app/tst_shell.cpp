@@ -153,9 +153,10 @@ private slots:
     void closingWritesChangedList()
     {
         TrainerHarness trainer;
-        trainer.type(IDC_INFINITIVE, "amare");
-        trainer.type(IDC_PERFECT, "amavi");
+        // The participle and perfect first: leaving "amare" would fill them.
         trainer.type(IDC_PARTICIPLE, "amatus");
+        trainer.type(IDC_PERFECT, "amavi");
+        trainer.type(IDC_INFINITIVE, "amare");
         trainer.click(IDC_ADD_VERB);
         trainer.close();
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>("amare,amavi,amatus,-1\r\n"));

@@ -108,8 +108,9 @@ private slots:
         trainer.edit(IDC_INFINITIVE)->setText("legere");
         trainer.edit(IDC_PERFECT)->setText("legi!");
         trainer.click(IDC_GRADE);
-        QCOMPARE(trainer.view()->m_conjugation, 0);
-        QVERIFY(trainer.button(IDC_CONJ_E)->isChecked());
+        // legere is consonantal by the lexicon; the typed perfect stays.
+        QCOMPARE(trainer.view()->m_conjugation, 1);
+        QVERIFY(trainer.button(IDC_CONJ_K)->isChecked());
         QCOMPARE(trainer.view()->m_perfect, std::string("legi!"));
         QCOMPARE(trainer.model().Stems().classLetter, 'k');
     }

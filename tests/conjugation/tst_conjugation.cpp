@@ -6,6 +6,7 @@
 #include "tests/conjugation/HandParadigms.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/conjugation/EndingTables.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 
 #include <QTest>
@@ -100,7 +101,10 @@ private slots:
                 continue;
             }
             passiveForms += outcome.form.has_value();
-            if (!passive)
+            // A table verb has none; a compound of ire has one only with a participle.
+            if (!passive && verb.participle.empty() && !endings::FindTableVerb(verb.infinitive))
+                QCOMPARE(U(outcome.reason), U(no_form::kNoParticiple));
+            else if (!passive)
                 QCOMPARE(U(outcome.reason), u"„%1“ hat kein Passiv"_s.arg(U(verb.infinitive)));
         }
         QCOMPARE(passiveForms, passive ? 36 : 0);
@@ -160,8 +164,15 @@ private slots:
         row("efficere fut pass", Verb("efficere", "effeci", "effectus", 2), {1, 1, kFuture1, kPassive}, "efficiar");
         row("facere act 1sg", Verb("facere", "feci", "factus", 2), {1, 1, kPresent, kActive}, "facio");
         row("facere fut act", Verb("facere", "feci", "factus", 2), {2, 1, kFuture1, kActive}, "facies");
-        // Not in the tables: the rule of the ending, as for any verb.
-        row("circumire", Verb("circumire", "circumii", "circumitus"), {3, 2, kPresent, kActive}, "circumiunt");
+        // Not in the tables: by the prefix on ire's forms; ambire and
+        // venire are no compounds of ire.
+        row("circumire", Verb("circumire", "circumii", "circumitus"), {3, 2, kPresent, kActive}, "circumeunt");
+        row("anteire impf", Verb("anteire", "anteii", ""), {1, 1, kImperfect, kActive}, "anteibam");
+        row("ambire", Verb("ambire", "ambivi", "ambitus"), {3, 2, kPresent, kActive}, "ambiunt");
+        row("venire", Verb("venire", "veni", ""), {1, 1, kPresent, kActive}, "venio");
+        row("circumferre", Verb("circumferre", "circumtuli", "circumlatus"), {2, 1, kPresent, kActive}, "circumfers");
+        row("satisfacere pass", Verb("satisfacere", "satisfeci", "satisfactus", 2), {3, 1, kPresent, kPassive},
+            "satisfit");
     }
 
     void compoundForms()
@@ -361,7 +372,11 @@ private slots:
         QTest::newRow("regere") << QByteArray("regere") << ere;
         QTest::newRow("amare") << QByteArray("amare") << regular;
         QTest::newRow("audire") << QByteArray("audire") << regular;
-        QTest::newRow("circumire") << QByteArray("circumire") << regular;
+        QTest::newRow("circumire") << QByteArray("circumire") << irregular;
+        QTest::newRow("interire") << QByteArray("interire") << irregular;
+        QTest::newRow("ambire") << QByteArray("ambire") << regular;
+        QTest::newRow("venire") << QByteArray("venire") << regular;
+        QTest::newRow("calefacere") << QByteArray("calefacere") << ere;
         QTest::newRow("Esse") << QByteArray("Esse") << none;
         QTest::newRow("esse blank") << QByteArray("esse ") << none;
         QTest::newRow("fieri") << QByteArray("fieri") << none;

@@ -161,8 +161,9 @@ private slots:
 
         const QHash<QString, QString> regere = FormsOf(tsv.text, "regere");
         QCOMPARE(regere.size(), 72);
-        QCOMPARE(regere.value("1 1 0 0"), QString());
-        QCOMPARE(regere.value("3 2 1 1"), QString());
+        // Saved without class: the lexicon knows regere is consonantal.
+        QCOMPARE(regere.value("1 1 0 0"), QString("rego"));
+        QCOMPARE(regere.value("3 2 1 1"), QString("regentur"));
         QCOMPARE(regere.value("1 1 -2 0"), QString());
         QCOMPARE(regere.value("1 1 -2 1"), QString("rectus sum"));
         QCOMPARE(FormsOf(tsv.text, QString::fromUtf8("läudare")).value("2 1 -1 0"), QString::fromUtf8("läudabas"));
@@ -170,7 +171,7 @@ private slots:
         const TableRun table = RunTable({}, dir.path());
         QCOMPARE(table.exitCode, 0);
         const qsizetype amare = table.text.indexOf("amare, amavi, amatus\n");
-        const qsizetype regere2 = table.text.indexOf("regere, rexit, rectus\n");
+        const qsizetype regere2 = table.text.indexOf("regere, rexit, rectus (kons.-Konj.)\n");
         const qsizetype laudare = table.text.indexOf(QString::fromUtf8("läudare, laudavi, laudatus\n"));
         QVERIFY(amare == 0 && amare < regere2 && regere2 < laudare);
     }
@@ -201,7 +202,38 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--html", "amare", "amavi", "amatus"};
         QTest::newRow("bad class") << QStringList{"regere", "rexi", "rectus", "x"};
         QTest::newRow("upper-case class") << QStringList{"regere", "rexi", "rectus", "K"};
-        QTest::newRow("ere without class") << QStringList{"regere", "rexi", "rectus"};
+        QTest::newRow("unknown ere without class") << QStringList{"blaterere", "blateravi", ""};
+    }
+
+    // The class from the lexicon where it is left out; a participle that is
+    // not one in -us, and a deponent, exit with 4 and the German sentence.
+    void lexiconRules_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("trahere, class from the lexicon") << QStringList{"--tsv", "trahere", "traxi", "tractus"} << 0
+                                                         << QString("trahere\t1\t1\t0\t0\ttraho");
+        QTest::newRow("staturus") << QStringList{"stare", "steti", "staturus"} << 4
+                                  << QString::fromUtf8("„staturus“ ist ein Partizip Futur Aktiv.");
+        QTest::newRow("ventum") << QStringList{"venire", "veni", "ventum"} << 4
+                                << QString::fromUtf8("„ventum“ ist ein Supinum");
+        QTest::newRow("ornata") << QStringList{"ornare", "ornavi", "ornata"} << 4
+                                << QString::fromUtf8("„ornata“ ist die weibliche Form.");
+        QTest::newRow("hortari") << QStringList{"hortari", "hortatus", ""} << 4
+                                 << QString::fromUtf8("„hortari“ ist ein Deponens");
+    }
+
+    void lexiconRules()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        const TableRun run = RunTable(arguments, m_dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2((exitCode == 0 ? run.text : run.err).contains(said), qPrintable(run.err + run.text));
+        if (exitCode != 0)
+            QVERIFY(run.text.isEmpty());
     }
 
     void usageErrors()

@@ -2,6 +2,9 @@
 // as the trainer asks it, against paradigms written out by hand where there
 // is one for the verb, and otherwise against the hand-written paradigm of its
 // class's model verb with the stems exchanged ("laudare goes like amare").
+// A sample of the built-in lexicon is checked the same way.
+#include "core/lexicon/Lexicon.h"
+#include "core/lexicon/VerbCheck.h"
 #include "core/resources/StarterVerbs.h"
 #include "tests/conjugation/HandParadigms.h"
 #include "tests/support/TextHelpers.h"
@@ -96,6 +99,8 @@ std::optional<std::string> ByAnalogy(const VerbEntry& verb, const TaskCode& code
 
 } // namespace
 
+Q_DECLARE_METATYPE(VerbEntry)
+
 class TestStarterVerbs : public QObject {
     Q_OBJECT
 
@@ -115,6 +120,7 @@ private slots:
         const VerbEntry& verb = StarterVerbs()[index];
         QVERIFY(ClassifyInfinitive(verb.infinitive) != InfinitiveKind::kNone);
         QCOMPARE(HasPassive(verb), !verb.participle.empty());
+        QCOMPARE(QString::fromStdString(CheckVerb(verb)), QString());
 
         int handWritten = 0;
         for (const TaskCode& code : AllTaskCodes()) {
@@ -144,6 +150,41 @@ private slots:
                                             "esse",  "posse",  "ire",    "ferre",  "velle"};
         if (full.contains(verb.infinitive))
             QCOMPARE(handWritten, verb.participle.empty() ? 36 : 72);
+    }
+
+    // A sample of the lexicon's regular verbs (every tenth the trainer
+    // accepts) is conjugated by the model of its class in every cell.
+    void lexiconSample_data()
+    {
+        QTest::addColumn<VerbEntry>("verb");
+        int accepted = 0;
+        for (const LexiconVerb& known : LexiconVerbs()) {
+            const VerbEntry verb{std::string(known.infinitive), std::string(known.perfect),
+                                 std::string(known.participle), known.conjugation};
+            if (!known.base.empty() || ClassOf(verb) == '\0' || !CheckVerb(verb).empty() ||
+                ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kIrregular)
+                continue;
+            if (accepted++ % 10 == 0)
+                QTest::addRow("%s %s", verb.infinitive.c_str(), verb.perfect.c_str()) << verb;
+        }
+        QVERIFY(accepted > 2000);
+    }
+
+    void lexiconSample()
+    {
+        QFETCH(VerbEntry, verb);
+        for (const TaskCode& code : AllTaskCodes()) {
+            const std::optional<std::string> built = ConjugateVerb(verb, code).form;
+            if (code.voice == kPassive && verb.participle.empty()) {
+                QVERIFY(!built);
+                continue;
+            }
+            QString problem;
+            const std::optional<std::string> expected = ByAnalogy(verb, code, problem);
+            QVERIFY2(expected, qPrintable(problem));
+            QVERIFY2(built == expected, qPrintable(U(DescribeTask(code)) + ": " + QString::fromStdString(built.value_or("nothing")) +
+                                                 " / " + QString::fromStdString(*expected)));
+        }
     }
 
     // About thirty common verbs of the five classes, the irregular ones, and

@@ -63,8 +63,8 @@ echo "closing took $took ms"
 [ "$took" -le 8000 ] || fail "closed too late ($took ms)"
 cmp -s before.txt Morvado.txt || fail "the unchanged list was rewritten"
 
-# 2. The first verb is shown: "hinzufügen" appends it. Leaving the infinitive
-# field unchanged for the button keeps the verb's conjugation.
+# 2. The first verb is shown: "hinzufügen" does not add it a second time; a
+# message says so, Enter closes it, and the list stays as it was.
 "$program" /Embedding &
 pid=$!
 window=$(main_window)
@@ -73,11 +73,14 @@ sleep 0.5
 # The middle of "hinzufügen": 240,114 + 51x15 dialog units at 6x13 pixels.
 xdotool mousemove --window "$window" 398 197 click 1
 sleep 0.5
+box=$(xdotool search --onlyvisible --name '^Morvado$' | grep -v "^$window\$" | head -n 1)
+[ -n "$box" ] || fail "no message for the verb already in the list"
+xdotool windowfocus --sync "$box" key Return
+sleep 0.5
 "$send_close" "$window"
 wait "$pid" || fail "program ended with an error"
 pid=""
-printf 'regere,rexi,rectus,1\r\namare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n' > expected.txt
-cmp -s expected.txt Morvado.txt || { od -c Morvado.txt | head; fail "list after adding is not as expected"; }
+cmp -s before.txt Morvado.txt || { od -c Morvado.txt | head; fail "the list changed by adding a verb it holds"; }
 
 # 3. The launcher.
 XDG_DATA_HOME="$work/data" "$launcher" /Embedding &

@@ -87,7 +87,9 @@ private slots:
     // empty answer is not right, and the status bar says why.
     void noClassNoPoint()
     {
-        TrainerHarness trainer("monere,monui,monitus,-1\r\n");
+        // A verb the lexicon does not know: it keeps having no class.
+        TrainerHarness trainer("blaterere,blateravi,blateratus,-1\r\n");
+        trainer.boxes.clear();  // the start's word about the verb without class
         Answer(trainer, {1, 1, 0, 0}, QString());
         QCOMPARE(trainer.text(IDC_SOLUTION), QString());
         QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));

@@ -15,6 +15,8 @@ namespace {
 
 void Retype(TrainerHarness& trainer, int id, const QString& text)
 {
+    // Into the field first, as a learner must before emptying it.
+    trainer.focus(id);
     trainer.edit(id)->clear();
     trainer.type(id, text);
 }

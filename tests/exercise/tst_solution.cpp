@@ -129,7 +129,7 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QList<int>>("task");
         QTest::newRow("before the first task") << QByteArray(kVerbs) << QList<int>{};
-        QTest::newRow("ere without class") << QByteArray("monere,monui,monitus,-1\r\n") << QList<int>{1, 1, 0, 0};
+        QTest::newRow("ere without class") << QByteArray("blaterere,blateravi,,-1\r\n") << QList<int>{1, 1, 0, 0};
         QTest::newRow("no rule for the infinitive") << QByteArray("amara,amavi,amatus,-1\r\n") << QList<int>{2, 1, -1, 0};
         QTest::newRow("perfect not in i") << QByteArray("amare,amavit,amatus,-1\r\n") << QList<int>{2, 1, -2, 0};
         QTest::newRow("perfect i alone") << QByteArray("amare,i,amatus,-1\r\n") << QList<int>{1, 1, -2, 0};

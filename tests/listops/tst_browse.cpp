@@ -228,7 +228,10 @@ private slots:
         const QByteArray original = "amare,amavi,amatus\n";  // hand-made: no number, no CR
         TrainerFixture t(original);
         CMorvadoView& view = *t.view;
+        t.Type(IDC_INFINITIVE, u"laudare"_s);
+        t.Type(IDC_PERFECT, u"laudavi"_s);
         view.OnAddVerb();
+        QCOMPARE(Infinitives(t.trainer), (QStringList{u"amare"_s, u"laudare"_s}));
         view.OnDeleteVerb();
         QCOMPARE(Infinitives(t.trainer), QStringList{u"amare"_s});
         QCOMPARE(t.FileBytes(), QByteArray(kLineA));

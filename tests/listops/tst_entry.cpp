@@ -57,7 +57,7 @@ private slots:
         added("monere e", u"monere"_s, u"monui"_s, u"monitus"_s, 0, true, u"mone"_s, u"monu"_s);
         added("Amare capital", u"Amare"_s, u"Amavi"_s, u"Amatus"_s, -1, false, u"Ama"_s, u"Amav"_s);
         added("empty participle", u"amare"_s, u"amavi"_s, QString(), -1, false, u"ama"_s, u"amav"_s);
-        added("perfect i alone", u"ire"_s, u"i"_s, u"itum"_s, -1, false, u"i"_s, QString());
+        added("perfect i alone", u"ire"_s, u"i"_s, QString(), -1, false, u"i"_s, QString());
 
         // The irregular verbs are known by their infinitive; no class to choose.
         added("esse", u"esse"_s, u"fui"_s, QString(), -1, false, QString(), u"fu"_s);
@@ -129,20 +129,20 @@ private slots:
         }
     }
 
-    // The verb shown is added again as it stands: a second, equal entry,
-    // which becomes current, at the end; ">" then does nothing.
-    void addingTheCurrentVerbAgainAppendsACopy()
+    // The verb shown is not added again: the same infinitive and perfect are
+    // the same verb. The list and the cursor stay.
+    void addingTheCurrentVerbAgainIsRefused()
     {
         TrainerFixture t("regere,rexi,rectus,1\r\namare,amavi,amatus,-1\r\n");
         CMorvadoView& view = *t.view;
         view.OnAddVerb();
-        QCOMPARE(t.trainer.Verbs().Count(), 3u);
-        QVERIFY(t.trainer.Verbs().At(t.trainer.Verbs().Last()) == t.trainer.Verbs().At(t.trainer.Verbs().First()));
-        QVERIFY(t.trainer.Cursor() == t.trainer.Verbs().Last());
-        view.OnNextVerb();
-        QVERIFY(t.trainer.Cursor() == t.trainer.Verbs().Last());
-        view.OnPreviousVerb();
-        QCOMPARE(t.Text(IDC_INFINITIVE), u"amare"_s);
+        QCOMPARE(t.trainer.Verbs().Count(), 2u);
+        QCOMPARE(t.LastBox(), u"„regere, rexi“ steht schon in der Liste"_s);
+        QVERIFY(t.trainer.Cursor() == t.trainer.Verbs().First());
+        // In another class it is still the same verb.
+        t.site.CheckRadio(IDC_CONJ_E, 0);
+        view.OnAddVerb();
+        QCOMPARE(t.trainer.Verbs().Count(), 2u);
     }
 
     void addingToAnEmptyList()

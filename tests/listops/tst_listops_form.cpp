@@ -22,6 +22,8 @@ void TypeVerb(TrainerHarness& trainer, const QString& infinitive, const QString&
     const std::pair<int, QString> fields[] = {
         {IDC_INFINITIVE, infinitive}, {IDC_PERFECT, perfect}, {IDC_PARTICIPLE, participle}};
     for (const auto& [id, text] : fields) {
+        // Into the field first, as a learner must before emptying it.
+        trainer.focus(id);
         trainer.edit(id)->clear();
         trainer.type(id, text);
     }

@@ -349,8 +349,22 @@ const std::set<std::pair<std::string, std::string>>& ExpectedBoxes()
         {std::string("1. Sg. Perfekt muss mit ' i ' enden"), "Morvado"},
         {std::string("Die Stammformen dürfen kein Komma enthalten"_ansi), "Morvado"},
         {std::string("Die Stammformen dürfen keinen Zeilenumbruch enthalten"_ansi), "Morvado"},
+        {std::string("Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"_ansi), "Morvado"},
     };
     return boxes;
+}
+
+// The refusals that name what was typed: a verb already in the list, a
+// participle that is none in -us, a deponent.
+bool IsNamingRefusal(const std::string& text, const std::string& caption)
+{
+    const std::string_view t = text;
+    return caption == "Morvado" &&
+           (t.ends_with("“ steht schon in der Liste"_ansi) ||
+            t.ends_with("In das Feld „Partizip Perfekt Passiv“ gehört die männliche Form auf -us (amatus); "
+                        "ein intransitives Verb ohne Passiv lässt es leer."_ansi) ||
+            t.ends_with("Deponentien kann Morvado noch nicht abfragen") ||
+            t.ends_with("Semideponentien kann Morvado noch nicht abfragen"));
 }
 
 // Empty when the trainer holds together, else what is wrong.
@@ -390,7 +404,8 @@ QString BrokenInvariant(TrainerHarness& trainer, std::size_t boxesSeen)
         const auto& box = trainer.boxes[i];
         const bool grade = box.caption == "Bewertung";
         const bool question = box.text.starts_with("Soll das Verb ") && box.caption == "Morvado";
-        if (!grade && !question && !ExpectedBoxes().count({box.text, box.caption}))
+        if (!grade && !question && !ExpectedBoxes().count({box.text, box.caption}) &&
+            !IsNamingRefusal(box.text, box.caption))
             return u"unexpected message \"%1\" (caption \"%2\")"_s.arg(U(box.text), U(box.caption));
     }
     return {};

@@ -28,13 +28,21 @@ private slots:
         row("pluperfect", "regere,rexi,rectus,1", {3, 2, -3, 0}, "rex·era·nt (Perfektstamm rex-, Tempuszeichen -era-, Endung -nt)");
         row("future II", "audire,audivi,auditus,-1", {2, 2, 2, 0}, "audiv·eri·tis (Perfektstamm audiv-, Futurzeichen -eri-, Endung -tis)");
         row("perfect passive", "amare,amavi,amatus,-1", {1, 2, 2, 1}, "amat·i erimus (Partizipstamm amat-, Endung -i, Hilfsverb erimus)");
-        row("ire: contracted perfect", "ire,ii,,-1", {2, 1, -2, 0}, "isti (Perfektstamm i-, Endung -isti)");
-        row("redire: contracted perfect", "redire,redii,reditus,-1", {2, 2, -2, 0}, "red·istis (Perfektstamm redi-, Endung -istis)");
+        row("ire: contracted perfect", "ire,ii,,-1", {2, 1, -2, 0}, "isti (zusammengezogen aus iisti: Perfektstamm i-, Endung -isti)");
+        row("redire: contracted perfect", "redire,redii,reditus,-1", {2, 2, -2, 0}, "red·istis (zusammengezogen aus rediistis: Perfektstamm redi-, Endung -istis)");
         row("ire: uncontracted perfect", "ire,ii,,-1", {3, 1, -2, 0}, "i·it (Perfektstamm i-, Endung -it)");
         row("esse", "esse,fui,,-1", {1, 1, 0, 0}, "sum (unregelmäßige Form von esse)");
         row("compound of esse", "abesse,afui,,-1", {3, 2, -1, 0}, "ab·erant (Vorsilbe ab-, Form von esse: erant)");
-        row("posse", "posse,potui,,-1", {1, 1, 0, 0}, "pos·sum (Vorsilbe pos-, Form von esse: sum)");
-        row("facere, passive from fieri", "facere,feci,factus,2", {3, 1, 0, 1}, "fit (unregelmäßige Form von facere)");
+        // pot- is a stem, not a prefix.
+        row("posse before s", "posse,potui,,-1", {1, 1, 0, 0}, "pos·sum (Stamm pot- (vor s zu pos-) + Form von esse: sum)");
+        row("posse", "posse,potui,,-1", {3, 1, 0, 0}, "pot·est (Stamm pot- + Form von esse: est)");
+        row("facere, passive from fieri", "facere,feci,factus,2", {3, 1, 0, 1}, "fit (unregelmäßige Form von fieri)");
+        row("patefacere, passive from fieri", "patefacere,patefeci,patefactus,2", {1, 1, 0, 1}, "pate·fio (Vorsilbe pate-, Form von fieri: fio)");
+        // ire has no passive: a transitive compound's is built on ire's stems.
+        row("adire: present passive", "adire,adii,aditus,-1", {3, 1, 0, 1}, "ad·i·tur (Vorsilbe ad-, Stamm i- von ire, Endung -tur)");
+        row("adire: first person", "adire,adii,aditus,-1", {1, 1, 0, 1}, "ad·e·or (Vorsilbe ad-, Stamm e- von ire, Endung -or)");
+        row("transire: imperfect passive", "transire,transii,transitus,-1", {3, 2, -1, 1}, "trans·i·ba·ntur (Vorsilbe trans-, Stamm i- von ire, Tempuszeichen -ba-, Endung -ntur)");
+        row("adire: active is ire's form", "adire,adii,aditus,-1", {3, 2, 0, 0}, "ad·eunt (Vorsilbe ad-, Form von ire: eunt)");
         row("no passive, no form", "esse,fui,,-1", {1, 1, 0, 1}, "");
         row("no class chosen", "regere,rexi,rectus,-1", {1, 1, 0, 0}, "");
     }

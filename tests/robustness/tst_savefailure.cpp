@@ -47,7 +47,7 @@ private slots:
         Trainer trainer(CRandom(1));
         trainer.LoadVerbs([](VerbList& verbs) { ReadVerbListFile(kVerbListFileName, verbs); });
         for (int i = 0; i < 500; ++i)
-            QVERIFY(trainer.AddVerb({"laudare", "laudavi", "laudatus", i % 3}).added);
+            QVERIFY(trainer.AddVerb({"laud" + std::to_string(i) + "are", "laudavi", "laudatus", i % 3}).added);  // no verb twice
         QVERIFY(trainer.PreviousVerb());
         const VerbList::Position cursor = trainer.Cursor();
         FileListKeeper keeper(kVerbListFileName);

@@ -182,12 +182,21 @@ private slots:
         QTest::newRow("good verbs, in order") << V{audire, capere} << V{audire, capere} << 0 << 0;
         QTest::newRow("infinitive fits no rule") << V{{"amo", "amavi", "", -1}, {"AMARE", "amavi", "", -1}} << V{} << 2 << 0;
         QTest::newRow("irregular verb, stored without class")
-            << V{{"esse", "fui", "futurus", 2}, {"esse", "fui", "futurus", -1}} << V{{"esse", "fui", "futurus", -1}} << 0 << 1;
+            << V{{"esse", "fui", "", 2}, {"esse", "fui", "", -1}} << V{{"esse", "fui", "", -1}} << 0 << 1;
         QTest::newRow("perfect not in i") << V{{"laudare", "laudavit", "laudatus", -1}, {"laudare", "", "", -1}} << V{} << 2 << 0;
         QTest::newRow("already in the list") << V{{"amare", "amavi", "amatus", -1}, audire} << V{audire} << 0 << 1;
         QTest::newRow("twice in the file") << V{audire, audire, capere} << V{audire, capere} << 0 << 1;
-        QTest::newRow("other class is another verb") << V{{"regere", "rexi", "rectus", 2}} << V{{"regere", "rexi", "rectus", 2}} << 0 << 0;
-        QTest::newRow("fields do not run together") << V{{"amare", "amavi", "amatus-", 1}} << V{{"amare", "amavi", "amatus-", 1}} << 0 << 0;
+        QTest::newRow("other class is the same verb") << V{{"regere", "rexi", "rectus", 2}} << V{} << 0 << 1;
+        QTest::newRow("other perfect is another verb")
+            << V{{"parere", "parui", "", 0}, {"parere", "peperi", "partus", 2}}
+            << V{{"parere", "parui", "", 0}, {"parere", "peperi", "partus", 2}} << 0 << 0;
+        QTest::newRow("fields do not run together") << V{{"amar", "eamavi", "", -1}} << V{} << 1 << 0;
+        QTest::newRow("participle not in -us, deponent")
+            << V{{"stare", "steti", "staturus", -1}, {"venire", "veni", "ventum", -1}, {"ornare", "ornavi", "ornata", -1},
+                 {"hortari", "", "", -1}} << V{} << 4 << 0;
+        QTest::newRow("-ere without class: the lexicon's, or refused")
+            << V{{"trahere", "traxi", "tractus", -1}, {"blaterere", "blateri", "", -1}}
+            << V{{"trahere", "traxi", "tractus", 1}} << 1 << 0;
     }
 
     void merge()
@@ -218,8 +227,9 @@ private slots:
         loaded.refusedLineNumbers = {4};
         QCOMPARE(DescribeImport("liste.txt", ImportCounts{3, 2, 1}, loaded),
                  std::string("Aus \x84liste.txt\x93 wurden 3 Verben hinzugef\xFCgt, 4 Zeilen \xFC" "bersprungen.\n"
-                             "2 Zeilen sind kein g\xFCltiges Verb (Infinitiv auf \x84" "are\x93, \x84" "ere\x93 oder \x84ire\x93, "
-                             "Perfekt auf \x84i\x93).\n"
+                             "2 Zeilen sind kein Verb, das Morvado richtig konjugiert (Infinitiv auf \x84" "are\x93, \x84"
+                             "ere\x93 oder \x84ire\x93 und bei \x84" "ere\x93 die Konjugation, Perfekt auf \x84i\x93, "
+                             "Partizip Perfekt Passiv auf \x84us\x93 oder leer; keine Deponentien).\n"
                              "1 Verb stand schon in der Liste.\n"
                              "1 Zeile enth\xE4lt Zeichen, die der Trainer nicht darstellen kann, und wurde nicht "
                              "\xFC" "bernommen (Zeile 4)."));

@@ -54,7 +54,7 @@ private slots:
     void noStemsLeakFromTheVerbBefore()
     {
         Trainer trainer(CRandom(1));
-        Load(trainer, "regere,rexi,rectus,1\r\nmonere,monuit,,-1\r\n");
+        Load(trainer, "regere,rexi,rectus,1\r\nblaterere,blateravit,,-1\r\n");
         QVERIFY(trainer.NextVerb());
         QCOMPARE(trainer.Stems().presentStem, std::string());
         QCOMPARE(trainer.Stems().classLetter, kNoClassLetter);

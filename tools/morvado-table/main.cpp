@@ -10,6 +10,7 @@
 // exit code of its own; a failed write to the output is one.
 #include "VerbTable.h"
 
+#include "core/lexicon/VerbCheck.h"
 #include "core/trainer/Endings.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/verbs/VerbList.h"
@@ -44,7 +45,8 @@ constexpr std::string_view kHelp =
     "\n"
     "  INFINITIV PERFEKT PARTIZIP  die drei Stammformen, z. B. amare amavi amatus\n"
     "  e | k | l                   die Konjugation, nur bei einem Infinitiv auf „ere“:\n"
-    "                              e = e-Konj., k = kons.-Konj., l = kons.-Konj. mit i\n"
+    "                              e = e-Konj., k = kons.-Konj., l = kons.-Konj. mit i;\n"
+    "                              fehlt sie, gilt die des eingebauten Lexikons\n"
     "\n"
     "Ohne Verb druckt morvado-table die Tabellen aller Verben aus der Datei\n"
     "Morvado.txt im aktuellen Ordner, in der Reihenfolge der Liste.\n"
@@ -61,11 +63,13 @@ constexpr std::string_view kHelp =
     "\n"
     "Ein Verb, das zu keiner Regel passt (der Infinitiv endet nicht auf „are“,\n"
     "„ere“ oder „ire“ und ist kein bekanntes unregelmäßiges Verb), bekommt\n"
-    "keine Tabelle, sondern eine Meldung.\n"
+    "keine Tabelle, sondern eine Meldung; ebenso ein Deponens und ein Verb,\n"
+    "dessen Partizip keines auf „us“ ist (staturus, ventum, ornata).\n"
     "Steuerzeichen aus der Verbliste oder den Angaben erscheinen als „?“.\n"
     "\n"
     "Rückgabewert: 0 erledigt, 1 Verbliste nicht lesbar, 2 falscher Aufruf,\n"
-    "3 Ausgabe nicht schreibbar, 4 ein Verb passt zu keiner Regel.\n";
+    "3 Ausgabe nicht schreibbar, 4 ein Verb passt zu keiner Regel oder wird\n"
+    "nicht angenommen.\n";
 
 // Set once a message to stderr could not be written: the run then does not
 // end with 0 either.
@@ -141,6 +145,10 @@ std::string NoRule(const VerbEntry& verb)
         verb.participle.size() > kLongestPart)
         return "Die Stammformen von " + ansi::ToUtf8(verb.infinitive.substr(0, 20)) + "… sind länger als " +
                std::to_string(kLongestPart) + " Zeichen; das ist kein lateinisches Verb.";
+    if (const std::string deponent = DeponentRefusal(verb.infinitive, verb.perfect); !deponent.empty())
+        return ansi::ToUtf8(deponent);
+    if (const std::string participle = ParticipleRefusal(verb.participle); !participle.empty())
+        return ansi::ToUtf8(participle);
     if (!IsConjugableInfinitive(verb.infinitive))
         return shown + " passt zu keiner Regel: der Infinitiv endet nicht auf „are“, „ere“ oder „ire“, "
                        "und es ist kein bekanntes unregelmäßiges Verb.";
@@ -213,6 +221,7 @@ int main(int argc, char* argv[])
         int code = 0;
         for (const VerbEntry& listed : list) {
             VerbEntry verb = listed;
+            verb.conjugation = LexiconClass(verb).value_or(verb.conjugation);
             defused = Defuse(verb) || defused;
             if (const std::string why = NoRule(verb); !why.empty()) {
                 Write(stderr, "morvado-table: " + why + "\n");
@@ -241,6 +250,8 @@ int main(int argc, char* argv[])
         if (!conjugation)
             return UsageError("die Konjugation „" + std::string(words[3]) + "“ gibt es nicht, nur e, k oder l");
         verb.conjugation = *conjugation;
+    } else if (const std::optional<std::int32_t> known = LexiconClass(verb)) {
+        verb.conjugation = *known;  // trahere: the lexicon knows it is consonantal
     } else if (EndsIn(verb.infinitive, "ere")) {
         return UsageError("für einen Infinitiv auf „ere“ fehlt die Konjugation: e, k oder l");
     }

@@ -1,6 +1,7 @@
 #include "core/trainer/conjugation/Conjugation.h"
 
 #include "core/trainer/Endings.h"
+#include "core/trainer/conjugation/Compounds.h"
 #include "core/trainer/conjugation/EndingTables.h"
 #include "core/trainer/conjugation/FormBuilder.h"
 #include "core/trainer/conjugation/Stems.h"
@@ -99,7 +100,8 @@ FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task)
 {
     if (!IsInRange(task))
         return NoForm(no_form::kNoSuchTask);
-    const endings::TableVerb* table = endings::FindTableVerb(verb.infinitive);
+    const std::optional<endings::TableVerb> found = FindConjugationTable(verb.infinitive);
+    const endings::TableVerb* table = found ? &*found : nullptr;
     if (task.voice == kPassive) {
         if (auto why = WhyNoPassive(verb, table))
             return NoForm(*why);
@@ -113,7 +115,8 @@ FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task)
 
 bool HasPassive(const VerbEntry& verb)
 {
-    return !WhyNoPassive(verb, endings::FindTableVerb(verb.infinitive));
+    const std::optional<endings::TableVerb> found = FindConjugationTable(verb.infinitive);
+    return !WhyNoPassive(verb, found ? &*found : nullptr);
 }
 
 bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view answer)
@@ -122,9 +125,35 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
     return built.form && IsAcceptedAnswer(verb, task, *built.form, answer);
 }
 
+bool IsVariantForm(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer)
+{
+    if (!IsInRange(task) || task.voice != kActive || !IsPerfectSystem(task.tense) || answer == solution)
+        return false;
+    const std::optional<std::string> stem = DerivePerfectStem(verb.perfect);
+    if (!stem || stem->empty() || !solution.starts_with(*stem))
+        return false;
+    const std::string_view ending = solution.substr(stem->size());
+    const auto is = [&answer](std::string_view a, std::string_view b) {
+        return answer.size() == a.size() + b.size() && answer.starts_with(a) && answer.ends_with(b);
+    };
+    // amaverunt → amavere
+    if (task.tense == kPerfect && ending == "erunt" && is(*stem, "ere"))
+        return true;
+    if (stem->size() < 2 || stem->back() != 'v')
+        return false;
+    const std::string_view shortStem = std::string_view(*stem).substr(0, stem->size() - 1);
+    const char vowel = shortStem.back();
+    // amav-isti → ama-sti, amav-erunt → ama-runt, audiv-isti → audi-sti
+    if ((ending.starts_with("is") || ending.starts_with("er")) && std::string_view("aeio").find(vowel) != std::string_view::npos &&
+        is(shortStem, ending.substr(1)))
+        return true;
+    // audiv-it → audi-it, audiv-erunt → audi-erunt
+    return vowel == 'i' && is(shortStem, ending);
+}
+
 bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer)
 {
-    if (answer == solution)
+    if (answer == solution || IsVariantForm(verb, task, solution, answer))
         return true;
     if (!IsInRange(task) || task.voice != kPassive || !IsPerfectSystem(task.tense))
         return false;
@@ -145,8 +174,8 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
 
 InfinitiveKind ClassifyInfinitive(std::string_view infinitive)
 {
-    if (const endings::TableVerb* verb = endings::FindTableVerb(infinitive);
-        verb != nullptr && endings::RowsForVoice(*verb->table, kActive) > 0)
+    if (const std::optional<endings::TableVerb> verb = FindConjugationTable(infinitive);
+        verb && endings::RowsForVoice(*verb->table, kActive) > 0)
         return InfinitiveKind::kIrregular;
     if (EndsIn(infinitive, "are") || EndsIn(infinitive, "ire"))
         return InfinitiveKind::kRegular;

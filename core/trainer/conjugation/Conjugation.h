@@ -40,7 +40,17 @@ bool HasPassive(const VerbEntry& verb);
 // facti / factae / facta erant. Nothing is accepted where there is no form.
 bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view answer);
 // The same for a solution already built by ConjugateVerb(verb, task).
+// A common variant of the perfect active is right too (IsVariantForm).
 bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer);
+
+// The answer is a common variant of `solution`, the school form built for
+// this task, that grammars give as right:
+//   -ere for -erunt in the perfect          amavere for amaverunt
+//   the syncopated perfect of a v-stem      amasti, amastis, amarunt, amaram,
+//                                           delesti, nosti
+//   an i-stem without its v                 audiit, audii, audierunt, audisti
+// Only forms built on the perfect stem the learner entered count.
+bool IsVariantForm(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer);
 
 enum class InfinitiveKind {
     kRegular,     // ends in "are" or "ire": the class follows from the ending

@@ -39,12 +39,19 @@ std::string DescribeTask(const TaskCode& code)
 
 std::string DescribeWrongAnswer(std::string_view answer, const FormBuilderFn& build)
 {
+    return DescribeWrongAnswerBy(answer, [&answer, &build](const TaskCode& code) {
+        const std::optional<std::string> form = build(code);
+        return form && *form == answer;
+    });
+}
+
+std::string DescribeWrongAnswerBy(std::string_view answer, const AnswerMatchFn& isRightFor)
+{
     if (answer.empty())
         return {};
     std::vector<std::string> matches;
     for (const TaskCode& code : AllTaskCodes()) {
-        const std::optional<std::string> form = build(code);
-        if (form && *form == answer)
+        if (isRightFor(code))
             matches.push_back(DescribeTask(code));
     }
     if (matches.empty())

@@ -33,3 +33,10 @@ std::string DescribeTask(const TaskCode& code);
 using FormBuilderFn = std::function<std::optional<std::string>(const TaskCode&)>;
 
 std::string DescribeWrongAnswer(std::string_view answer, const FormBuilderFn& build);
+
+// The same, where `matches` says whether the answer is right for a task: a
+// feminine or neuter participle (amata est) or a variant (amasti) is named
+// like the form itself, e.g.
+// [&](const TaskCode& code) { return IsAcceptedAnswer(verb, code, answer); }
+using AnswerMatchFn = std::function<bool(const TaskCode&)>;
+std::string DescribeWrongAnswerBy(std::string_view answer, const AnswerMatchFn& matches);

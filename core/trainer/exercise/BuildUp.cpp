@@ -1,6 +1,7 @@
 #include "core/trainer/exercise/BuildUp.h"
 
 #include "core/text/Windows1252.h"
+#include "core/trainer/conjugation/Compounds.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/conjugation/EndingTables.h"
 #include "core/trainer/conjugation/FormBuilder.h"
@@ -34,6 +35,9 @@ std::string_view SignName(std::int32_t tense)
 // without a prefix.
 std::string_view SimpleVerb(const endings::TableVerb& verb)
 {
+    // facere's table holds the forms of fieri, its passive (fio, fiebam).
+    if (verb.table == &endings::kFacereTable)
+        return "fieri";
     for (const endings::TableVerb& entry : endings::kTableVerbs)
         if (entry.table == verb.table && entry.prefix.empty() && entry.prefixBeforeConsonant.empty())
             return entry.infinitive;
@@ -87,8 +91,35 @@ Built ParticipleAndAuxiliary(const FormPieces& form)
     return built;
 }
 
+// The passive of a transitive compound of ire: ire itself has none, so the
+// form is explained from ire's stems, i- and e- (ad·i·tur, ad·e·or,
+// ad·i·ba·tur), never as a form of ire.
+Built IrePassive(const FormPieces& form, const TaskCode& task)
+{
+    const std::string_view stem = form.ending.substr(0, 1);
+    const std::string_view rest = form.ending.substr(1);
+    std::string_view personal = rest;
+    for (const std::string_view candidate : kPersonal[1][ParadigmRow(task)]) {
+        if (!candidate.empty() && rest.ends_with(candidate)) {
+            personal = candidate;
+            break;
+        }
+    }
+    const std::string_view sign = rest.substr(0, rest.size() - personal.size());
+    Built built;
+    built.pieces.append(form.stem).append(kDot).append(stem).append(kDot);
+    if (!sign.empty())
+        built.pieces.append(sign).append(kDot);
+    built.pieces.append(personal);
+    built.names.append("Vorsilbe ").append(form.stem).append("-, Stamm ").append(stem).append("- von ire");
+    if (!sign.empty())
+        built.names.append(", ").append(SignName(task.tense)).append(" -").append(sign).append("-");
+    built.names.append(", Endung -").append(personal);
+    return built;
+}
+
 // prefix · the simple verb's form, or the simple verb's form alone.
-Built TableForm(const endings::TableVerb& verb, const FormPieces& form)
+Built TableForm(const endings::TableVerb& verb, const FormPieces& form, const TaskCode& task)
 {
     const std::string_view simple = SimpleVerb(verb);
     Built built;
@@ -97,9 +128,32 @@ Built TableForm(const endings::TableVerb& verb, const FormPieces& form)
         built.names.append("unregelmäßige Form von "_ansi).append(simple);
         return built;
     }
+    if (verb.table == &endings::kIreTable && task.voice == kPassive)
+        return IrePassive(form, task);
     built.pieces.append(form.stem).append(kDot).append(form.ending);
+    // pot- is posse's stem, not a prefix; before s it becomes pos- (pos·sum).
+    if (verb.infinitive == "posse") {
+        built.names.append("Stamm pot-");
+        if (form.stem != "pot")
+            built.names.append(" (vor s zu ").append(form.stem).append("-)");
+        built.names.append(" + Form von esse: ").append(form.ending);
+        return built;
+    }
     built.names.append("Vorsilbe ").append(form.stem).append("-, Form von ").append(simple).append(": ");
     built.names.append(form.ending);
+    return built;
+}
+
+// A perfect the table contracts: ii + isti is isti, redii + isti is
+// redisti; the build-up says what it is contracted from.
+Built ContractedPerfect(const FormPieces& form, std::string_view perfectStem)
+{
+    Built built;
+    if (!form.stem.empty())
+        built.pieces.append(form.stem).append(kDot);
+    built.pieces.append(form.ending);
+    built.names.append("zusammengezogen aus ").append(perfectStem).append(form.ending);
+    built.names.append(": Perfektstamm ").append(perfectStem).append("-, Endung -").append(form.ending);
     return built;
 }
 
@@ -107,7 +161,8 @@ Built TableForm(const endings::TableVerb& verb, const FormPieces& form)
 // unless they make up `form` exactly.
 std::optional<Built> Describe(const VerbEntry& verb, const TaskCode& task, std::string_view form)
 {
-    const endings::TableVerb* table = endings::FindTableVerb(verb.infinitive);
+    const std::optional<endings::TableVerb> found = FindConjugationTable(verb.infinitive);
+    const endings::TableVerb* table = found ? &*found : nullptr;
     const VerbStems derived = DeriveStems(verb);
     const StemSet& stems = derived.stems;
     const std::optional<FormPieces> pieces = FindFormPieces(stems, table, task);
@@ -119,11 +174,13 @@ std::optional<Built> Describe(const VerbEntry& verb, const TaskCode& task, std::
     case FormPieces::From::kPerfectStem:
         if (!derived.hasPerfectStem)
             return std::nullopt;
+        if (pieces->stem.size() < stems.perfectStem.size())
+            return ContractedPerfect(*pieces, stems.perfectStem);
         return StemAndEnding(*pieces, "Perfektstamm", stems.perfectStem, task);
     case FormPieces::From::kParticipleStem:
         return ParticipleAndAuxiliary(*pieces);
     case FormPieces::From::kTable:
-        return TableForm(*table, *pieces);
+        return TableForm(*table, *pieces, task);
     }
     return std::nullopt;
 }

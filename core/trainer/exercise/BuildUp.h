@@ -7,6 +7,10 @@
 //     rex·era·s (Perfektstamm rex-, Tempuszeichen -era-, Endung -s)
 //     monit·us est (Partizipstamm monit-, Endung -us, Hilfsverb est)
 //     ab·sum (Vorsilbe ab-, Form von esse: sum)
+//     pos·sum (Stamm pot- (vor s zu pos-) + Form von esse: sum)
+//     fio (unregelmäßige Form von fieri)         facere's passive
+//     ad·i·tur (Vorsilbe ad-, Stamm i- von ire, Endung -tur)
+//     red·isti (zusammengezogen aus rediisti: Perfektstamm redi-, Endung -isti)
 //
 // The ending is the very entry of the ending tables that builds the form; it
 // is split into the tense sign (or a linking vowel) and the personal ending,

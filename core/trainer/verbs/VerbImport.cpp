@@ -1,8 +1,10 @@
 #include "core/trainer/verbs/VerbImport.h"
 
+#include "core/lexicon/VerbCheck.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/text/Windows1252.h"
 
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -10,18 +12,18 @@
 
 namespace {
 
-// One key for all four fields; the lengths keep "a" + "bc" apart from
-// "ab" + "c".
+// A verb is its infinitive and perfect: parere, parui and parere, peperi
+// are two verbs, regere, rexi in two classes is one. The lengths keep
+// "a" + "bc" apart from "ab" + "c".
 std::string KeyOf(const VerbEntry& verb)
 {
     std::string key;
-    key.reserve(verb.infinitive.size() + verb.perfect.size() + verb.participle.size() + 24);
-    for (const std::string* text : {&verb.infinitive, &verb.perfect, &verb.participle}) {
+    key.reserve(verb.infinitive.size() + verb.perfect.size() + 24);
+    for (const std::string* text : {&verb.infinitive, &verb.perfect}) {
         key += std::to_string(text->size());
         key += ':';
         key += *text;
     }
-    key += std::to_string(verb.conjugation);
     return key;
 }
 
@@ -69,11 +71,15 @@ ImportCounts MergeVerbs(VerbList& list, const VerbList& from, std::uint64_t maxB
     ImportCounts counts;
     std::vector<VerbEntry> adding;
     for (const VerbEntry& listed : from) {
-        if (!EntryRefusal(listed).empty()) {
+        VerbEntry verb = StoredEntry(listed);
+        if (const std::optional<std::int32_t> klass = LexiconClass(verb)) {
+            verb.conjugation = *klass;
+            ++counts.classesFromLexicon;
+        }
+        if (!CheckVerb(verb).empty()) {
             ++counts.failedChecks;
             continue;
         }
-        VerbEntry verb = StoredEntry(listed);
         if (!known.insert(KeyOf(verb)).second)
             ++counts.duplicates;
         else
@@ -118,7 +124,13 @@ std::string DescribeImport(std::string_view fileName, const ImportCounts& counts
     if (counts.failedChecks > 0) {
         text += '\n';
         text += Counted(counts.failedChecks, "Zeile ist", "Zeilen sind");
-        text += " kein gültiges Verb (Infinitiv auf „are“, „ere“ oder „ire“, Perfekt auf „i“)."_ansi;
+        text += " kein Verb, das Morvado richtig konjugiert (Infinitiv auf „are“, „ere“ oder „ire“ und bei „ere“ "
+                "die Konjugation, Perfekt auf „i“, Partizip Perfekt Passiv auf „us“ oder leer; keine Deponentien)."_ansi;
+    }
+    if (counts.classesFromLexicon > 0) {
+        text += '\n';
+        text += Counted(counts.classesFromLexicon, "Verb auf „ere“ ohne Konjugation hat sie"_ansi, "Verben auf „ere“ ohne Konjugation haben sie"_ansi);
+        text += " aus dem Lexikon erhalten.";
     }
     if (counts.duplicates > 0) {
         text += '\n';

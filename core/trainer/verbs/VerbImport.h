@@ -1,8 +1,10 @@
 // The checks a verb passes before it enters the learner's list, and the form
 // it is stored in; "hinzufügen" applies them to the verb typed, "Verbliste
 // öffnen" to each verb of another list file. The import adds no verb already
-// in the list (all four fields equal), nor one that stands twice in the
-// file. Window-free.
+// in the list (the same infinitive and perfect), nor one that stands twice
+// in the file; an "-ere" line without class whose verb the lexicon knows
+// gets the lexicon's class, and then passes the checks of CheckVerb
+// (VerbCheck.h). Window-free.
 #pragma once
 
 #include "core/trainer/verbs/VerbList.h"
@@ -34,6 +36,7 @@ struct ImportCounts {
     // added (`added` is 0); the size the file would have had.
     bool tooBig = false;
     std::uint64_t wouldBeBytes = 0;
+    std::uint32_t classesFromLexicon = 0;  // "-ere" lines without class given the lexicon's
 };
 
 // Appends to `list` the verbs of `from` that pass the checks and are not in

@@ -1,0 +1,238 @@
+// The lexicon through the real form (offscreen): leaving "Grundform" fills
+// the other parts, the class and the meaning; what the learner typed stays;
+// only verbs the trainer conjugates right enter the list, by "hinzufügen",
+// by Ctrl+O and at the start.
+#include "tests/support/TextHelpers.h"
+#include "tests/support/TrainerHarness.h"
+#include "core/lexicon/Lexicon.h"
+
+namespace {
+
+const QByteArray kList = "amare,amavi,amatus,-1\r\n";
+
+// Types the infinitive over the field and leaves it with Tab, as a learner.
+void LeaveInfinitive(TrainerHarness& trainer, const QString& infinitive)
+{
+    trainer.focus(IDC_INFINITIVE);
+    trainer.edit(IDC_INFINITIVE)->clear();
+    trainer.type(IDC_INFINITIVE, infinitive);
+    trainer.key(Qt::Key_Tab);
+}
+
+void Retype(TrainerHarness& trainer, int id, const QString& text)
+{
+    // Into the field first, as a learner must before emptying it.
+    trainer.focus(id);
+    trainer.edit(id)->clear();
+    trainer.type(id, text);
+}
+
+QString LastBox(const TrainerHarness& trainer)
+{
+    return trainer.boxes.empty() ? QString() : U(trainer.boxes.back().text);
+}
+
+} // namespace
+
+class TestLexiconForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    // First, before any lookup in this process: a start with a list of good
+    // verbs, its first paint and its browsing buttons' state do not read the
+    // lexicon; the first step through the list does.
+    void startDoesNotReadTheLexicon()
+    {
+        QVERIFY(!IsLexiconRead());
+        TrainerHarness trainer(QByteArray("audire,audivi,auditus,-1\r\nregere,rexi,rectus,1\r\ninterire,interii,,-1\r\n"));
+        QCoreApplication::processEvents();
+        QVERIFY(!IsLexiconRead());
+        QCOMPARE(trainer.text(IDC_MEANING), QString());
+        trainer.click(IDC_NEXT_VERB);
+        QVERIFY(IsLexiconRead());
+        QCOMPARE(trainer.text(IDC_MEANING), QString::fromUtf8("Bedeutung: richten"));
+    }
+
+    // The parts, the class and the meaning from the lexicon; a verb without
+    // passive gets no participle.
+    void leavingTheInfinitiveFills_data()
+    {
+        QTest::addColumn<QString>("infinitive");
+        QTest::addColumn<QString>("perfect");
+        QTest::addColumn<QString>("participle");
+        QTest::addColumn<QList<bool>>("checked");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("trahere") << "trahere" << "traxi" << "tractus" << QList<bool>{false, true, false}
+                                 << QStringLiteral("Bedeutung: ziehen");
+        QTest::newRow("cadere") << "cadere" << "cecidi" << "" << QList<bool>{false, true, false}
+                                << QStringLiteral("Bedeutung: niederfallen, sterben");
+        QTest::newRow("capere") << "capere" << "cepi" << "captus" << QList<bool>{false, false, true} << "";
+        QTest::newRow("delere") << "delere" << "delevi" << "deletus" << QList<bool>{true, false, false}
+                                << QString::fromUtf8("Bedeutung: auslöschen");
+        QTest::newRow("venire") << "venire" << "veni" << "" << QList<bool>{false, false, false}
+                                << QStringLiteral("Bedeutung: kommen");
+    }
+
+    void leavingTheInfinitiveFills()
+    {
+        QFETCH(QString, infinitive);
+        QFETCH(QString, perfect);
+        QFETCH(QString, participle);
+        QFETCH(QList<bool>, checked);
+        QFETCH(QString, meaning);
+        TrainerHarness trainer(kList);
+        LeaveInfinitive(trainer, infinitive);
+        QCOMPARE(trainer.text(IDC_PERFECT), perfect);
+        QCOMPARE(trainer.text(IDC_PARTICIPLE), participle);
+        QCOMPARE(trainer.radios(&QAbstractButton::isChecked), checked);
+        if (!meaning.isEmpty())
+            QCOMPARE(trainer.text(IDC_MEANING), meaning);
+        QVERIFY(trainer.control(IDC_MEANING)->isVisible());
+        // And the verb is added as filled.
+        trainer.click(IDC_ADD_VERB);
+        QCOMPARE(LastBox(trainer), QString());
+        QCOMPARE(trainer.model().Verbs().Count(), 2u);
+    }
+
+    // A field the learner typed into is never overwritten; the status bar
+    // says where it differs, and "hinzufügen" takes the learner's parts.
+    void typedFieldsStay()
+    {
+        TrainerHarness trainer(kList);
+        Retype(trainer, IDC_PERFECT, "trahi");
+        LeaveInfinitive(trainer, "trahere");
+        QCOMPARE(trainer.text(IDC_PERFECT), QStringLiteral("trahi"));
+        QCOMPARE(trainer.text(IDC_PARTICIPLE), QStringLiteral("tractus"));
+        QCOMPARE(trainer.radios(&QAbstractButton::isChecked), (QList<bool>{false, true, false}));
+        QVERIFY2(trainer.statusText().contains(QString::fromUtf8("als Perfekt „traxi“")), qPrintable(trainer.statusText()));
+        // Another infinitive: the filled participle is the form's, the typed
+        // perfect still the learner's.
+        LeaveInfinitive(trainer, "ducere");
+        QCOMPARE(trainer.text(IDC_PERFECT), QStringLiteral("trahi"));
+        QCOMPARE(trainer.text(IDC_PARTICIPLE), QStringLiteral("ductus"));
+        trainer.click(IDC_ADD_VERB);
+        trainer.close();
+        QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList + "ducere,trahi,ductus,1\r\n"));
+    }
+
+    // An -ere verb the lexicon does not know: no class is guessed, and it
+    // cannot be added or solved without one.
+    void unknownEreVerbHasNoClass()
+    {
+        TrainerHarness trainer(kList);
+        LeaveInfinitive(trainer, "blaterere");
+        QCOMPARE(trainer.radios(&QAbstractButton::isChecked), (QList<bool>{false, false, false}));
+        QCOMPARE(trainer.radios(&QWidget::isEnabled), (QList<bool>{true, true, true}));
+        QVERIFY2(trainer.statusText().contains(QString::fromUtf8("bitte die Konjugation wählen")),
+                 qPrintable(trainer.statusText()));
+        Retype(trainer, IDC_PERFECT, "blateravi");
+        trainer.click(IDC_ADD_VERB);
+        QCOMPARE(LastBox(trainer), QString::fromUtf8("Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"));
+        QCOMPARE(trainer.model().Verbs().Count(), 1u);
+        trainer.click(IDC_NEW_TASK);
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(trainer.statusText(), QString::fromUtf8("Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"));
+        QCOMPARE(trainer.text(IDC_SOLUTION), QString());
+    }
+
+    // Refused by "hinzufügen" with a sentence that says what is wrong.
+    void refusedEntries_data()
+    {
+        QTest::addColumn<QString>("infinitive");
+        QTest::addColumn<QString>("perfect");
+        QTest::addColumn<QString>("participle");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("staturus") << "stare" << "steti" << "staturus" << QString::fromUtf8("„staturus“ ist ein Partizip Futur Aktiv.");
+        QTest::newRow("ventum") << "venire" << "veni" << "ventum" << QString::fromUtf8("„ventum“ ist ein Supinum");
+        QTest::newRow("ornata") << "ornare" << "ornavi" << "ornata" << QString::fromUtf8("„ornata“ ist die weibliche Form.");
+        QTest::newRow("hortari") << "hortari" << "" << "" << QString::fromUtf8("„hortari“ ist ein Deponens; Deponentien kann Morvado noch nicht abfragen");
+        QTest::newRow("duplicate") << "amare" << "amavi" << "amatus" << QString::fromUtf8("„amare, amavi“ steht schon in der Liste");
+    }
+
+    void refusedEntries()
+    {
+        QFETCH(QString, infinitive);
+        QFETCH(QString, perfect);
+        QFETCH(QString, participle);
+        QFETCH(QString, start);
+        TrainerHarness trainer(kList);
+        LeaveInfinitive(trainer, infinitive);
+        Retype(trainer, IDC_PERFECT, perfect);
+        Retype(trainer, IDC_PARTICIPLE, participle);
+        trainer.click(IDC_ADD_VERB);
+        QVERIFY2(LastBox(trainer).startsWith(start), qPrintable(LastBox(trainer)));
+        if (participle.endsWith("um") || participle.endsWith("a") || participle.endsWith("urus"))
+            QVERIFY(LastBox(trainer).contains(QString::fromUtf8("ein intransitives Verb ohne Passiv lässt es leer")));
+        QCOMPARE(trainer.model().Verbs().Count(), 1u);
+        // Nor does it pose a task with a wrong participle.
+        if (!participle.isEmpty() && infinitive != "amare") {
+            trainer.click(IDC_NEW_TASK);
+            QVERIFY2(trainer.statusText().startsWith(start), qPrintable(trainer.statusText()));
+            QCOMPARE(trainer.model().TaskCount(), 0);
+        }
+    }
+
+    // Ctrl+O: the lexicon's class for an -ere line without one, the others
+    // refused or skipped; one message with the counts.
+    void openChecksEveryLine()
+    {
+        TrainerHarness trainer(kList);
+        const QString chosen = trainer.path("import.txt");
+        WriteBytes(chosen, "trahere,traxi,tractus,-1\r\n"   // class from the lexicon
+                           "stare,steti,staturus,-1\r\n"    // future participle
+                           "hortari,,,-1\r\n"               // deponent
+                           "blaterere,blateravi,,-1\r\n"    // unknown, no class
+                           "amare,amavi,amatus,-1\r\n"      // in the list
+                           "ducere,duxi,ductus,1\r\n"       // good
+                           "ducere,duxi,ductus,7\r\n");     // the same verb again
+        trainer.chosenFiles = {Native(chosen)};
+        trainer.key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(trainer.boxes.size(), 1u);
+        const QString text = LastBox(trainer);
+        QVERIFY2(text.startsWith(QString::fromUtf8("Aus „import.txt“ wurden 2 Verben hinzugefügt, 5 Zeilen übersprungen.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QString::fromUtf8("3 Zeilen sind kein Verb, das Morvado richtig konjugiert")), qPrintable(text));
+        // trahere, and ducere with class 7 (then found twice).
+        QVERIFY2(text.contains(QString::fromUtf8("2 Verben auf „ere“ ohne Konjugation haben sie aus dem Lexikon erhalten.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QString::fromUtf8("2 Verben standen schon in der Liste.")), qPrintable(text));
+        QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList + "trahere,traxi,tractus,1\r\nducere,duxi,ductus,1\r\n"));
+    }
+
+    // At the start: the lexicon's class where one is missing, counted; the
+    // verbs the trainer cannot ask named by number in the same one message,
+    // kept in the file unchanged, and never asked.
+    void startChecksTheList()
+    {
+        TrainerHarness trainer(QByteArray("stare,steti,staturus,-1\r\n"
+                                          "cadere,cecidi,,-1\r\n"
+                                          "hortari,hortatus sum,,-1\r\n"
+                                          "amare,amavi,amatus,-1\r\n"));
+        QCOMPARE(trainer.boxes.size(), 1u);
+        const QString text = LastBox(trainer);
+        QVERIFY2(text.contains(QString::fromUtf8("1 Verb auf „ere“ ohne Konjugation hat sie aus dem Lexikon erhalten.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QString::fromUtf8("Die Verben Nr. 1 und 3 der Liste")), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromUtf8("„staturus“ ist ein Partizip Futur Aktiv.")), qPrintable(text));
+        // The first verb is shown; no task for it.
+        QCOMPARE(trainer.text(IDC_INFINITIVE), QStringLiteral("stare"));
+        trainer.click(IDC_NEW_TASK);
+        QVERIFY2(trainer.statusText().startsWith(QString::fromUtf8("„staturus“")), qPrintable(trainer.statusText()));
+        QCOMPARE(trainer.model().TaskCount(), 0);
+        trainer.close();
+        QCOMPARE(trainer.listFile(), std::optional<QByteArray>("stare,steti,staturus,-1\r\n"
+                                                               "cadere,cecidi,,1\r\n"
+                                                               "hortari,hortatus sum,,-1\r\n"
+                                                               "amare,amavi,amatus,-1\r\n"));
+    }
+
+    // A list of good verbs starts without a word.
+    void goodListStartsSilently()
+    {
+        TrainerHarness trainer(QByteArray("regere,rexi,rectus,1\r\nire,ii,,-1\r\n"));
+        QCOMPARE(trainer.boxes.size(), 0u);
+    }
+};
+
+MORVADO_WIDGET_TEST_MAIN(TestLexiconForm)
+#include "tst_lexicon_form.moc"
