@@ -226,6 +226,11 @@ private slots:
                 // No write bit at all: the list is refused even to root.
                 QVERIFY(::chmod(QFile::encodeName(folder + "/Morvado.txt").constData(), 0444) == 0);
             });
+            // A verb of its own: the one shown is in the list already.
+            trainer.focus(IDC_INFINITIVE);
+            trainer.edit(IDC_INFINITIVE)->clear();
+            trainer.type(IDC_INFINITIVE, "laudare");
+            trainer.focus(IDC_PERFECT);
             trainer.click(IDC_ADD_VERB);
             QCOMPARE(trainer.boxes.size(), 1u);  // the failed save, told at once
             QVERIFY(trainer.model().ListChanged());
@@ -235,7 +240,7 @@ private slots:
             QCOMPARE(trainer.boxes.size(), 1u);  // no "Trotzdem beenden?"
             QCOMPARE(trainer.listFile(), std::optional<QByteArray>(list));
             rescued = ReadBytes(trainer.path("Morvado-gerettet.txt"));
-            QCOMPARE(rescued, list + list);
+            QCOMPARE(rescued, list + "laudare,laudavi,laudatus,-1\r\n");
         }
         const auto startWith = [&](bool listSavedSince) {
             return std::make_unique<TrainerHarness>(list, QStringList{"/Embedding"}, [&](const QString& folder) {

@@ -102,7 +102,15 @@ mkdir -p "$folder"
 printf "$list" > "$folder/Morvado.txt"
 chmod a-w "$folder/Morvado.txt"
 start_trainer "$folder"
-# "hinzufügen" adds the verb shown: 240,114 + 51x15 dialog units at 6x13 pixels.
+# A verb of its own (the one shown is in the list already): Grundform at
+# 99,51 + 114x12 dialog units at 6x13 pixels; leaving it fills the rest.
+xdotool mousemove --window "$window" 234 93 click 1
+xdotool key End
+for _ in 1 2 3 4 5 6 7 8; do xdotool key BackSpace; done
+xdotool type --delay 20 laudare
+xdotool key Tab
+sleep 0.3
+# "hinzufügen": 240,114 + 51x15 dialog units.
 xdotool mousemove --window "$window" 398 197 click 1
 boxes=""
 i=0
@@ -115,7 +123,7 @@ kill -s TERM "$pid"
 wait_trainer
 [ "$status" -eq 0 ] || fail "rescue: exit status $status"
 [ "$(cat Morvado.txt)" = "$(printf "$list")" ] || fail "rescue: the write-protected list changed"
-[ "$(cat Morvado-gerettet.txt)" = "$(printf "$list$list")" ] || { od -c Morvado-gerettet.txt | head; fail "rescue: no rescue file with the change"; }
+[ "$(cat Morvado-gerettet.txt)" = "$(printf "${list}laudare,laudavi,laudatus,-1\r\n")" ] || { od -c Morvado-gerettet.txt | head; fail "rescue: no rescue file with the change"; }
 echo "SIGTERM with an unsaved change: rescued"
 stop_server
 
