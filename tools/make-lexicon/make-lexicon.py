@@ -18,6 +18,7 @@ base is the simple verb a compound is conjugated by (ire, esse, ferre,
 facere); meaning is short German, Windows-1252 in the C++ literal.
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -123,11 +124,21 @@ def german_meanings(data):
         key, sep, meaning = line.partition(":")
         if not sep:
             continue
-        # Where no German meaning was written, the list repeats the French one.
-        if french.get(key) == meaning:
+        # Where no German meaning was written, the list repeats the French
+        # one, sometimes with other brackets or blanks.
+        if french.get(key) == meaning or looks_french(meaning) or (
+                key in french and shorten(french[key]) == shorten(meaning)):
             continue
         german[key] = shorten(meaning)
     return german
+
+
+FRENCH_WORDS = re.compile(r"\b(qqn|qqch|de|du|des|le|la|les|un|une|et|faire|être|avoir|sur|vers|pour)\b")
+
+
+def looks_french(meaning):
+    """French letters or words that German meanings never hold."""
+    return any(c in meaning for c in "éèêàâçîôûœ") or bool(FRENCH_WORDS.search(meaning))
 
 
 def shorten(meaning):
