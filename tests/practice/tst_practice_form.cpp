@@ -234,14 +234,19 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), trainer.control(IDC_NEW_TASK));
         QTRY_VERIFY(ReadBytes(trainer.path(kProgressFileName)).startsWith("cell e 2 2 -1 1 1 0 "));
 
-        // The next task by Enter again; a wrong choice (left as it opens:
-        // 1. Person Singular Präsens Aktiv) is a mistake of the summary.
+        // The next task by Enter again. Escape puts the window away, the
+        // task stays, and "Zeige Lösung" on the form checks the choice left
+        // as it opens (1. Person Singular Präsens Aktiv): a mistake of the
+        // summary.
         FeedTask(trainer.model().Random(), 3, 1, 1, 0);
         trainer.key(Qt::Key_Return);
         QCOMPARE(trainer.text(IDC_PROMPT), QStringLiteral("Bestimme die Form „monebit“ !"));
         QTRY_COMPARE(QApplication::focusWidget(), naming->List(IDC_NAMING_PERSON));
         QCOMPARE(naming->List(IDC_NAMING_TENSE)->currentText(), QStringLiteral("Präsens"));
-        trainer.key(Qt::Key_Return);
+        trainer.key(Qt::Key_Escape);
+        QVERIFY(!naming->isVisible());
+        QCOMPARE(trainer.text(IDC_SCORE), QStringLiteral("1 von 2 richtig"));
+        trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
         QCOMPARE(trainer.text(IDC_SCORE), QStringLiteral("1 von 2 richtig"));
         trainer.click(IDC_GRADE);
