@@ -54,6 +54,15 @@ enum ControlId : int {
     IDC_PRACTICE_CLOSE = 1037,       // "Schließen"
     IDC_PRACTICE_CELL = 1038,        // the progress picture's current cell in words
     IDC_MEANING = 1040,              // the German meaning of the verb shown, from the lexicon
+    IDC_PRACTICE_NAMING = 1041,      // "Form bestimmen" in the window "Übung"
+
+    // The window "Form bestimmen": the form, its four choices, the check.
+    IDC_NAMING_FORM = 1042,
+    IDC_NAMING_PERSON = 1043,
+    IDC_NAMING_NUMBER = 1044,
+    IDC_NAMING_TENSE = 1045,
+    IDC_NAMING_VOICE = 1046,
+    IDC_NAMING_CHECK = 1047,         // "Zeige Lösung"
 };
 
 enum StringId : int {

@@ -298,18 +298,24 @@ void CMorvadoView::OnNewTask()
     m_solution.clear();
     m_explanation.clear();
     m_resultPicture.SetBitmap(CBitmap());
-    GetDlgItem(IDC_ANSWER)->EnableWindow(true);
+    // A form to be named is not typed: the answer field stays off, and
+    // "Zeige Lösung" checks the cell chosen.
+    const bool naming = !outcome.form.empty();
+    GetDlgItem(IDC_ANSWER)->EnableWindow(!naming);
     UpdateData(false);
-    GetDlgItem(IDC_ANSWER)->SetFocus();
+    GetDlgItem(naming ? IDC_SHOW_SOLUTION : IDC_ANSWER)->SetFocus();
     // A description of the previous answer does not belong to this task.
     SetMessageText(outcome.status);
+    if (onNamingTask)
+        onNamingTask(outcome.form);
 }
 
 void CMorvadoView::OnShowSolution()
 {
     UpdateData(true);
     GetDlgItem(IDC_ANSWER)->EnableWindow(false);
-    const Verdict verdict = m_trainer.ShowSolution(ShownVerb(), m_answer);
+    const bool naming = m_trainer.IsNamingTask();
+    const Verdict verdict = naming ? m_trainer.NameForm(m_named) : m_trainer.ShowSolution(ShownVerb(), m_answer);
     // Without a form the field keeps what it held.
     if (verdict.built)
         m_solution = verdict.solution;
@@ -325,6 +331,8 @@ void CMorvadoView::OnShowSolution()
     SetMessageText(status);
     // Enter now poses the next task.
     GetDlgItem(IDC_NEW_TASK)->SetFocus();
+    if (naming && onNamingTask)
+        onNamingTask({});
 }
 
 void CMorvadoView::OnGrade()

@@ -14,8 +14,10 @@
 #include "core/trainer/verbs/ListKeeper.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class CMorvadoView : public CFormView {
 public:
@@ -47,6 +49,16 @@ public:
     void OnShowSolution();
     void OnGrade();
     void OnInfinitiveKillFocus();
+
+    // "Form bestimmen": the window side that shows the choosing controls.
+    // Called with the form when such a task is posed, and with an empty text
+    // when the controls are no longer wanted (the task answered, or a task
+    // of the other kind posed). Without it, "Zeige Lösung" on the form
+    // checks the cell last set.
+    std::function<void(std::string_view form)> onNamingTask;
+    // The cell the learner chose for a task "Form bestimmen", as the
+    // choosing controls show it; "Zeige Lösung" checks it.
+    void SetNamedCell(const TaskCode& cell) { m_named = cell; }
 
     // The members the form exchanges (DoDataExchange).
     CStatic m_resultPicture;
@@ -84,6 +96,8 @@ private:
     // that holds something else was typed into, and is the learner's.
     std::string m_shownPerfect;
     std::string m_shownParticiple;
+
+    TaskCode m_named = {kFirstPerson, kSingular, kPresent, kActive};
 
     Trainer& m_trainer;
     ListKeeper& m_keeper;

@@ -8,9 +8,12 @@
 #include "core/trainer/exercise/BuildUp.h"
 #include "core/trainer/exercise/Draw.h"
 #include "core/trainer/exercise/Grade.h"
+#include "core/trainer/exercise/NamingTask.h"
 #include "core/trainer/exercise/TaskDraw.h"
 #include "core/trainer/exercise/TaskWords.h"
 #include "core/trainer/practice/ProgressKeeper.h"
+
+#include <algorithm>
 
 
 namespace {
@@ -274,19 +277,29 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     // A refused task leaves the one on screen as it was: still to be
     // answered, and counted when it is.
     if (IsEmptyVerb(shown)) {
-        return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi), std::nullopt};
+        return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi), std::nullopt, {}};
     }
 
     // A participle the engine would take for a perfect passive one
     // (staturus, ventum, ornata) would teach wrong forms: no task.
     if (std::string refusal = ParticipleRefusal(shown.participle); !refusal.empty())
-        return {false, {}, std::move(refusal), std::nullopt};
+        return {false, {}, std::move(refusal), std::nullopt, {}};
 
     const bool hasPassive = HasPassive(shown);
     // Only the passive chosen, and a verb without one: no task can be posed.
     if (!m_choice.HasVoice(kActive) && !hasPassive) {
-        return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi), std::nullopt};
+        return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi), std::nullopt, {}};
     }
+
+    const bool naming = m_choice.Has(PracticeChoice::Option::kNameForm);
+    // A form to be named must be built now, so a verb the trainer does not
+    // conjugate right gets no such task.
+    if (naming) {
+        if (std::string refusal = CheckVerb(shown); !refusal.empty())
+            return {false, {}, std::move(refusal), std::nullopt, {}};
+    }
+    const TaskCode previousTask = m_task;
+    const bool previousPending = m_taskPending;
 
     ++m_taskCount;
     // The order of the draws is part of the behaviour: a generator fed with
@@ -305,11 +318,30 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     // generator's sequence stays the same.
     if (!hasPassive)
         m_task.voice = kActive;
+    std::string namingForm;
+    if (naming) {
+        FormOutcome built = ConjugateVerb(shown, m_task);
+        if (!built.form) {
+            // Not posed after all: the task on screen stays as it was.
+            --m_taskCount;
+            m_task = previousTask;
+            m_taskPending = previousPending;
+            return {false, {}, std::move(built.reason), std::nullopt, {}};
+        }
+        namingForm = std::move(*built.form);
+    }
     m_taskPending = true;
+    m_namingForm = namingForm;
+    m_namingVerb = naming ? shown : VerbEntry{};
     UpdateStems(shown);
 
     TaskOutcome outcome;
     outcome.posed = true;
+    if (naming) {
+        outcome.prompt = NamingPrompt(namingForm);
+        outcome.form = std::move(namingForm);
+        return outcome;
+    }
     outcome.prompt = std::string(task_words::kQuestionStart);
     outcome.prompt += DescribeTask(m_task);
     outcome.prompt += task_words::kQuestionEnd;
@@ -319,6 +351,8 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
 Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
 {
     Verdict verdict;
+    if (IsNamingTask())
+        return verdict;
     const bool pending = m_taskPending;
     m_taskPending = false;
     if (m_task.person == kNoTask)
@@ -372,11 +406,51 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
         return verdict;
     }
     if (pending)
-        m_mistakes.push_back({shown.infinitive, task, std::string(answer), verdict.solution});
+        m_mistakes.push_back({shown.infinitive, task, std::string(answer), verdict.solution, {}});
     // The feminine and neuter (amata est) and the variants are named too.
     verdict.status = DescribeWrongAnswerBy(answer, [&shown, answer](const TaskCode& code) { return IsAcceptedAnswer(shown, code, answer); });
     if (verdict.status.empty())
         verdict.status = DescribeNearMiss(answer, verdict.solution);
+    return verdict;
+}
+
+Verdict Trainer::NameForm(const TaskCode& named)
+{
+    Verdict verdict;
+    if (!IsNamingTask())
+        return verdict;
+    const bool pending = m_taskPending;
+    m_taskPending = false;
+    if (pending)
+        ++m_answeredCount;
+
+    const VerbEntry& verb = m_namingVerb;
+    UpdateStems(verb);
+    const std::vector<TaskCode> cells = CellsOfForm(verb, m_namingForm);
+    verdict.built = true;
+    verdict.right = std::find(cells.begin(), cells.end(), named) != cells.end();
+    verdict.solution = DescribeCells(cells);
+    verdict.buildUp = DescribeBuildUp(verb, m_task, m_namingForm);
+    // What the form is, and for a wrong choice what the chosen cell would be.
+    verdict.status = std::string("„"_ansi) + m_namingForm + std::string("“ ist "_ansi) + verdict.solution;
+    if (!verdict.right) {
+        const FormOutcome chosen = ConjugateVerb(verb, named);
+        if (chosen.form)
+            verdict.status += std::string("; Ihre Wahl wäre „"_ansi) + *chosen.form + std::string("“"_ansi);
+        else if (!chosen.reason.empty())
+            verdict.status += std::string("; Ihre Wahl: "_ansi) + chosen.reason;
+    }
+    if (pending) {
+        ++m_checkedCount;
+        if (m_progress) {
+            m_progress->Schedule().Record(verb.infinitive, m_task, verdict.right);
+            m_progress->Record(ProgressClass(verb, m_stems.classLetter), m_task, verdict.right);
+        }
+        if (verdict.right)
+            ++m_correctCount;
+        else
+            m_mistakes.push_back({verb.infinitive, m_task, DescribeTask(named), verdict.solution, m_namingForm});
+    }
     return verdict;
 }
 
@@ -405,7 +479,10 @@ std::string Trainer::Grade()
         text += " (die letzten " + std::to_string(kShown) + " von " + std::to_string(m_mistakes.size()) + ")";
     for (std::size_t i = first; i < m_mistakes.size(); ++i) {
         const Mistake& mistake = m_mistakes[i];
-        text += "\n" + mistake.infinitive + ", " + DescribeTask(mistake.task) + ": " +
+        const std::string asked = mistake.form.empty()
+                                      ? DescribeTask(mistake.task)
+                                      : std::string("„"_ansi) + mistake.form + std::string("“ bestimmt"_ansi);
+        text += "\n" + mistake.infinitive + ", " + asked + ": " +
                 (mistake.answer.empty() ? std::string("(leer)") : mistake.answer) + std::string(" – richtig: "_ansi) +
                 mistake.solution;
     }

@@ -57,6 +57,9 @@ struct TaskOutcome {
     // The verb the task moved to ("Verb für jede Aufgabe wechseln"), to be
     // shown; nothing when the task is about the verb shown.
     std::optional<VerbEntry> verb;
+    // A task of the kind "Form bestimmen": the form to be named; empty for
+    // a task whose form is to be typed.
+    std::string form;
 };
 
 struct Verdict {
@@ -124,6 +127,16 @@ public:
     // "Zeige Lösung": the task's form of the verb the fields show, checked
     // against the answer. A right answer counts once per task.
     Verdict ShowSolution(const VerbEntry& shown, std::string_view answer);
+    // "Zeige Lösung" for a task of the kind "Form bestimmen": `named` is the
+    // cell the learner chose, right when the form shown stands in it (any of
+    // its cells: CellsOfForm). The verb is the one the form was built of.
+    // Counted, recorded and kept among the mistakes as ShowSolution does,
+    // with the drawn cell; the solution names every cell of the form. Empty
+    // verdict for a task of the other kind (and ShowSolution gives one for
+    // a task of this kind).
+    Verdict NameForm(const TaskCode& named);
+    // The task on screen is one of the kind "Form bestimmen".
+    bool IsNamingTask() const { return !m_namingForm.empty(); }
     // "Bewertung": the two counters and the mark, the tasks left without an
     // answer named; the same counts as ScoreText.
     std::string GradeText() const;
@@ -154,6 +167,7 @@ public:
         TaskCode task;
         std::string answer;
         std::string solution;
+        std::string form;  // the form to be named ("Form bestimmen"); empty otherwise
     };
     const std::vector<Mistake>& Mistakes() const { return m_mistakes; }
 
@@ -190,6 +204,9 @@ private:
     TaskCode m_task = {kNoTask, kNoTask, kNoTask, kNoTask};
     // A task was posed and its answer not yet checked.
     bool m_taskPending = false;
+    // "Form bestimmen": the form shown and the verb it was built of.
+    std::string m_namingForm;
+    VerbEntry m_namingVerb;
 
     std::int32_t m_taskCount = 0;
     std::int32_t m_correctCount = 0;

@@ -8,6 +8,7 @@
 #include "qt/balloon/CBalloonHelpWnd.h"
 #include "core/help/ControlHelp.h"
 #include "qt/platform/AfxDialogs.h"
+#include "qt/platform/AfxResources.h"
 #include "qt/platform/CFrameWnd.h"
 #include "qt/practice/CPracticeWnd.h"
 #include "qt/practice/PracticeSettings.h"
@@ -44,6 +45,7 @@ CMorvadoApp::CMorvadoApp() = default;
 CMorvadoApp::~CMorvadoApp()
 {
     delete m_practiceWnd;
+    delete m_namingWnd;
 }
 
 bool CMorvadoApp::InitInstance()
@@ -121,7 +123,38 @@ CFrameWnd* CMorvadoApp::CreateMainFrame()
 
 std::unique_ptr<CFormView> CMorvadoApp::CreateView()
 {
-    return std::make_unique<CMorvadoView>(m_trainer, m_keeper);
+    auto view = std::make_unique<CMorvadoView>(m_trainer, m_keeper);
+    view->onNamingTask = [this](std::string_view form) { OnNamingTask(form); };
+    return view;
+}
+
+void CMorvadoApp::OnNamingTask(std::string_view form)
+{
+    const auto activeView = [this] {
+        return m_pMainWnd ? static_cast<CMorvadoView*>(m_pMainWnd->GetActiveView()) : nullptr;
+    };
+    if (form.empty()) {
+        // Done: the main window takes the keyboard back, at "neue Aufgabe".
+        if (m_namingWnd && m_namingWnd->isVisible()) {
+            m_namingWnd->hide();
+            if (m_pMainWnd)
+                m_pMainWnd->activateWindow();
+        }
+        return;
+    }
+    if (!m_namingWnd) {
+        m_namingWnd = new CNamingWnd(
+            m_pMainWnd,
+            [activeView](const TaskCode& cell) {
+                if (CMorvadoView* view = activeView())
+                    view->SetNamedCell(cell);
+            },
+            [activeView] {
+                if (CMorvadoView* view = activeView())
+                    view->OnShowSolution();
+            });
+    }
+    m_namingWnd->Open(AnsiToQString(form));
 }
 
 std::string CMorvadoApp::RescuePath() const

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "qt/platform/CWinApp.h"
+#include "qt/practice/CNamingWnd.h"
 #include "qt/practice/CPracticeWnd.h"
 #include "core/trainer/Trainer.h"
 #include "core/trainer/practice/ProgressKeeper.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <string_view>
 
 class CTrainerBeacon;
 
@@ -47,6 +49,8 @@ public:
     // "Übung…" and Ctrl+U: opens the practice window, or brings it to the front.
     void OnPractice();
     CPracticeWnd* GetPracticeWnd() const { return m_practiceWnd; }
+    // The window "Form bestimmen", made at the first task of that kind.
+    CNamingWnd* GetNamingWnd() const { return m_namingWnd; }
 
 private:
     // Takes the list's lock. False when another trainer has the list and
@@ -56,6 +60,8 @@ private:
     void TellListProblems();
     // The run's mark, the list released: once, at the first ending step.
     void EndSession();
+    // A task "Form bestimmen" posed (its form), or done with (empty).
+    void OnNamingTask(std::string_view form);
 
     VerbListStore m_listStore;
     StoreListKeeper m_keeper{m_listStore};
@@ -64,6 +70,7 @@ private:
     // The learner's progress beside the verb list, read when first needed.
     ProgressKeeper m_progress;
     QPointer<CPracticeWnd> m_practiceWnd;
+    QPointer<CNamingWnd> m_namingWnd;
     bool m_sessionEnded = false;
 
 protected:

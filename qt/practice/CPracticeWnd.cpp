@@ -45,11 +45,13 @@ constexpr BoxEntry kOptionBoxes[] = {
     {IDC_PRACTICE_CHANGE_VERB, "Verb für jede Aufgabe wechseln", static_cast<std::int32_t>(PracticeChoice::Option::kChangeVerb)},
     {IDC_PRACTICE_LENIENT, "Groß-/Kleinschreibung und Leerzeichen nicht werten",
      static_cast<std::int32_t>(PracticeChoice::Option::kIgnoreCaseAndBlanks)},
+    {IDC_PRACTICE_NAMING, "Form bestimmen (statt sie zu bilden)",
+     static_cast<std::int32_t>(PracticeChoice::Option::kNameForm)},
 };
 
-// The parts of the main form that the window must leave free: from the
-// question down to the explanation under the solution, in global pixels.
-QRect TaskArea(const QWidget* mainWindow)
+} // namespace
+
+QRect CPracticeWnd::TaskArea(const QWidget* mainWindow)
 {
     QRect area;
     const CFormWnd* form = mainWindow ? mainWindow->findChild<CFormWnd*>() : nullptr;
@@ -60,8 +62,6 @@ QRect TaskArea(const QWidget* mainWindow)
             area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
     return area;
 }
-
-} // namespace
 
 CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const PracticeChoice& choice,
                            ChoiceListener onChange)

@@ -3,7 +3,7 @@
 //   Zeiten        six check boxes, captioned as the questions name the tenses
 //   Aktiv/Passiv  two check boxes
 //   "Schwächen üben", "Verb für jede Aufgabe wechseln",
-//   "Groß-/Kleinschreibung und Leerzeichen nicht werten"
+//   "Groß-/Kleinschreibung und Leerzeichen nicht werten", "Form bestimmen"
 //   Lernstand     the progress picture (CHeatMap), its current cell in words
 //   Letzte Bewertungen   the marks of the last runs with their days, newest first
 //   "Schließen"
@@ -51,6 +51,11 @@ public:
     CHeatMap* Map() const { return m_map; }
     QLabel* Runs() const { return m_runs; }
     QLabel* CellLine() const { return m_cellLine; }
+
+    // The parts of the main form that a window beside it must leave free:
+    // from the question down to the explanation under the solution, in
+    // global pixels; empty without a form.
+    static QRect TaskArea(const QWidget* mainWindow);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,3 +1,4 @@
+#include "qt/practice/CNamingWnd.h"
 #include "qt/practice/CPracticeWnd.h"
 #include "tests/support/TaskDraws.h"
 #include "tests/support/TextHelpers.h"
@@ -5,6 +6,7 @@
 #include "core/trainer/practice/Progress.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 
 // The practice choice, the progress and the keyboard flow on the real form.
@@ -182,6 +184,78 @@ private slots:
 
     // A damaged progress file: the trainer starts and counts on, the verb
     // list is not touched, and the file keeps what could be read.
+    // "Form bestimmen" by keys alone: Enter poses the task and opens the
+    // choosing window at "Person"; the arrow keys choose, Tab moves on, Enter
+    // checks. The answer is counted and kept, and the keyboard is back at
+    // "neue Aufgabe".
+    void namingTaskAnsweredByKeys()
+    {
+        TrainerHarness trainer(QByteArray("monere,monui,monitus,0\r\n"));
+        trainer.focus(IDC_INFINITIVE);
+        trainer.key(Qt::Key_U, Qt::ControlModifier);
+        CPracticeWnd* practice = trainer.app().GetPracticeWnd();
+        QVERIFY(practice && practice->Box(IDC_PRACTICE_NAMING));
+        QVERIFY(!practice->Box(IDC_PRACTICE_NAMING)->isChecked());
+        practice->Box(IDC_PRACTICE_NAMING)->click();
+        practice->reject();
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(trainer.frame());
+
+        FeedTask(trainer.model().Random(), 2, 2, -1, 1);
+        trainer.focus(IDC_NEW_TASK);
+        trainer.key(Qt::Key_Return);
+        QCOMPARE(trainer.text(IDC_PROMPT), QStringLiteral("Bestimme die Form „monebamini“ !"));
+        QVERIFY(!trainer.control(IDC_ANSWER)->isEnabled());
+        CNamingWnd* naming = trainer.app().GetNamingWnd();
+        QVERIFY(naming && naming->isVisible());
+        QCOMPARE(naming->FormLabel()->text(), QStringLiteral("monebamini"));
+        QComboBox* person = naming->List(IDC_NAMING_PERSON);
+        QTRY_COMPARE(QApplication::focusWidget(), person);
+        QCOMPARE(person->accessibleName(), QStringLiteral("Person"));
+
+        const int lists[] = {IDC_NAMING_PERSON, IDC_NAMING_NUMBER, IDC_NAMING_TENSE, IDC_NAMING_VOICE};
+        for (const int id : lists) {
+            QCOMPARE(QApplication::focusWidget(), naming->List(id));
+            trainer.key(Qt::Key_Down);
+            if (id != IDC_NAMING_VOICE)
+                trainer.key(Qt::Key_Tab);
+        }
+        QCOMPARE(naming->List(IDC_NAMING_PERSON)->currentText(), QStringLiteral("2. Person"));
+        QCOMPARE(naming->List(IDC_NAMING_NUMBER)->currentText(), QStringLiteral("Plural"));
+        QCOMPARE(naming->List(IDC_NAMING_TENSE)->currentText(), QStringLiteral("Imperfekt"));
+        QCOMPARE(naming->List(IDC_NAMING_VOICE)->currentText(), QStringLiteral("Passiv"));
+        trainer.key(Qt::Key_Return);
+
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
+        QCOMPARE(trainer.text(IDC_SOLUTION), QStringLiteral("2. Person Plural Imperfekt Passiv"));
+        QVERIFY(trainer.text(IDC_EXPLANATION).startsWith(QStringLiteral("„monebamini“ ist 2. Person Plural Imperfekt Passiv – mone·ba·mini")));
+        QCOMPARE(trainer.text(IDC_SCORE), QStringLiteral("1 von 1 richtig"));
+        QVERIFY(!naming->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), trainer.control(IDC_NEW_TASK));
+        QTRY_VERIFY(ReadBytes(trainer.path(kProgressFileName)).startsWith("cell e 2 2 -1 1 1 0 "));
+
+        // The next task by Enter again. Escape puts the window away, the
+        // task stays, and "Zeige Lösung" on the form checks the choice left
+        // as it opens (1. Person Singular Präsens Aktiv): a mistake of the
+        // summary.
+        FeedTask(trainer.model().Random(), 3, 1, 1, 0);
+        trainer.key(Qt::Key_Return);
+        QCOMPARE(trainer.text(IDC_PROMPT), QStringLiteral("Bestimme die Form „monebit“ !"));
+        QTRY_COMPARE(QApplication::focusWidget(), naming->List(IDC_NAMING_PERSON));
+        QCOMPARE(naming->List(IDC_NAMING_TENSE)->currentText(), QStringLiteral("Präsens"));
+        trainer.key(Qt::Key_Escape);
+        QVERIFY(!naming->isVisible());
+        QCOMPARE(trainer.text(IDC_SCORE), QStringLiteral("1 von 2 richtig"));
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
+        QCOMPARE(trainer.text(IDC_SCORE), QStringLiteral("1 von 2 richtig"));
+        trainer.click(IDC_GRADE);
+        QCOMPARE(trainer.boxes.size(), 1u);
+        QVERIFY2(U(trainer.boxes[0].text).contains(QStringLiteral(
+                     "monere, „monebit“ bestimmt: 1. Person Singular Präsens Aktiv – richtig: 3. Person Singular Futur1 Aktiv")),
+                 trainer.boxes[0].text.c_str());
+    }
+
     void damagedProgressFileStopsNothing()
     {
         TrainerHarness trainer(QByteArray("amare,amavi,amatus,-1\r\n"));

@@ -105,8 +105,13 @@ private slots:
         const PracticeChoice back = PracticeChoice::FromSettingsText(choice.ToSettingsText());
         QCOMPARE(back, choice);
         QVERIFY(back.Has(Option::kChangeVerb) && back.Has(Option::kIgnoreCaseAndBlanks));
+        QVERIFY(!back.Has(Option::kNameForm));
+        choice.Set(Option::kNameForm, true);
+        QCOMPARE(choice.ToSettingsText(), std::string("-1 0 / 0 / 1 / 1 2 3"));
+        QVERIFY(PracticeChoice::FromSettingsText(choice.ToSettingsText()).Has(Option::kNameForm));
+        choice.Set(Option::kNameForm, false);
         QVERIFY(!PracticeChoice().Has(Option::kChangeVerb));
-        const PracticeChoice damaged = PracticeChoice::FromSettingsText("-1 0 / 0 / 1 / 1 3");
+        const PracticeChoice damaged = PracticeChoice::FromSettingsText("-1 0 / 0 / 1 / 1 4");
         QVERIFY(!damaged.Has(Option::kChangeVerb));
         QCOMPARE(damaged.Tenses(), (std::vector<std::int32_t>{-1, 0}));
         choice.Set(Option::kChangeVerb, false);

@@ -3,15 +3,16 @@
 // and one voice always stay chosen; the default is everything, without
 // drilling, which draws tasks exactly as the trainer always has.
 //
-// Two more options, both off by default: a new verb of the list for every
-// task, and answers that differ from the form only in capitals or blanks
-// counted as right.
+// Three more options, all off by default: a new verb of the list for every
+// task, answers that differ from the form only in capitals or blanks counted
+// as right, and tasks of the other direction ("Form bestimmen": a form is
+// shown and named by its person, number, tense and voice).
 //
 // Codes as the tasks use them (TaskCode.h): tense -3 pluperfect .. 2 future
 // II, voice 0 active, 1 passive. The choice is kept in the settings store as
 // a short text (ToSettingsText), e.g. "-1 0 / 0 / 1" for imperfect and
 // present, active only, weak forms drilled; the options, when any is on,
-// follow as a fourth part of their numbers (Option), "-1 0 / 0 / 1 / 1 2".
+// follow as a fourth part of their numbers (Option), "-1 0 / 0 / 1 / 1 2 3".
 #pragma once
 
 #include "core/trainer/conjugation/TaskCode.h"
@@ -39,6 +40,7 @@ public:
     enum class Option : std::uint8_t {
         kChangeVerb = 1,           // "Verb für jede Aufgabe wechseln"
         kIgnoreCaseAndBlanks = 2,  // "Groß-/Kleinschreibung und Leerzeichen nicht werten"
+        kNameForm = 3,             // "Form bestimmen"
     };
     bool Has(Option option) const { return m_options >> static_cast<int>(option) & 1u; }
     void Set(Option option, bool on);

@@ -1,0 +1,161 @@
+#include "qt/practice/CNamingWnd.h"
+
+#include "core/help/ControlHelp.h"
+#include "core/resources/FormTemplate.h"
+#include "core/resources/ResourceIds.h"
+#include "core/trainer/exercise/TaskWords.h"
+#include "qt/platform/AfxInput.h"
+#include "qt/platform/AfxResources.h"
+#include "qt/platform/CFormWnd.h"
+#include "qt/practice/CPracticeWnd.h"
+#include "qt/practice/PracticePlacement.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+struct ListEntry {
+    int id;
+    const char* caption;  // UTF-8, with its mnemonic
+    const char* name;     // for screen readers
+    std::vector<std::int32_t> codes;  // in the list's order
+};
+
+// The tenses in the order the school teaches them.
+const ListEntry kLists[] = {
+    {IDC_NAMING_PERSON, "&Person", "Person", {1, 2, 3}},
+    {IDC_NAMING_NUMBER, "&Numerus", "Numerus", {kSingular, kPlural}},
+    {IDC_NAMING_TENSE, "&Zeit", "Zeit", {kPresent, kImperfect, kFuture1, kPerfect, kPluperfect, kFuture2}},
+    {IDC_NAMING_VOICE, "&Aktiv/Passiv", "Aktiv/Passiv", {kActive, kPassive}},
+};
+
+// The words of one code of one list, as the questions use them.
+QString Words(int id, std::int32_t code)
+{
+    std::string_view piece;
+    switch (id) {
+    case IDC_NAMING_PERSON: piece = task_words::Person(code); break;
+    case IDC_NAMING_NUMBER: piece = task_words::Number(code); break;
+    case IDC_NAMING_TENSE: piece = task_words::Tense(code); break;
+    default: piece = task_words::VoiceName(code); break;
+    }
+    return AnsiToQString(piece).trimmed();
+}
+
+} // namespace
+
+CNamingWnd::CNamingWnd(QWidget* parent, ChoiceListener onChoice, std::function<void()> onCheck)
+    : QDialog(parent), m_onChoice(std::move(onChoice)), m_onCheck(std::move(onCheck))
+{
+    setWindowTitle(QStringLiteral("Form bestimmen"));
+    if (const DialogTemplate* form = FindDialogTemplate(IDD_MORVADO_FORM))
+        setFont(CFormWnd::FormFont(*form));
+
+    m_form = new QLabel(this);
+    m_form->setTextFormat(Qt::PlainText);
+    m_form->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont big = font();
+    big.setPixelSize(font().pixelSize() * 3 / 2);
+    big.setBold(true);
+    m_form->setFont(big);
+    SetDlgCtrlID(m_form, IDC_NAMING_FORM);
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (const ListEntry& entry : kLists) {
+        auto* list = new QComboBox(this);
+        for (const std::int32_t code : entry.codes)
+            list->addItem(Words(entry.id, code), code);
+        list->setAccessibleName(QString::fromUtf8(entry.name));
+        SetDlgCtrlID(list, entry.id);
+        list->installEventFilter(this);
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { TellChoice(); });
+        auto* label = new QLabel(QString::fromUtf8(entry.caption), this);
+        label->setBuddy(list);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(list, row, 1);
+        m_lists[entry.id] = list;
+        ++row;
+    }
+
+    auto* check = new QPushButton(QStringLiteral("Zeige Lösung"), this);
+    SetDlgCtrlID(check, IDC_NAMING_CHECK);
+    check->setDefault(true);
+    check->installEventFilter(this);
+    connect(check, &QPushButton::clicked, this, [this] {
+        if (m_onCheck)
+            m_onCheck();
+    });
+    auto* checkRow = new QHBoxLayout;
+    checkRow->addStretch();
+    checkRow->addWidget(check);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_form);
+    layout->addLayout(grid);
+    layout->addLayout(checkRow);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QComboBox* CNamingWnd::List(int id) const
+{
+    const auto it = m_lists.find(id);
+    return it == m_lists.end() ? nullptr : it->second;
+}
+
+TaskCode CNamingWnd::Choice() const
+{
+    const auto code = [this](int id) { return List(id)->currentData().toInt(); };
+    return {code(IDC_NAMING_PERSON), code(IDC_NAMING_NUMBER), code(IDC_NAMING_TENSE), code(IDC_NAMING_VOICE)};
+}
+
+void CNamingWnd::TellChoice()
+{
+    if (m_onChoice)
+        m_onChoice(Choice());
+}
+
+void CNamingWnd::Open(const QString& form)
+{
+    m_form->setText(form);
+    m_form->setAccessibleName(QStringLiteral("Form: ") + form);
+    for (const auto& [id, list] : m_lists) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(0);
+    }
+    TellChoice();
+
+    QWidget* mainWindow = parentWidget() ? parentWidget()->window() : nullptr;
+    adjustSize();
+    const QScreen* screen = mainWindow ? mainWindow->screen() : this->screen();
+    const QRect workArea = screen ? screen->availableGeometry() : QRect();
+    const QRect frame = mainWindow ? mainWindow->frameGeometry() : QRect();
+    const QSize frameSize = isVisible() ? frameGeometry().size() : size();
+    const std::optional<QPoint> here = isVisible() ? std::optional<QPoint>(frameGeometry().topLeft()) : std::nullopt;
+    move(PlacePracticeWindow(frameSize, CPracticeWnd::TaskArea(mainWindow), frame, workArea, here));
+    show();
+    raise();
+    activateWindow();
+    List(IDC_NAMING_PERSON)->setFocus(Qt::OtherFocusReason);
+}
+
+bool CNamingWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            ShowF1Help(HelpInfoFor(static_cast<QWidget*>(watched)));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
