@@ -253,7 +253,10 @@ def main():
             cells = next((a for a in by_role(practice, pyatspi.ROLE_LIST) if fresh(a).get_child_count() == 72), None)
             if check(cells is not None, "its progress picture is a list of 72 cells"):
                 names = [fresh(cells.get_child_at_index(i)).name for i in range(72)]
-                check(names[0] == "Plusquamperfekt Aktiv, 1. Person Singular: noch nie gefragt",
+                # The tasks above were drawn at random: the first cell may
+                # have been asked among them.
+                check(re.fullmatch(r"Plusquamperfekt Aktiv, 1\. Person Singular: "
+                                   r"(noch nie gefragt|\d+ von \d+ richtig)", names[0]) is not None,
                       "the first cell reads %r" % names[0])
                 counted = [n for n in names if re.search(r": \d+ von \d+ richtig$", n)]
                 check(len(counted) >= 1, "the cells answered read their counts: %s" % counted[:3])
