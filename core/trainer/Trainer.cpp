@@ -388,7 +388,7 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
             nearMiss = "Als richtig gewertet: " + nearMiss.substr(nearMiss.find(':') + 2);
         }
     }
-    verdict.buildUp = DescribeBuildUp(shown, task, verdict.solution);
+    verdict.buildUp = DescribeBuildUp(outcome.pieces, task);
     if (pending) {
         ++m_checkedCount;
         if (m_progress) {

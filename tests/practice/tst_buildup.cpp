@@ -1,4 +1,7 @@
 #include "tests/support/TextHelpers.h"
+#include "core/lexicon/Lexicon.h"
+#include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/BuildUp.h"
 
 #include <QTest>
@@ -56,6 +59,33 @@ private slots:
         const VerbEntry entry{parts[0].toStdString(), parts[1].toStdString(), parts[2].toStdString(), parts[3].toInt()};
         const std::string built = DescribeBuildUp(entry, {task[0], task[1], task[2], task[3]});
         QCOMPARE(U(built), text);
+    }
+
+    // The text shows the very pieces the solution is joined from: without
+    // its dots, the part before the brackets is the form, for every verb of
+    // the lexicon (compounds, irregular verbs and deponents among them) and
+    // every task.
+    void piecesMakeUpTheSolution()
+    {
+        constexpr std::string_view dot = "·"_ansi;
+        int built = 0;
+        for (const LexiconVerb& known : LexiconVerbs()) {
+            const VerbEntry verb{std::string(known.infinitive), std::string(known.perfect),
+                                 std::string(known.participle), known.conjugation};
+            for (const TaskCode& code : AllTaskCodes()) {
+                const FormOutcome outcome = ConjugateVerb(verb, code);
+                if (!outcome.form)
+                    continue;
+                const std::string text = DescribeBuildUp(outcome.pieces, code);
+                std::string shown = text.substr(0, text.find(" ("));
+                for (std::size_t at = shown.find(dot); at != std::string::npos; at = shown.find(dot))
+                    shown.erase(at, dot.size());
+                if (shown != *outcome.form)
+                    QFAIL(qPrintable(U(text) + QStringLiteral(" does not show ") + U(*outcome.form)));
+                ++built;
+            }
+        }
+        QVERIFY(built > 200000);
     }
 };
 

@@ -14,16 +14,17 @@ namespace {
 
 FormOutcome NoForm(std::string_view reason)
 {
-    return {std::nullopt, std::string(reason)};
+    return {std::nullopt, {}, std::string(reason)};
 }
 
-FormOutcome Form(std::optional<std::string> form)
+FormOutcome Form(std::optional<FormPieces> pieces)
 {
     // Every code in range has a builder; should one not, the verb is not to
     // blame, and the task is what cannot be answered.
-    if (!form)
+    if (!pieces)
         return NoForm(no_form::kNoSuchTask);
-    return {std::move(form), {}};
+    std::string form = pieces->Join();
+    return {std::move(form), std::move(*pieces), {}};
 }
 
 // A stem to build on: at least one character that is not a blank, so that
@@ -50,8 +51,8 @@ std::optional<std::string> WhyNoPassive(const VerbEntry& verb, const endings::Ta
 FormOutcome PresentSystemForm(const VerbEntry& verb, const endings::TableVerb* table, const TaskCode& task)
 {
     if (table != nullptr) {
-        if (auto form = BuildTableForm(*table, task))
-            return Form(std::move(form));
+        if (auto pieces = TablePieces(*table, task))
+            return Form(std::move(pieces));
     }
     // The rule of the ending: every verb not in the tables, and a table verb
     // for the voice its table leaves to its class (facere in the active).
@@ -62,7 +63,7 @@ FormOutcome PresentSystemForm(const VerbEntry& verb, const endings::TableVerb* t
     if (!HasStem(std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 3)))
         return NoForm(no_form::kInfinitiveStemMissing);
     const StemSet stems{present->stem, present->classLetter, {}, {}};
-    return Form(BuildForm(stems, task.person, task.number, task.tense, task.voice));
+    return Form(RegularPieces(stems, task));
 }
 
 FormOutcome PerfectActiveForm(const VerbEntry& verb, const endings::TableVerb* table, const TaskCode& task)
@@ -73,17 +74,17 @@ FormOutcome PerfectActiveForm(const VerbEntry& verb, const endings::TableVerb* t
     if (!HasStem(*perfectStem))
         return NoForm(no_form::kPerfectStemMissing);
     if (table != nullptr) {
-        if (auto form = BuildContractedPerfect(*table, *perfectStem, task))
-            return Form(std::move(form));
+        if (auto pieces = ContractedPerfectPieces(*table, *perfectStem, task))
+            return Form(std::move(pieces));
     }
     const StemSet stems{{}, kNoClassLetter, *perfectStem, {}};
-    return Form(BuildForm(stems, task.person, task.number, task.tense, task.voice));
+    return Form(RegularPieces(stems, task));
 }
 
 FormOutcome PerfectPassiveForm(const VerbEntry& verb, const TaskCode& task)
 {
     const StemSet stems{{}, kNoClassLetter, {}, DeriveParticipleStem(verb.participle)};
-    return Form(BuildForm(stems, task.person, task.number, task.tense, task.voice));
+    return Form(RegularPieces(stems, task));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // The conjugation engine as the trainer asks it: one form of one verb, built
 // from the principal parts and the class exactly as given. Nothing is kept
-// between calls, so no stem of another verb can leak into a form.
+// between calls, so no stem of another verb can leak into a form. The form
+// comes with the pieces it was joined from (FormPieces.h), which the build-up
+// text names:
 //
 //     ConjugateVerb({"amare", "amavi", "amatus", -1}, {2, 1, kPresent, kActive}).form   // "amas"
+//     ConjugateVerb({"amare", "amavi", "amatus", -1}, {2, 1, kPresent, kActive}).pieces // ama · s
 //     ConjugateVerb({"posse", "potui", "", -1}, {2, 2, kPresent, kActive}).form       // "potestis"
 //     ConjugateVerb({"esse", "fui", "", -1}, {1, 1, kPresent, kPassive}).reason        // "„esse“ hat kein Passiv"
 //
@@ -14,6 +17,7 @@
 #pragma once
 
 #include "core/text/Windows1252.h"
+#include "core/trainer/conjugation/FormPieces.h"
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/verbs/VerbEntry.h"
 
@@ -22,8 +26,9 @@
 #include <string_view>
 
 struct FormOutcome {
-    std::optional<std::string> form;
-    std::string reason;  // empty when there is a form
+    std::optional<std::string> form;  // pieces.Join()
+    FormPieces pieces;                // what the form is joined from; empty when there is none
+    std::string reason;               // empty when there is a form
 };
 
 FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task);

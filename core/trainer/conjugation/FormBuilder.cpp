@@ -3,19 +3,53 @@
 #include "core/trainer/conjugation/EndingTables.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 
 namespace {
 
-using From = FormPieces::From;
+using Kind = FormPieces::Kind;
+
+// The personal endings by voice and paradigm row, longer ones first.
+constexpr std::array<std::array<std::array<std::string_view, 2>, 6>, 2> kPersonal{{
+    {{{"o", "m"}, {"s"}, {"t"}, {"mus"}, {"tis"}, {"nt"}}},
+    {{{"or", "r"}, {"ris"}, {"tur"}, {"mur"}, {"mini"}, {"ntur"}}},
+}};
 
 // The one way an ending meets its stem, for the regular classes and the
 // tables alike: the stem loses the letters the ending cuts.
-std::string_view LessCut(std::string_view stem, const endings::Ending& ending)
+std::string_view LessCut(std::string_view stem, std::size_t cut)
 {
-    stem.remove_suffix(std::min(ending.cut, stem.size()));
+    stem.remove_suffix(std::min(cut, stem.size()));
     return stem;
+}
+
+// An entry of the tables as tense sign and personal ending (see the header).
+void SetSignAndEnding(FormPieces& pieces, std::string_view entry, const TaskCode& code)
+{
+    pieces.ending = entry;
+    if (code.tense == kPerfect && code.voice == kActive)
+        return;
+    for (const std::string_view personal : kPersonal[static_cast<std::size_t>(code.voice)][ParadigmRow(code)]) {
+        if (!personal.empty() && entry.ends_with(personal)) {
+            pieces.sign = entry.substr(0, entry.size() - personal.size());
+            pieces.ending = personal;
+            return;
+        }
+    }
+}
+
+// stem · sign · ending, the stem less the letters the entry cuts.
+FormPieces StemAndEnding(Kind kind, std::string_view stem, std::size_t cut, std::string_view entry,
+                         const TaskCode& code)
+{
+    FormPieces pieces;
+    pieces.kind = kind;
+    pieces.stem = LessCut(stem, cut);
+    pieces.wholeStem = stem;
+    SetSignAndEnding(pieces, entry, code);
+    return pieces;
 }
 
 const endings::Ending* FindEntry(std::span<const endings::RowParadigm> paradigms, const TaskCode& code)
@@ -31,6 +65,21 @@ bool StartsWithVowel(std::string_view text)
     return !text.empty() && std::string_view("aeiou").find(text.front()) != std::string_view::npos;
 }
 
+// The simple verb whose table a compound uses: the entry of the same table
+// without a prefix.
+std::string_view SimpleVerb(const endings::TableVerb& verb)
+{
+    // facere's table holds the forms of fieri, its passive (fio, fiebam).
+    if (verb.table == &endings::kFacereTable)
+        return "fieri";
+    for (const endings::TableVerb& entry : endings::kTableVerbs)
+        if (entry.table == verb.table && entry.prefix.empty() && entry.prefixBeforeConsonant.empty())
+            return entry.infinitive;
+    return verb.infinitive;
+}
+
+} // namespace
+
 std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& code)
 {
     if (!IsInRange(code))
@@ -43,17 +92,30 @@ std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& co
         const std::size_t column = endings::kClassLetters.find(stems.classLetter);
         if (column == std::string_view::npos)
             return std::nullopt;
-        const endings::Ending& ending = paradigm->forms[row][column];
-        return FormPieces{From::kPresentStem, LessCut(stems.presentStem, ending), ending.text, {}};
+        const endings::Ending& entry = paradigm->forms[row][column];
+        return StemAndEnding(Kind::kPresentStem, stems.presentStem, entry.cut, entry.text, code);
     }
 
     const endings::PerfectParadigm* paradigm = endings::FindPerfect(code.tense, code.voice);
     if (paradigm == nullptr)
         return std::nullopt;
-    const endings::Pieces& pieces = paradigm->forms[row];
+    const endings::Pieces& entry = paradigm->forms[row];
     if (code.voice == kActive)
-        return FormPieces{From::kPerfectStem, stems.perfectStem, pieces.ending, {}};
-    return FormPieces{From::kParticipleStem, stems.participleStem, pieces.ending, pieces.auxiliary};
+        return StemAndEnding(Kind::kPerfectStem, stems.perfectStem, 0, entry.ending, code);
+    FormPieces pieces;
+    pieces.kind = Kind::kParticipleStem;
+    pieces.stem = stems.participleStem;
+    pieces.wholeStem = stems.participleStem;
+    pieces.ending = entry.ending;
+    pieces.auxiliary = entry.auxiliary;
+    return pieces;
+}
+
+std::optional<std::string> BuildForm(const StemSet& stems, std::int32_t person, std::int32_t number,
+                                     std::int32_t tense, std::int32_t voice)
+{
+    const std::optional<FormPieces> pieces = RegularPieces(stems, {person, number, tense, voice});
+    return pieces ? std::optional<std::string>(pieces->Join()) : std::nullopt;
 }
 
 std::optional<FormPieces> TablePieces(const endings::TableVerb& verb, const TaskCode& code)
@@ -61,8 +123,33 @@ std::optional<FormPieces> TablePieces(const endings::TableVerb& verb, const Task
     const endings::Ending* entry = FindEntry(verb.table->presentSystem, code);
     if (entry == nullptr)
         return std::nullopt;
-    const std::string_view prefix = StartsWithVowel(entry->text) ? verb.prefix : verb.prefixBeforeConsonant;
-    return FormPieces{From::kTable, LessCut(prefix, *entry), entry->text, {}};
+    const std::string_view prefix =
+        LessCut(StartsWithVowel(entry->text) ? verb.prefix : verb.prefixBeforeConsonant, entry->cut);
+    FormPieces pieces;
+    pieces.simpleVerb = SimpleVerb(verb);
+    if (prefix.empty()) {
+        pieces.kind = Kind::kIrregular;
+        pieces.ending = entry->text;
+    } else if (verb.table == &endings::kIreTable && code.voice == kPassive) {
+        // ire itself has no passive: a transitive compound's is built on
+        // ire's stems, i- and e- (ad·i·tur, ad·e·or, ad·i·ba·tur).
+        pieces.kind = Kind::kIrePassive;
+        pieces.prefix = prefix;
+        pieces.stem = entry->text.substr(0, 1);
+        pieces.wholeStem = pieces.stem;
+        SetSignAndEnding(pieces, entry->text.substr(1), code);
+    } else if (verb.infinitive == "posse") {
+        // pot- is posse's stem, not a prefix; before s it becomes pos-.
+        pieces.kind = Kind::kPosse;
+        pieces.stem = prefix;
+        pieces.wholeStem = verb.prefix;
+        pieces.ending = entry->text;
+    } else {
+        pieces.kind = Kind::kCompound;
+        pieces.prefix = prefix;
+        pieces.ending = entry->text;
+    }
+    return pieces;
 }
 
 std::optional<FormPieces> ContractedPerfectPieces(const endings::TableVerb& verb, std::string_view perfectStem,
@@ -73,48 +160,9 @@ std::optional<FormPieces> ContractedPerfectPieces(const endings::TableVerb& verb
     const endings::Ending* entry = FindEntry(verb.table->perfectAfterI, code);
     if (entry == nullptr)
         return std::nullopt;
-    return FormPieces{From::kPerfectStem, LessCut(perfectStem, *entry), entry->text, {}};
-}
-
-std::optional<std::string> Joined(const std::optional<FormPieces>& pieces)
-{
-    return pieces ? std::optional<std::string>(pieces->Join()) : std::nullopt;
-}
-
-} // namespace
-
-std::string FormPieces::Join() const
-{
-    std::string form;
-    form.reserve(stem.size() + ending.size() + auxiliary.size());
-    form.append(stem).append(ending).append(auxiliary);
-    return form;
-}
-
-std::optional<FormPieces> FindFormPieces(const StemSet& stems, const endings::TableVerb* table, const TaskCode& code)
-{
-    if (table != nullptr) {
-        if (auto pieces = TablePieces(*table, code))
-            return pieces;
-        if (auto pieces = ContractedPerfectPieces(*table, stems.perfectStem, code))
-            return pieces;
-    }
-    return RegularPieces(stems, code);
-}
-
-std::optional<std::string> BuildForm(const StemSet& stems, std::int32_t person, std::int32_t number,
-                                     std::int32_t tense, std::int32_t voice)
-{
-    return Joined(RegularPieces(stems, {person, number, tense, voice}));
-}
-
-std::optional<std::string> BuildTableForm(const endings::TableVerb& verb, const TaskCode& code)
-{
-    return Joined(TablePieces(verb, code));
-}
-
-std::optional<std::string> BuildContractedPerfect(const endings::TableVerb& verb, std::string_view perfectStem,
-                                                  const TaskCode& code)
-{
-    return Joined(ContractedPerfectPieces(verb, perfectStem, code));
+    FormPieces pieces = StemAndEnding(Kind::kPerfectStem, perfectStem, entry->cut, entry->text, code);
+    // ii + isti is isti, redii + isti is redisti.
+    if (pieces.stem.size() < perfectStem.size())
+        pieces.kind = Kind::kContractedPerfect;
+    return pieces;
 }

@@ -1,16 +1,24 @@
-// Builds one finite form of a verb from its stems. The four task codes name the
-// form; the 72 combinations in range each select exactly one entry of the
-// ending tables (EndingTables.h), and one mechanism reads them:
+// Builds one finite form of a verb from its stems, as the pieces it is joined
+// from (FormPieces.h). The four task codes name the form; the 72 combinations
+// in range each select exactly one entry of the ending tables
+// (EndingTables.h), and one mechanism reads them:
 //
 //     StemSet amare{"ama", 'a', "amav", "amat"};
-//     BuildForm(amare, 2, 1, 0, 0);   // "amas"
-//     BuildForm(amare, 1, 2, 2, 1);   // "amati erimus"
+//     BuildForm(amare, 2, 1, 0, 0);                       // "amas"
+//     BuildForm(amare, 1, 2, 2, 1);                       // "amati erimus"
+//     RegularPieces(amare, {2, 2, kFuture1, kActive});    // ama · bi · tis
+//
+// An entry of the tables is cut into the tense sign (or linking vowel) and
+// the personal ending here, once: the personal ending is the longest of its
+// person and number that ends the entry (bitis: bi + tis; eram: era + m).
+// The perfect's own endings (i, isti ... erunt) stay whole.
 //
 // Nothing is checked or changed in the stems: they are used as they stand, and
 // an empty stem gives the bare endings. ConjugateVerb (Conjugation.h) checks
 // the principal parts first and is what the trainer asks; these are its parts.
 #pragma once
 
+#include "core/trainer/conjugation/FormPieces.h"
 #include "core/trainer/conjugation/StemSet.h"
 #include "core/trainer/conjugation/TaskCode.h"
 
@@ -23,47 +31,24 @@ namespace endings {
 struct TableVerb;
 }
 
-// The pieces a form is joined from, in this order, as the builders below
-// pick them. They view the stems given and the ending tables.
-struct FormPieces {
-    enum class From {
-        kPresentStem,     // the regular present system
-        kPerfectStem,     // the perfect active, contracted or not
-        kParticipleStem,  // the perfect-system passive
-        kTable,           // a table verb's present system
-    };
-    From from;
-    // The stem less the letters the ending cuts; for kTable the compound's
-    // prefix ("" for the simple verb).
-    std::string_view stem;
-    // The entry of the ending tables; for kTable the simple verb's form.
-    std::string_view ending;
-    // After the participle, " sum", " eram" ...; empty elsewhere.
-    std::string_view auxiliary;
+// The pieces of the regular form the task codes name, on `stems`:
+// kPresentStem, kPerfectStem or kParticipleStem. std::nullopt for a code out
+// of range, or a present-system form without one of the five class letters.
+std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& code);
 
-    std::string Join() const;
-};
-
-// The pieces of the form the task codes name, from the builder that applies:
-// for a table verb (`table` not null) its table's form where the table lists
-// the tense and voice, and its contracted perfect where one applies (with the
-// perfect stem of `stems`); otherwise the regular endings on `stems`, as
-// BuildForm. std::nullopt where no builder applies. ConjugateVerb picks the
-// builders in the same order.
-std::optional<FormPieces> FindFormPieces(const StemSet& stems, const endings::TableVerb* table, const TaskCode& code);
-
-// The form the task codes name, built from the stems; std::nullopt when no builder applies
-// (a code out of range, or a present-system form without one of the five class letters).
+// The same, joined: the form.
 std::optional<std::string> BuildForm(const StemSet& stems, std::int32_t person, std::int32_t number,
                                      std::int32_t tense, std::int32_t voice);
 
 // The present-system form of a verb conjugated from a table: its prefix and
-// the simple verb's form (ab + sum, pro + sum, prod + est). std::nullopt
-// where the table lists no such tense and voice, or for a code out of range.
-std::optional<std::string> BuildTableForm(const endings::TableVerb& verb, const TaskCode& code);
+// the simple verb's form (ab + sum, pro + sum, prod + est; kIrregular,
+// kCompound, kPosse, kIrePassive). std::nullopt where the table lists no such
+// tense and voice, or for a code out of range.
+std::optional<FormPieces> TablePieces(const endings::TableVerb& verb, const TaskCode& code);
 
-// The perfect active of a table verb whose table contracts it (ire: isti,
-// istis), for a perfect stem ending in "i"; std::nullopt where no contraction
-// applies, and then the regular perfect stands.
-std::optional<std::string> BuildContractedPerfect(const endings::TableVerb& verb, std::string_view perfectStem,
+// The perfect active of a table verb whose table lists it for a perfect stem
+// ending in "i" (ire: isti, istis contracted, kContractedPerfect; iit, ierunt
+// as they are, kPerfectStem); std::nullopt where the table lists none, and
+// then the regular perfect stands.
+std::optional<FormPieces> ContractedPerfectPieces(const endings::TableVerb& verb, std::string_view perfectStem,
                                                   const TaskCode& code);

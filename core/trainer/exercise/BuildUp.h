@@ -1,6 +1,6 @@
-// How a form is built, for the status bar after "Zeige Lösung": the form cut
-// into its pieces with "·", then the pieces named with the principal part
-// each comes from:
+// How a form is built, for the status bar after "Zeige Lösung": the pieces the
+// engine joined into the form (FormPieces.h), separated by "·", then each
+// piece named with the principal part it comes from:
 //
 //     mone·bi·tis (Präsensstamm mone-, Futurzeichen -bi-, Endung -tis)
 //     am·o (Präsensstamm ama-, Endung -o)
@@ -12,19 +12,19 @@
 //     ad·i·tur (Vorsilbe ad-, Stamm i- von ire, Endung -tur)
 //     red·isti (zusammengezogen aus rediisti: Perfektstamm redi-, Endung -isti)
 //
-// The ending is the very entry of the ending tables that builds the form; it
-// is split into the tense sign (or a linking vowel) and the personal ending,
-// which is the longest of the personal endings of its person and number that
-// ends it. Empty where there is no form, or where the pieces would not make
-// up the built form exactly. Texts are Windows-1252.
+// The text only names the pieces; which piece is what the engine decided when
+// it built the form, so the text always matches the solution shown. Texts are
+// Windows-1252.
 #pragma once
 
+#include "core/trainer/conjugation/FormPieces.h"
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/verbs/VerbEntry.h"
 
 #include <string>
-#include <string_view>
 
+// The build-up of the pieces ConjugateVerb returned for this task (the task
+// names the sign: Bindevokal, Futurzeichen or Tempuszeichen).
+std::string DescribeBuildUp(const FormPieces& pieces, const TaskCode& task);
+// The same, built for this verb and task; empty where there is no form.
 std::string DescribeBuildUp(const VerbEntry& verb, const TaskCode& task);
-// The same for a form already built for this verb and task.
-std::string DescribeBuildUp(const VerbEntry& verb, const TaskCode& task, std::string_view form);
