@@ -430,7 +430,7 @@ Verdict Trainer::NameForm(const TaskCode& named)
     verdict.built = true;
     verdict.right = std::find(cells.begin(), cells.end(), named) != cells.end();
     verdict.solution = DescribeCells(cells);
-    verdict.buildUp = DescribeBuildUp(verb, m_task, m_namingForm);
+    verdict.buildUp = DescribeBuildUp(verb, m_task);
     // What the form is, and for a wrong choice what the chosen cell would be.
     verdict.status = std::string("„"_ansi) + m_namingForm + std::string("“ ist "_ansi) + verdict.solution;
     if (!verdict.right) {
