@@ -1,11 +1,14 @@
 // Small file helpers shared by the list file, its store and the progress
-// file: a path's folder and name, and a write that goes on until every byte
-// is written.
+// file: a path's folder and name, a write that goes on until every byte is
+// written, and reading a whole number field.
 #pragma once
 
 #include <cerrno>
 #include <cstddef>
+#include <charconv>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <unistd.h>
 
 // "a/b/Morvado.txt" -> "a/b"; "Morvado.txt" -> "."; "/Morvado.txt" -> "/".
@@ -39,4 +42,15 @@ inline bool WriteAll(int fd, const char* data, std::size_t size)
         size -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+// The whole of `text` as a number: "12" gives 12; "", "1x", "-3" for an
+// unsigned type and anything out of range give false.
+template <typename Number>
+bool ParseWhole(std::string_view text, Number& value)
+{
+    if (text.empty())
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
 }

@@ -1,5 +1,6 @@
 #include "core/trainer/practice/PracticeSchedule.h"
 
+#include "core/trainer/FileParts.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/Draw.h"
 #include "core/trainer/exercise/TaskDraw.h"
@@ -11,15 +12,6 @@
 #include <vector>
 
 namespace {
-
-template <typename Number>
-bool ParseWhole(std::string_view text, Number& value)
-{
-    if (text.empty())
-        return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 // The first word of `line` and the rest after one blank.
 std::string_view TakeWord(std::string_view& line)
