@@ -67,6 +67,9 @@ CNamingWnd::CNamingWnd(QWidget* parent, ChoiceListener onChoice, std::function<v
     big.setPixelSize(font().pixelSize() * 3 / 2);
     big.setBold(true);
     m_form->setFont(big);
+    // Wide enough that the desktop's title bar, in its own bold font and with
+    // its icon and three buttons, shows the window's title whole.
+    m_form->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 120);
     SetDlgCtrlID(m_form, IDC_NAMING_FORM);
 
     auto* grid = new QGridLayout;
