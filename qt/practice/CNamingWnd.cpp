@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -137,14 +136,8 @@ void CNamingWnd::Open(const QString& form)
     }
     TellChoice();
 
-    QWidget* mainWindow = parentWidget() ? parentWidget()->window() : nullptr;
     adjustSize();
-    const QScreen* screen = mainWindow ? mainWindow->screen() : this->screen();
-    const QRect workArea = screen ? screen->availableGeometry() : QRect();
-    const QRect frame = mainWindow ? mainWindow->frameGeometry() : QRect();
-    const QSize frameSize = isVisible() ? frameGeometry().size() : size();
-    const std::optional<QPoint> here = isVisible() ? std::optional<QPoint>(frameGeometry().topLeft()) : std::nullopt;
-    move(PlacePracticeWindow(frameSize, CPracticeWnd::TaskArea(mainWindow), frame, workArea, here));
+    move(CPracticeWnd::PlaceBesideTask(*this, std::nullopt));
     show();
     raise();
     activateWindow();

@@ -208,21 +208,25 @@ void CPracticeWnd::Refresh()
     m_note->setVisible(!note.isEmpty());
 }
 
-void CPracticeWnd::Open()
+QPoint CPracticeWnd::PlaceBesideTask(const QWidget& window, std::optional<QPoint> wanted)
 {
-    QWidget* mainWindow = parentWidget() ? parentWidget()->window() : nullptr;
-    // Laid out before it is placed: the place depends on the size.
-    adjustSize();
-    const QScreen* screen = mainWindow ? mainWindow->screen() : this->screen();
+    const QWidget* mainWindow = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    const QScreen* screen = mainWindow ? mainWindow->screen() : window.screen();
     const QRect workArea = screen ? screen->availableGeometry() : QRect();
     const QRect frame = mainWindow ? mainWindow->frameGeometry() : QRect();
     // Placed by its frame, as the desktop places windows; the frame's margins
-    // are known only once the window was shown.
-    const QSize frameSize = isVisible() ? frameGeometry().size() : size();
-    const std::optional<QPoint> remembered = isVisible() ? std::optional<QPoint>(frameGeometry().topLeft())
-                                                         : ReadPracticePlace();
-    const QPoint place = PlacePracticeWindow(frameSize, TaskArea(mainWindow), frame, workArea, remembered);
-    move(place);
+    // are known only once the window was shown, and a shown window stays.
+    const QSize frameSize = window.isVisible() ? window.frameGeometry().size() : window.size();
+    if (window.isVisible())
+        wanted = window.frameGeometry().topLeft();
+    return PlacePracticeWindow(frameSize, TaskArea(mainWindow), frame, workArea, wanted);
+}
+
+void CPracticeWnd::Open()
+{
+    // Laid out before it is placed: the place depends on the size.
+    adjustSize();
+    move(PlaceBesideTask(*this, isVisible() ? std::nullopt : ReadPracticePlace()));
     show();
     raise();
     activateWindow();

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class CHeatMap;
 class ProgressKeeper;
@@ -56,6 +57,10 @@ public:
     // from the question down to the explanation under the solution, in
     // global pixels; empty without a form.
     static QRect TaskArea(const QWidget* mainWindow);
+    // Where `window` (a child of the main window) goes: at `wanted` unless
+    // that covers the task, else beside the main window; a shown window
+    // keeps its place.
+    static QPoint PlaceBesideTask(const QWidget& window, std::optional<QPoint> wanted);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -28,16 +28,6 @@ namespace {
 
 const QByteArray kList = "amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n";
 
-// Another program's save: new bytes and a later time, as an editor leaves.
-void EditorWrites(const QString& path, const QByteArray& bytes)
-{
-    WriteBytes(path, bytes);
-    struct stat info {};
-    QVERIFY(::stat(Native(path).c_str(), &info) == 0);
-    const utimbuf later{info.st_atime + 5, info.st_mtime + 5};
-    QVERIFY(::utime(Native(path).c_str(), &later) == 0);
-}
-
 struct stat StatOf(const QString& path)
 {
     struct stat info {};

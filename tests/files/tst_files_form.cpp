@@ -28,16 +28,6 @@ void AddVerb(TrainerHarness& trainer, const char* infinitive, const char* perfec
     trainer.click(IDC_ADD_VERB);
 }
 
-// Another program's save: new bytes and a later time.
-void EditorWrites(const QString& path, const QByteArray& bytes)
-{
-    WriteBytes(path, bytes);
-    struct stat info {};
-    QVERIFY(::stat(Native(path).c_str(), &info) == 0);
-    const utimbuf later{info.st_atime + 5, info.st_mtime + 5};
-    QVERIFY(::utime(Native(path).c_str(), &later) == 0);
-}
-
 } // namespace
 
 class TestFilesForm : public QObject {

@@ -11,6 +11,8 @@
 
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <utime.h>
 
 inline QString U(std::string_view ansiText)
 {
@@ -41,4 +43,15 @@ inline QByteArray ReadBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Another program's save: new bytes and a time five seconds later, as an
+// editor leaves them, so that a trainer sees the file changed.
+inline void EditorWrites(const QString& path, const QByteArray& bytes)
+{
+    WriteBytes(path, bytes);
+    struct stat info {};
+    QVERIFY(::stat(Native(path).c_str(), &info) == 0);
+    const utimbuf later{info.st_atime + 5, info.st_mtime + 5};
+    QVERIFY(::utime(Native(path).c_str(), &later) == 0);
 }
