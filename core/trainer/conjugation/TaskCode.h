@@ -8,6 +8,8 @@
 // everything that draws, lists or checks codes reads it.
 #pragma once
 
+#include "core/trainer/conjugation/Grammar.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -22,17 +24,9 @@ struct TaskCode {
     std::int32_t number;
     std::int32_t tense;
     std::int32_t voice;
+    Mood mood = Mood::kIndicative;
 
     friend bool operator==(const TaskCode&, const TaskCode&) = default;
-};
-
-// The values one code takes: first, first + 1, ..., first + count - 1.
-struct CodeRange {
-    std::int32_t first;
-    std::uint32_t count;
-
-    constexpr std::int32_t Last() const { return first + static_cast<std::int32_t>(count) - 1; }
-    constexpr bool Contains(std::int32_t value) const { return value >= first && value <= Last(); }
 };
 
 // The ranges in the order the generator draws the codes.
