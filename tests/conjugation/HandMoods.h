@@ -467,10 +467,18 @@ inline const MoodVerb kMoodVerbs[] = {
     // from the lexicon, the passive forms are none.
     {{"venire", "veni", "", -1}, {
         {"imp",             M::kImperative,   0, 0, {"veni", "venite"}},
+        {"pfa",             M::kParticiple,   1, 0, {"venturus"}},
+        {"inf fut",         M::kInfinitive,   1, 0, {"venturum esse"}},
         {"konj praes pass", M::kSubjunctive,  0, 1, kNone6},
         {"inf perf pass",   M::kInfinitive,  -2, 1, kNone1},
         {"ppp",             M::kParticiple,  -2, 1, kNone1},
         {"gerundive",       M::kGerundive,    0, 1, kNone1},
+    }},
+    {{"stare", "steti", "", -1}, {
+        {"pfa",             M::kParticiple,   1, 0, {"staturus"}},
+    }},
+    {{"cadere", "cecidi", "", 1}, {
+        {"pfa",             M::kParticiple,   1, 0, {"casurus"}},
     }},
 };
 // clang-format on
