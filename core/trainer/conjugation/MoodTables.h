@@ -9,8 +9,13 @@
 //   - on the perfect stem: the subjunctive perfect and pluperfect active and
 //     the perfect infinitive active;
 //   - on the participle stem (amat-): the subjunctive perfect and pluperfect
-//     passive, the perfect infinitive passive, the future infinitives, the
-//     perfect passive and the future active participle.
+//     passive, the perfect infinitive passive, the future infinitive
+//     passive, the perfect passive and the future active participle.
+//
+// The future infinitive active is no row: it is the future participle's
+// accusative with esse (amaturus → amaturum esse), whatever gave the
+// participle (the participle stem, a table: futurus, iturus; the lexicon:
+// venturus). ConjugateVerb builds it so.
 //
 // Rows: the six persons for the subjunctive (1st, 2nd, 3rd singular, then
 // plural); singular and plural for the imperative; one row for a form
@@ -146,7 +151,6 @@ inline constexpr MoodPerfectParadigm kMoodPerfectSystem[] = {
     // The accusative with esse, as grammars print it (amatum esse); the
     // other genders are as right (IsAcceptedAnswer).
     {Mood::kInfinitive, kPerfect, kPassive, BuiltOn::kParticipleStem, {{{"um", " esse"}}}},
-    {Mood::kInfinitive, kFuture1, kActive, BuiltOn::kParticipleStem, {{{"urum", " esse"}}}},
     // The supine with iri, which has no genders.
     {Mood::kInfinitive, kFuture1, kPassive, BuiltOn::kParticipleStem, {{{"um", " iri"}}}},
     {Mood::kParticiple, kPerfect, kPassive, BuiltOn::kParticipleStem, {{{"us"}}}},
@@ -170,8 +174,8 @@ constexpr const MoodPerfectParadigm* FindMoodPerfect(Mood mood, std::int32_t ten
     return nullptr;
 }
 
-// Every cell of the new moods has exactly one paradigm, and the imperative
-// passive (a deponent's shape) one more.
+// Every cell of the new moods but the future infinitive active has exactly
+// one paradigm, and the imperative passive (a deponent's shape) one more.
 consteval bool EachMoodCellOnce()
 {
     for (const MoodCells& cells : kMoodCells) {
@@ -182,9 +186,17 @@ consteval bool EachMoodCellOnce()
                 if (!IsForm(cells.mood, cells.persons.empty() ? Person::kFirst : cells.persons.front(),
                             Number::kSingular, tense, voice))
                     continue;
-                const int found = (FindMoodPresent(cells.mood, CodeOf(tense), CodeOf(voice)) != nullptr) +
-                                  (FindMoodPerfect(cells.mood, CodeOf(tense), CodeOf(voice)) != nullptr);
-                if (found != 1)
+                // Counted, not looked up: a null pointer is no constant under the sanitizers.
+                int found = 0;
+                for (const MoodParadigm& paradigm : kMoodPresentSystem)
+                    found += paradigm.mood == cells.mood && paradigm.tense == CodeOf(tense) &&
+                             paradigm.voice == CodeOf(voice);
+                for (const MoodPerfectParadigm& paradigm : kMoodPerfectSystem)
+                    found += paradigm.mood == cells.mood && paradigm.tense == CodeOf(tense) &&
+                             paradigm.voice == CodeOf(voice);
+                const bool fromParticiple =
+                    cells.mood == Mood::kInfinitive && tense == Tense::kFuture1 && voice == Voice::kActive;
+                if (found != (fromParticiple ? 0 : 1))
                     return false;
             }
         }
