@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(derived.has_value(), !stem.isEmpty());
         if (derived) {
             QCOMPARE(QByteArray::fromStdString(derived->stem), stem);
-            QCOMPARE(derived->classLetter, classLetter);
+            QCOMPARE(std::string(WordOf(derived->verbClass)), std::string(1, classLetter));
         }
     }
 

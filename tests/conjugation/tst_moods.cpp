@@ -5,6 +5,7 @@
 
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
+#include "tests/support/TaskCodes.h"
 
 #include <QTest>
 
@@ -14,16 +15,25 @@ Q_DECLARE_METATYPE(TaskCode)
 
 namespace {
 
+TaskCode Code(int person, int number, Tense tense, Voice voice, Mood mood = Mood::kIndicative)
+{
+    TaskCode code = CodeFromInts(person, number, CodeOf(tense), CodeOf(voice));
+    code.mood = mood;
+    return code;
+}
+
 // The task of the form at `index` of a hand row: six persons, the
 // imperative's two numbers, or one.
 TaskCode TaskAt(const hand::MoodRow& row, std::size_t index)
 {
-    const auto i = static_cast<std::int32_t>(index);
+    const int i = static_cast<int>(index);
+    const Tense tense = static_cast<Tense>(row.tense);
+    const Voice voice = static_cast<Voice>(row.voice);
     switch (row.mood) {
     case Mood::kIndicative:
-    case Mood::kSubjunctive: return {i % 3 + 1, i / 3 + 1, row.tense, row.voice, row.mood};
-    case Mood::kImperative: return {2, i + 1, row.tense, row.voice, row.mood};
-    default: return {1, 1, row.tense, row.voice, row.mood};
+    case Mood::kSubjunctive: return Code(i % 3 + 1, i / 3 + 1, tense, voice, row.mood);
+    case Mood::kImperative: return Code(2, i + 1, tense, voice, row.mood);
+    default: return Code(1, 1, tense, voice, row.mood);
     }
 }
 
@@ -81,12 +91,12 @@ private slots:
         QTest::addColumn<VerbEntry>("verb");
         QTest::addColumn<TaskCode>("task");
         QTest::addColumn<QByteArray>("reason");  // UTF-8
-        const TaskCode imperative{2, 1, kPresent, kActive, Mood::kImperative};
-        const TaskCode ppa{1, 1, kPresent, kActive, Mood::kParticiple};
-        const TaskCode pfa{1, 1, kFuture1, kActive, Mood::kParticiple};
-        const TaskCode futureInfinitive{1, 1, kFuture1, kActive, Mood::kInfinitive};
-        const TaskCode subjunctivePassive{1, 1, kPresent, kPassive, Mood::kSubjunctive};
-        const TaskCode perfect{1, 1, kPerfect, kActive};
+        const TaskCode imperative = Code(2, 1, Tense::kPresent, Voice::kActive, Mood::kImperative);
+        const TaskCode ppa = Code(1, 1, Tense::kPresent, Voice::kActive, Mood::kParticiple);
+        const TaskCode pfa = Code(1, 1, Tense::kFuture1, Voice::kActive, Mood::kParticiple);
+        const TaskCode futureInfinitive = Code(1, 1, Tense::kFuture1, Voice::kActive, Mood::kInfinitive);
+        const TaskCode subjunctivePassive = Code(1, 1, Tense::kPresent, Voice::kPassive, Mood::kSubjunctive);
+        const TaskCode perfect = Code(1, 1, Tense::kPerfect, Voice::kActive);
         QTest::newRow("posse imperative") << Verb("posse", "potui", "") << imperative
                                           << QByteArray("„posse“ hat keinen Imperativ");
         QTest::newRow("velle imperative") << Verb("velle", "volui", "") << imperative
@@ -103,7 +113,7 @@ private slots:
                                          << QByteArray("Ein Deponens hat kein Passiv");
         QTest::newRow("audere passive") << Verb("audere", "ausus sum", "", 0) << subjunctivePassive
                                         << QByteArray("Ein Semideponens hat kein Passiv");
-        QTest::newRow("vereri without class") << Verb("vereri", "veritus sum", "") << TaskCode{1, 1, kPresent, kActive}
+        QTest::newRow("vereri without class") << Verb("vereri", "veritus sum", "") << Code(1, 1, Tense::kPresent, Voice::kActive)
                                               << QByteArray("Bei einem Deponens auf 'eri' oder 'i' muss die "
                                                             "Konjugation gewählt sein");
         QTest::newRow("hortari without perfect") << Verb("hortari", "", "") << perfect
@@ -117,16 +127,16 @@ private slots:
             << QByteArray("Ohne Partizip Perfekt ist kein Infinitiv Futur bekannt");
         // Cells no mood has.
         QTest::newRow("imperative 1st person") << Verb("amare", "amavi", "amatus")
-                                               << TaskCode{1, 1, kPresent, kActive, Mood::kImperative}
+                                               << Code(1, 1, Tense::kPresent, Voice::kActive, Mood::kImperative)
                                                << QByteArray("Diese Aufgabe gibt es nicht");
         QTest::newRow("subjunctive future") << Verb("amare", "amavi", "amatus")
-                                            << TaskCode{1, 1, kFuture1, kActive, Mood::kSubjunctive}
+                                            << Code(1, 1, Tense::kFuture1, Voice::kActive, Mood::kSubjunctive)
                                             << QByteArray("Diese Aufgabe gibt es nicht");
         QTest::newRow("participle present passive") << Verb("amare", "amavi", "amatus")
-                                                    << TaskCode{1, 1, kPresent, kPassive, Mood::kParticiple}
+                                                    << Code(1, 1, Tense::kPresent, Voice::kPassive, Mood::kParticiple)
                                                     << QByteArray("Diese Aufgabe gibt es nicht");
         QTest::newRow("infinitive plural") << Verb("amare", "amavi", "amatus")
-                                           << TaskCode{1, 2, kPresent, kActive, Mood::kInfinitive}
+                                           << Code(1, 2, Tense::kPresent, Voice::kActive, Mood::kInfinitive)
                                            << QByteArray("Diese Aufgabe gibt es nicht");
     }
 
@@ -150,34 +160,34 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("accepted");
         const VerbEntry amare = Verb("amare", "amavi", "amatus");
-        const TaskCode perfectSubjunctive3pl{3, 2, kPerfect, kPassive, Mood::kSubjunctive};
-        const TaskCode perfectInfinitive{1, 1, kPerfect, kPassive, Mood::kInfinitive};
-        const TaskCode futureInfinitive{1, 1, kFuture1, kActive, Mood::kInfinitive};
-        QTest::newRow("amata sim") << amare << TaskCode{1, 1, kPerfect, kPassive, Mood::kSubjunctive}
+        const TaskCode perfectSubjunctive3pl = Code(3, 2, Tense::kPerfect, Voice::kPassive, Mood::kSubjunctive);
+        const TaskCode perfectInfinitive = Code(1, 1, Tense::kPerfect, Voice::kPassive, Mood::kInfinitive);
+        const TaskCode futureInfinitive = Code(1, 1, Tense::kFuture1, Voice::kActive, Mood::kInfinitive);
+        QTest::newRow("amata sim") << amare << Code(1, 1, Tense::kPerfect, Voice::kPassive, Mood::kSubjunctive)
                                    << QByteArray("amata sim") << true;
         QTest::newRow("amatae sint") << amare << perfectSubjunctive3pl << QByteArray("amatae sint") << true;
         QTest::newRow("amatus sint") << amare << perfectSubjunctive3pl << QByteArray("amatus sint") << false;
-        QTest::newRow("amatae essent") << amare << TaskCode{3, 2, kPluperfect, kPassive, Mood::kSubjunctive}
+        QTest::newRow("amatae essent") << amare << Code(3, 2, Tense::kPluperfect, Voice::kPassive, Mood::kSubjunctive)
                                        << QByteArray("amatae essent") << true;
         QTest::newRow("amatam esse") << amare << perfectInfinitive << QByteArray("amatam esse") << true;
         QTest::newRow("amatus esse") << amare << perfectInfinitive << QByteArray("amatus esse") << true;
         QTest::newRow("amatos esse") << amare << perfectInfinitive << QByteArray("amatos esse") << false;
         QTest::newRow("amaturam esse") << amare << futureInfinitive << QByteArray("amaturam esse") << true;
-        QTest::newRow("amatam iri") << amare << TaskCode{1, 1, kFuture1, kPassive, Mood::kInfinitive}
+        QTest::newRow("amatam iri") << amare << Code(1, 1, Tense::kFuture1, Voice::kPassive, Mood::kInfinitive)
                                     << QByteArray("amatam iri") << false;
-        QTest::newRow("amata for amatus") << amare << TaskCode{1, 1, kPerfect, kPassive, Mood::kParticiple}
+        QTest::newRow("amata for amatus") << amare << Code(1, 1, Tense::kPerfect, Voice::kPassive, Mood::kParticiple)
                                           << QByteArray("amata") << false;
-        QTest::newRow("hortata est") << Verb("hortari", "hortatus sum", "") << TaskCode{3, 1, kPerfect, kActive}
+        QTest::newRow("hortata est") << Verb("hortari", "hortatus sum", "") << Code(3, 1, Tense::kPerfect, Voice::kActive)
                                      << QByteArray("hortata est") << true;
         QTest::newRow("hortatae simus") << Verb("hortari", "hortatus sum", "")
-                                        << TaskCode{1, 2, kPerfect, kActive, Mood::kSubjunctive}
+                                        << Code(1, 2, Tense::kPerfect, Voice::kActive, Mood::kSubjunctive)
                                         << QByteArray("hortatae simus") << true;
         QTest::newRow("esse fore") << Verb("esse", "fui", "") << futureInfinitive << QByteArray("fore") << true;
         QTest::newRow("esse futuram esse") << Verb("esse", "fui", "") << futureInfinitive
                                            << QByteArray("futuram esse") << true;
         QTest::newRow("amare fore") << amare << futureInfinitive << QByteArray("fore") << false;
         // The variants of the indicative's perfect are not the subjunctive's.
-        QTest::newRow("amarim") << amare << TaskCode{1, 1, kPerfect, kActive, Mood::kSubjunctive}
+        QTest::newRow("amarim") << amare << Code(1, 1, Tense::kPerfect, Voice::kActive, Mood::kSubjunctive)
                                 << QByteArray("amarim") << false;
     }
 

@@ -4,6 +4,7 @@
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "tests/support/RunTable.h"
+#include "tests/support/TaskCodes.h"
 #include "tests/support/TextHelpers.h"
 
 #include <QRegularExpression>
@@ -38,7 +39,12 @@ QString MoodWord(Mood mood)
 // "mood person number tense voice" of a code, as the key of a line.
 QString KeyOf(const TaskCode& code)
 {
-    return QString("%1 %2 %3 %4 %5").arg(MoodWord(code.mood)).arg(code.person).arg(code.number).arg(code.tense).arg(code.voice);
+    return QString("%1 %2 %3 %4 %5")
+        .arg(MoodWord(code.mood))
+        .arg(CodeOf(code.person))
+        .arg(CodeOf(code.number))
+        .arg(CodeOf(code.tense))
+        .arg(CodeOf(code.voice));
 }
 
 // The deponents beside the starter list, as a list file holds them.
@@ -250,8 +256,7 @@ private slots:
                             for (const Person person : {Person::kFirst, Person::kSecond, Person::kThird}) {
                                 if (!IsForm(cells.mood, person, number, tense, voice))
                                     continue;
-                                const TaskCode code{CodeOf(person), CodeOf(number), CodeOf(tense), CodeOf(voice),
-                                                    cells.mood};
+                                const TaskCode code{person, number, tense, voice, cells.mood};
                                 const FormOutcome built = ConjugateVerb(verb, code);
                                 const QString key = KeyOf(code);
                                 if (voice == Voice::kPassive && !passive && !built.form) {
@@ -280,12 +285,13 @@ private slots:
                 continue;
             for (const hand::MoodRow& row : verb.rows) {
                 for (std::size_t i = 0; i < row.forms.size(); ++i) {
-                    const auto index = static_cast<std::int32_t>(i);
-                    TaskCode code{1, 1, row.tense, row.voice, row.mood};
+                    const int index = static_cast<int>(i);
+                    TaskCode code = CodeFromInts(1, 1, row.tense, row.voice);
                     if (row.mood == Mood::kIndicative || row.mood == Mood::kSubjunctive)
-                        code = {index % 3 + 1, index / 3 + 1, row.tense, row.voice, row.mood};
+                        code = CodeFromInts(index % 3 + 1, index / 3 + 1, row.tense, row.voice);
                     else if (row.mood == Mood::kImperative)
-                        code = {2, index + 1, row.tense, row.voice, row.mood};
+                        code = CodeFromInts(2, index + 1, row.tense, row.voice);
+                    code.mood = row.mood;
                     const QString printedForm = printed[infinitive].value(KeyOf(code), "-");
                     QCOMPARE(printedForm, row.forms[i] ? QString(row.forms[i]) : QString("-"));
                     ++checked;

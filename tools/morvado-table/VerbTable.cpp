@@ -14,8 +14,8 @@
 namespace {
 
 // The order of a grammar's tables, not of the task codes.
-constexpr std::array<std::int32_t, 6> kTenseOrder = {kPresent, kImperfect, kFuture1,
-                                                     kPerfect, kPluperfect, kFuture2};
+constexpr std::array<Tense, 6> kTenseOrder = {Tense::kPresent, Tense::kImperfect,  Tense::kFuture1,
+                                              Tense::kPerfect, Tense::kPluperfect, Tense::kFuture2};
 
 // The radio captions of the form, for the three classes an "ere" verb needs.
 constexpr std::string_view kConjugationNames[] = {"e-Konj.", "kons.-Konj.", "kons.-Konj. mit i"};
@@ -27,18 +27,18 @@ std::string_view WithoutTrailingBlank(std::string_view text)
     return text;
 }
 
-std::string Heading(std::int32_t tense, std::int32_t voice)
+std::string Heading(Tense tense, Voice voice)
 {
-    std::string heading(WithoutTrailingBlank(task_words::Tense(tense)));
+    std::string heading(WithoutTrailingBlank(task_words::Words(tense)));
     heading += ' ';
     heading += task_words::VoiceName(voice);
     return heading;
 }
 
-std::string RowLabel(std::int32_t person, std::int32_t number)
+std::string RowLabel(Person person, Number number)
 {
-    std::string label(task_words::Person(person));
-    label += WithoutTrailingBlank(task_words::Number(number));
+    std::string label(task_words::Words(person));
+    label += WithoutTrailingBlank(task_words::Words(number));
     return label;
 }
 
@@ -55,7 +55,7 @@ public:
             // Empty where the verb gives no form (no class, a perfect not
             // ending in "i"); a verb alone has no earlier verb whose stem
             // could stand in.
-            m_forms[Index(code)] = code.voice == kPassive && !m_hasPassive
+            m_forms[Index(code)] = code.voice == Voice::kPassive && !m_hasPassive
                                        ? std::string(kNoPassive)
                                        : ConjugateVerb(verb, code).form.value_or(std::string());
         }
@@ -63,7 +63,7 @@ public:
 
     bool HasPassiveForms() const { return m_hasPassive; }
 
-    const std::string& Form(std::int32_t person, std::int32_t number, std::int32_t tense, std::int32_t voice) const
+    const std::string& Form(Person person, Number number, Tense tense, Voice voice) const
     {
         return m_forms[Index({person, number, tense, voice})];
     }
@@ -73,13 +73,13 @@ private:
 
     static std::size_t Index(const TaskCode& code)
     {
-        const auto tense = static_cast<std::size_t>(code.tense - kTaskCodeRanges.tense.first);
-        const auto voice = static_cast<std::size_t>(code.voice - kTaskCodeRanges.voice.first);
-        return (tense * kTaskCodeRanges.voice.count + voice) * kRows + ParadigmRow(code);
+        const auto tense = static_cast<std::size_t>(CodeOf(code.tense) - kTenseCodes.first);
+        const auto voice = static_cast<std::size_t>(CodeOf(code.voice) - kVoiceCodes.first);
+        return (tense * kVoiceCodes.count + voice) * kRows + ParadigmRow(code);
     }
 
     bool m_hasPassive;
-    std::array<std::string, kTaskCodeRanges.tense.count * kTaskCodeRanges.voice.count * kRows> m_forms;
+    std::array<std::string, kTenseCodes.count * kVoiceCodes.count * kRows> m_forms;
 };
 
 void AppendPadded(std::string& line, std::string_view cell, std::size_t width)
@@ -112,34 +112,46 @@ std::string FormOrDash(const VerbEntry& verb, const TaskCode& task)
 }
 
 // The subjunctive's tenses in the order of a grammar.
-constexpr std::array<std::int32_t, 4> kSubjunctiveOrder = {kPresent, kImperfect, kPerfect, kPluperfect};
+constexpr std::array<Tense, 4> kSubjunctiveOrder = {Tense::kPresent, Tense::kImperfect, Tense::kPerfect,
+                                                    Tense::kPluperfect};
 
 // One row of a non-finite block: its label and its cell.
 struct NonFiniteRow {
     std::string_view label;
     Mood mood;
-    std::int32_t tense;
-    std::int32_t voice;
+    Tense tense;
+    Voice voice;
 };
 constexpr NonFiniteRow kNonFiniteRows[] = {
-    {"Partizip Präsens Aktiv"_ansi, Mood::kParticiple, kPresent, kActive},
-    {"Partizip Perfekt Passiv", Mood::kParticiple, kPerfect, kPassive},
-    {"Partizip Futur Aktiv", Mood::kParticiple, kFuture1, kActive},
-    {"Gerundium", Mood::kGerund, kPresent, kActive},
-    {"Gerundivum", Mood::kGerundive, kPresent, kPassive},
+    {"Partizip Präsens Aktiv"_ansi, Mood::kParticiple, Tense::kPresent, Voice::kActive},
+    {"Partizip Perfekt Passiv", Mood::kParticiple, Tense::kPerfect, Voice::kPassive},
+    {"Partizip Futur Aktiv", Mood::kParticiple, Tense::kFuture1, Voice::kActive},
+    {"Gerundium", Mood::kGerund, Tense::kPresent, Voice::kActive},
+    {"Gerundivum", Mood::kGerundive, Tense::kPresent, Voice::kPassive},
 };
 
 struct InfinitiveRow {
     std::string_view label;
-    std::int32_t tense;
+    Tense tense;
 };
 constexpr InfinitiveRow kInfinitiveRows[] = {
-    {"Infinitiv Präsens"_ansi, kPresent},
-    {"Infinitiv Perfekt", kPerfect},
-    {"Infinitiv Futur", kFuture1},
+    {"Infinitiv Präsens"_ansi, Tense::kPresent},
+    {"Infinitiv Perfekt", Tense::kPerfect},
+    {"Infinitiv Futur", Tense::kFuture1},
 };
 
-std::string SubjunctiveHeading(std::int32_t tense, std::int32_t voice)
+// The cell of a form without person: the canonical 1st person singular.
+TaskCode NonFinite(Mood mood, Tense tense, Voice voice)
+{
+    return {Person::kFirst, Number::kSingular, tense, voice, mood};
+}
+
+TaskCode Imperative(Number number)
+{
+    return {Person::kSecond, number, Tense::kPresent, Voice::kActive, Mood::kImperative};
+}
+
+std::string SubjunctiveHeading(Tense tense, Voice voice)
 {
     return "Konjunktiv " + Heading(tense, voice);
 }
@@ -148,18 +160,19 @@ std::string SubjunctiveHeading(std::int32_t tense, std::int32_t voice)
 // all blocks of the verb line up. Widths include the gap.
 void WidenForOtherMoods(const VerbEntry& verb, std::size_t gap, std::size_t& labelWidth, std::size_t& formWidth)
 {
-    for (const std::int32_t tense : kSubjunctiveOrder) {
-        for (std::int32_t voice = kActive; voice <= kPassive; ++voice) {
+    for (const Tense tense : kSubjunctiveOrder) {
+        for (const Voice voice : AllOf<Voice>()) {
             formWidth = std::max(formWidth, SubjunctiveHeading(tense, voice).size() + gap);
-            for (std::int32_t number = kSingular; number <= kPlural; ++number)
-                for (std::int32_t person = kFirstPerson; person <= kLastPerson; ++person)
+            for (const Number number : AllOf<Number>())
+                for (const Person person : AllOf<Person>())
                     formWidth = std::max(
                         formWidth, FormOrDash(verb, {person, number, tense, voice, Mood::kSubjunctive}).size() + gap);
         }
     }
     for (const InfinitiveRow& row : kInfinitiveRows) {
         labelWidth = std::max(labelWidth, row.label.size() + gap);
-        formWidth = std::max(formWidth, FormOrDash(verb, {1, 1, row.tense, kActive, Mood::kInfinitive}).size() + gap);
+        formWidth = std::max(formWidth,
+                             FormOrDash(verb, NonFinite(Mood::kInfinitive, row.tense, Voice::kActive)).size() + gap);
     }
     for (const NonFiniteRow& row : kNonFiniteRows)
         labelWidth = std::max(labelWidth, row.label.size() + gap);
@@ -168,7 +181,6 @@ void WidenForOtherMoods(const VerbEntry& verb, std::size_t gap, std::size_t& lab
 // The blocks after the indicative (see the header).
 std::string FormatOtherMoods(const VerbEntry& verb, std::size_t labelWidth, std::size_t formWidth)
 {
-    const auto subjunctiveHeading = SubjunctiveHeading;
     std::string out;
     std::string line;
     const auto endLine = [&] {
@@ -176,17 +188,18 @@ std::string FormatOtherMoods(const VerbEntry& verb, std::size_t labelWidth, std:
         out += '\n';
         line.clear();
     };
-    for (const std::int32_t tense : kSubjunctiveOrder) {
+    for (const Tense tense : kSubjunctiveOrder) {
         out += '\n';
         AppendPadded(line, {}, labelWidth);
-        AppendPadded(line, subjunctiveHeading(tense, kActive), formWidth);
-        line += subjunctiveHeading(tense, kPassive);
+        AppendPadded(line, SubjunctiveHeading(tense, Voice::kActive), formWidth);
+        line += SubjunctiveHeading(tense, Voice::kPassive);
         endLine();
-        for (std::int32_t number = kSingular; number <= kPlural; ++number) {
-            for (std::int32_t person = kFirstPerson; person <= kLastPerson; ++person) {
+        for (const Number number : AllOf<Number>()) {
+            for (const Person person : AllOf<Person>()) {
                 AppendPadded(line, RowLabel(person, number), labelWidth);
-                AppendPadded(line, FormOrDash(verb, {person, number, tense, kActive, Mood::kSubjunctive}), formWidth);
-                line += FormOrDash(verb, {person, number, tense, kPassive, Mood::kSubjunctive});
+                AppendPadded(line, FormOrDash(verb, {person, number, tense, Voice::kActive, Mood::kSubjunctive}),
+                             formWidth);
+                line += FormOrDash(verb, {person, number, tense, Voice::kPassive, Mood::kSubjunctive});
                 endLine();
             }
         }
@@ -196,28 +209,28 @@ std::string FormatOtherMoods(const VerbEntry& verb, std::size_t labelWidth, std:
     AppendPadded(line, {}, labelWidth);
     line += "Imperativ";
     endLine();
-    for (std::int32_t number = kSingular; number <= kPlural; ++number) {
-        AppendPadded(line, WithoutTrailingBlank(task_words::Number(number)), labelWidth);
-        line += FormOrDash(verb, {2, number, kPresent, kActive, Mood::kImperative});
+    for (const Number number : AllOf<Number>()) {
+        AppendPadded(line, WithoutTrailingBlank(task_words::Words(number)), labelWidth);
+        line += FormOrDash(verb, Imperative(number));
         endLine();
     }
 
     out += '\n';
     AppendPadded(line, {}, labelWidth);
-    AppendPadded(line, task_words::VoiceName(kActive), formWidth);
-    line += task_words::VoiceName(kPassive);
+    AppendPadded(line, task_words::VoiceName(Voice::kActive), formWidth);
+    line += task_words::VoiceName(Voice::kPassive);
     endLine();
     for (const InfinitiveRow& row : kInfinitiveRows) {
         AppendPadded(line, row.label, labelWidth);
-        AppendPadded(line, FormOrDash(verb, {1, 1, row.tense, kActive, Mood::kInfinitive}), formWidth);
-        line += FormOrDash(verb, {1, 1, row.tense, kPassive, Mood::kInfinitive});
+        AppendPadded(line, FormOrDash(verb, NonFinite(Mood::kInfinitive, row.tense, Voice::kActive)), formWidth);
+        line += FormOrDash(verb, NonFinite(Mood::kInfinitive, row.tense, Voice::kPassive));
         endLine();
     }
 
     out += '\n';
     for (const NonFiniteRow& row : kNonFiniteRows) {
         AppendPadded(line, row.label, labelWidth);
-        line += FormOrDash(verb, {1, 1, row.tense, row.voice, row.mood});
+        line += FormOrDash(verb, NonFinite(row.mood, row.tense, row.voice));
         endLine();
     }
     return out;
@@ -229,26 +242,26 @@ std::string OtherMoodsTsv(const VerbEntry& verb, bool hasPassive)
     std::string out;
     const auto put = [&](const TaskCode& task) {
         const FormOutcome outcome = ConjugateVerb(verb, task);
-        if (!outcome.form && task.voice == kPassive && !hasPassive)
+        if (!outcome.form && task.voice == Voice::kPassive && !hasPassive)
             return;
         out += verb.infinitive;
-        for (const std::int32_t code : {task.person, task.number, task.tense, task.voice})
+        for (const std::int32_t code : {CodeOf(task.person), CodeOf(task.number), CodeOf(task.tense), CodeOf(task.voice)})
             out += '\t' + std::to_string(code);
         out += '\t' + outcome.form.value_or(std::string(kNoForm));
         out += '\t' + std::string(MoodName(task.mood)) + '\n';
     };
-    for (const std::int32_t tense : kSubjunctiveOrder)
-        for (std::int32_t voice = kActive; voice <= kPassive; ++voice)
-            for (std::int32_t number = kSingular; number <= kPlural; ++number)
-                for (std::int32_t person = kFirstPerson; person <= kLastPerson; ++person)
+    for (const Tense tense : kSubjunctiveOrder)
+        for (const Voice voice : AllOf<Voice>())
+            for (const Number number : AllOf<Number>())
+                for (const Person person : AllOf<Person>())
                     put({person, number, tense, voice, Mood::kSubjunctive});
-    for (std::int32_t number = kSingular; number <= kPlural; ++number)
-        put({2, number, kPresent, kActive, Mood::kImperative});
+    for (const Number number : AllOf<Number>())
+        put(Imperative(number));
     for (const InfinitiveRow& row : kInfinitiveRows)
-        for (std::int32_t voice = kActive; voice <= kPassive; ++voice)
-            put({1, 1, row.tense, voice, Mood::kInfinitive});
+        for (const Voice voice : AllOf<Voice>())
+            put(NonFinite(Mood::kInfinitive, row.tense, voice));
     for (const NonFiniteRow& row : kNonFiniteRows)
-        put({1, 1, row.tense, row.voice, row.mood});
+        put(NonFinite(row.mood, row.tense, row.voice));
     return out;
 }
 
@@ -271,11 +284,11 @@ std::string FormatVerbTable(const VerbEntry& verb, Extent extent)
     constexpr std::size_t kGap = 2;
     std::size_t labelWidth = 0;
     std::size_t formWidth = 0;
-    for (const std::int32_t tense : kTenseOrder) {
-        for (std::int32_t voice = kActive; voice <= kPassive; ++voice) {
+    for (const Tense tense : kTenseOrder) {
+        for (const Voice voice : AllOf<Voice>()) {
             formWidth = std::max(formWidth, Heading(tense, voice).size());
-            for (std::int32_t number = kSingular; number <= kPlural; ++number) {
-                for (std::int32_t person = kFirstPerson; person <= kLastPerson; ++person) {
+            for (const Number number : AllOf<Number>()) {
+                for (const Person person : AllOf<Person>()) {
                     labelWidth = std::max(labelWidth, RowLabel(person, number).size());
                     formWidth = std::max(formWidth, forms.Form(person, number, tense, voice).size());
                 }
@@ -288,19 +301,19 @@ std::string FormatVerbTable(const VerbEntry& verb, Extent extent)
         WidenForOtherMoods(verb, kGap, labelWidth, formWidth);
 
     std::string out = title + '\n' + std::string(title.size(), '=') + '\n';
-    for (const std::int32_t tense : kTenseOrder) {
+    for (const Tense tense : kTenseOrder) {
         std::string line;
         out += '\n';
         AppendPadded(line, {}, labelWidth);
-        AppendPadded(line, Heading(tense, kActive), formWidth);
-        line += Heading(tense, kPassive);
+        AppendPadded(line, Heading(tense, Voice::kActive), formWidth);
+        line += Heading(tense, Voice::kPassive);
         out += line + '\n';
-        for (std::int32_t number = kSingular; number <= kPlural; ++number) {
-            for (std::int32_t person = kFirstPerson; person <= kLastPerson; ++person) {
+        for (const Number number : AllOf<Number>()) {
+            for (const Person person : AllOf<Person>()) {
                 line.clear();
                 AppendPadded(line, RowLabel(person, number), labelWidth);
-                AppendPadded(line, forms.Form(person, number, tense, kActive), formWidth);
-                line += forms.Form(person, number, tense, kPassive);
+                AppendPadded(line, forms.Form(person, number, tense, Voice::kActive), formWidth);
+                line += forms.Form(person, number, tense, Voice::kPassive);
                 out += WithoutTrailingBlank(line);
                 out += '\n';
             }
@@ -315,14 +328,14 @@ std::string FormatVerbTsv(const VerbEntry& verb, Extent extent)
 {
     const VerbForms forms(verb);
     std::string out;
-    for (const std::int32_t tense : kTenseOrder) {
-        for (std::int32_t voice = kActive; voice <= kPassive; ++voice) {
-            if (voice == kPassive && !forms.HasPassiveForms())
+    for (const Tense tense : kTenseOrder) {
+        for (const Voice voice : AllOf<Voice>()) {
+            if (voice == Voice::kPassive && !forms.HasPassiveForms())
                 continue;
-            for (std::int32_t number = kSingular; number <= kPlural; ++number) {
-                for (std::int32_t person = kFirstPerson; person <= kLastPerson; ++person) {
+            for (const Number number : AllOf<Number>()) {
+                for (const Person person : AllOf<Person>()) {
                     out += verb.infinitive;
-                    for (const std::int32_t code : {person, number, tense, voice})
+                    for (const std::int32_t code : {CodeOf(person), CodeOf(number), CodeOf(tense), CodeOf(voice)})
                         out += '\t' + std::to_string(code);
                     out += '\t';
                     out += forms.Form(person, number, tense, voice);

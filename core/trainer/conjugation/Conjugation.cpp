@@ -87,7 +87,7 @@ Base BaseOf(const TaskCode& shape)
     if (shape.mood == Mood::kIndicative) {
         if (!IsPerfectSystem(shape.tense))
             return Base::kPresentStem;
-        return shape.voice == kActive ? Base::kPerfectStem : Base::kParticipleStem;
+        return shape.voice == Voice::kActive ? Base::kPerfectStem : Base::kParticipleStem;
     }
     if (endings::FindMoodPresent(shape.mood, shape.tense, shape.voice) != nullptr)
         return Base::kPresentStem;
@@ -98,7 +98,7 @@ Base BaseOf(const TaskCode& shape)
 
 bool IsFutureInfinitiveActive(const TaskCode& task)
 {
-    return task.mood == Mood::kInfinitive && task.tense == kFuture1 && task.voice == kActive;
+    return task.mood == Mood::kInfinitive && task.tense == Tense::kFuture1 && task.voice == Voice::kActive;
 }
 
 // The voice a task's form has the shape of. A deponent's finite forms, its
@@ -107,15 +107,15 @@ bool IsFutureInfinitiveActive(const TaskCode& task)
 // gerundive and future infinitive are as any verb's (hortans, hortaturus,
 // hortandi, hortandus, hortaturum esse). A semi-deponent is passive in shape
 // in the perfect system only (ausus sum, ausum esse).
-std::int32_t ShapeVoice(Deponency deponency, const TaskCode& task)
+Voice ShapeVoice(Deponency deponency, const TaskCode& task)
 {
     const bool finite = task.mood == Mood::kIndicative || task.mood == Mood::kSubjunctive ||
                         task.mood == Mood::kImperative;
-    const bool passiveShape = finite || (task.mood == Mood::kInfinitive && task.tense != kFuture1);
+    const bool passiveShape = finite || (task.mood == Mood::kInfinitive && task.tense != Tense::kFuture1);
     if (deponency == Deponency::kDeponent && passiveShape)
-        return kPassive;
+        return Voice::kPassive;
     if (deponency == Deponency::kSemiDeponent && passiveShape && IsPerfectSystem(task.tense))
-        return kPassive;
+        return Voice::kPassive;
     return task.voice;
 }
 
@@ -166,10 +166,10 @@ FormOutcome PresentStemForm(const VerbEntry& verb, Deponency deponency, const en
     // "are" alone: the ending, and no stem before it.
     if (!HasStem(std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 3)))
         return NoForm(no_form::kInfinitiveStemMissing);
-    const StemSet stems{present->stem, present->classLetter, {}, {}};
+    const StemSet stems{present->stem, present->verbClass, {}, {}};
     std::optional<FormPieces> pieces = RegularPieces(stems, shape);
-    if (pieces && shape.mood == Mood::kImperative && shape.voice == kActive && shape.number == kSingular &&
-        present->classLetter == 'k' && HasShortImperative(verb.infinitive))
+    if (pieces && shape.mood == Mood::kImperative && shape.voice == Voice::kActive && shape.number == Number::kSingular &&
+        present->verbClass == VerbClass::kConsonantal && HasShortImperative(verb.infinitive))
         pieces->ending.clear();  // dic, not dice
     return Form(std::move(pieces));
 }
@@ -185,7 +185,7 @@ FormOutcome PerfectStemForm(const VerbEntry& verb, const endings::TableVerb* tab
         if (auto pieces = ContractedPerfectPieces(*table, *perfectStem, shape))
             return Form(std::move(pieces));
     }
-    const StemSet stems{{}, kNoClassLetter, *perfectStem, {}};
+    const StemSet stems{{}, VerbClass::kNone, *perfectStem, {}};
     return Form(RegularPieces(stems, shape));
 }
 
@@ -204,7 +204,7 @@ FormOutcome FutureParticiple(const VerbEntry& verb, Deponency deponency, const e
         }
     }
     if (auto stem = ParticipleStemOf(verb, deponency))
-        return Form(RegularPieces({{}, kNoClassLetter, {}, std::move(*stem)}, shape));
+        return Form(RegularPieces({{}, VerbClass::kNone, {}, std::move(*stem)}, shape));
     if (TableIsWhole(table, verb.infinitive))
         return NoForm(no_form::VerbWithoutForm(verb.infinitive, shape));
     if (const std::string_view fromLexicon = LexiconFutureParticiple(verb); !fromLexicon.empty()) {
@@ -221,7 +221,7 @@ FormOutcome FutureParticiple(const VerbEntry& verb, Deponency deponency, const e
 FormOutcome ParticipleStemForm(const VerbEntry& verb, Deponency deponency, const endings::TableVerb* table,
                                const TaskCode& shape)
 {
-    if (shape.mood == Mood::kParticiple && shape.tense == kFuture1)
+    if (shape.mood == Mood::kParticiple && shape.tense == Tense::kFuture1)
         return FutureParticiple(verb, deponency, table, shape);
     if (IsFutureInfinitiveActive(shape)) {
         // The future participle's accusative with esse: amaturum esse,
@@ -244,18 +244,14 @@ FormOutcome ParticipleStemForm(const VerbEntry& verb, Deponency deponency, const
             return NoForm(no_form::kDeponentPerfect);
         return NoForm(verb.participle.empty() ? no_form::kNoParticiple : no_form::kParticipleStemMissing);
     }
-    return Form(RegularPieces({{}, kNoClassLetter, {}, std::move(*stem)}, shape));
+    return Form(RegularPieces({{}, VerbClass::kNone, {}, std::move(*stem)}, shape));
 }
 
 bool IsTask(const TaskCode& task)
 {
     if (task.mood == Mood::kIndicative)
         return IsInRange(task);
-    const auto person = FromCode<Person>(task.person);
-    const auto number = FromCode<Number>(task.number);
-    const auto tense = FromCode<Tense>(task.tense);
-    const auto voice = FromCode<Voice>(task.voice);
-    return person && number && tense && voice && IsForm(task.mood, *person, *number, *tense, *voice);
+    return IsInRange(task) && IsForm(task.mood, task.person, task.number, task.tense, task.voice);
 }
 
 } // namespace
@@ -273,10 +269,10 @@ std::string no_form::VerbWithoutForm(std::string_view infinitive, const TaskCode
     std::string_view what = "keine solche Form";
     switch (task.mood) {
     case Mood::kImperative: what = "keinen Imperativ"; break;
-    case Mood::kInfinitive: what = task.tense == kFuture1 ? "keinen Infinitiv Futur" : "keinen solchen Infinitiv"; break;
+    case Mood::kInfinitive: what = task.tense == Tense::kFuture1 ? "keinen Infinitiv Futur" : "keinen solchen Infinitiv"; break;
     case Mood::kParticiple:
-        what = task.tense == kPresent ? "kein Partizip Präsens"_ansi
-               : task.tense == kFuture1 ? "kein Partizip Futur" : "kein Partizip Perfekt";
+        what = task.tense == Tense::kPresent ? "kein Partizip Präsens"_ansi
+               : task.tense == Tense::kFuture1 ? "kein Partizip Futur" : "kein Partizip Perfekt";
         break;
     case Mood::kGerund: what = "kein Gerundium"; break;
     case Mood::kGerundive: what = "kein Gerundivum"; break;
@@ -297,13 +293,13 @@ FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task)
     const endings::TableVerb* table = found ? &*found : nullptr;
     const Deponency deponency = DeponencyOf(verb);
     if (deponency != Deponency::kNone) {
-        if (task.voice == kPassive && !IsVoiceOfCell(task)) {
+        if (task.voice == Voice::kPassive && !IsVoiceOfCell(task)) {
             if (table != nullptr && table->voices == endings::Voices::kActiveOnly)
                 return NoForm(no_form::VerbWithoutPassive(verb.infinitive));  // fieri
             return NoForm(deponency == Deponency::kDeponent ? no_form::kDeponentPassive
                                                             : no_form::kSemiDeponentPassive);
         }
-    } else if (task.voice == kPassive) {
+    } else if (task.voice == Voice::kPassive) {
         if (auto why = WhyNoPassive(verb, table))
             return NoForm(*why);
     }
@@ -381,7 +377,7 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
 
 bool IsVariantForm(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer)
 {
-    if (task.mood != Mood::kIndicative || !IsInRange(task) || task.voice != kActive || !IsPerfectSystem(task.tense) ||
+    if (task.mood != Mood::kIndicative || !IsInRange(task) || task.voice != Voice::kActive || !IsPerfectSystem(task.tense) ||
         answer == solution)
         return false;
     const std::optional<std::string> stem = DerivePerfectStem(verb.perfect);
@@ -392,7 +388,7 @@ bool IsVariantForm(const VerbEntry& verb, const TaskCode& task, std::string_view
         return answer.size() == a.size() + b.size() && answer.starts_with(a) && answer.ends_with(b);
     };
     // amaverunt → amavere
-    if (task.tense == kPerfect && ending == "erunt" && is(*stem, "ere"))
+    if (task.tense == Tense::kPerfect && ending == "erunt" && is(*stem, "ere"))
         return true;
     if (stem->size() < 2 || stem->back() != 'v')
         return false;
@@ -417,7 +413,7 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
 InfinitiveKind ClassifyInfinitive(std::string_view infinitive)
 {
     if (const std::optional<endings::TableVerb> verb = FindConjugationTable(infinitive);
-        verb && endings::RowsForVoice(*verb->table, kActive) > 0)
+        verb && endings::RowsForVoice(*verb->table, Voice::kActive) > 0)
         return InfinitiveKind::kIrregular;
     if (IsPassiveInfinitive(infinitive))
         return DeponentClassIsOpen(infinitive) ? InfinitiveKind::kRegularEre : InfinitiveKind::kRegular;

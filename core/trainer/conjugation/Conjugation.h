@@ -4,10 +4,12 @@
 // comes with the pieces it was joined from (FormPieces.h), which the build-up
 // text names:
 //
-//     ConjugateVerb({"amare", "amavi", "amatus", -1}, {2, 1, kPresent, kActive}).form   // "amas"
-//     ConjugateVerb({"amare", "amavi", "amatus", -1}, {2, 1, kPresent, kActive}).pieces // ama · s
-//     ConjugateVerb({"posse", "potui", "", -1}, {2, 2, kPresent, kActive}).form       // "potestis"
-//     ConjugateVerb({"esse", "fui", "", -1}, {1, 1, kPresent, kPassive}).reason        // "„esse“ hat kein Passiv"
+//     const TaskCode second{Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive};
+//     ConjugateVerb({"amare", "amavi", "amatus", -1}, second).form    // "amas"
+//     ConjugateVerb({"amare", "amavi", "amatus", -1}, second).pieces  // ama · s
+//     ConjugateVerb({"esse", "fui", "", -1},
+//                   {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}).reason
+//                                                                     // "„esse“ hat kein Passiv"
 //
 // The irregular verbs and their compounds are known by their infinitive
 // (EndingTables.h); every other infinitive follows the rule of its ending.
@@ -34,13 +36,15 @@ struct FormOutcome {
 FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task);
 
 // The other moods (task.mood) are built the same way, every cell of
-// kMoodCells (Grammar.h):
+// kMoodCells (Grammar.h); a field the mood does not use holds its canonical
+// value (1st person, 2nd for the imperative; singular):
 //
-//     {2, 1, kPresent, kActive, Mood::kSubjunctive}    amare: "ames"     amem · es
-//     {2, 2, kPresent, kActive, Mood::kImperative}     regere: "regite"
-//     {1, 1, kFuture1, kActive, Mood::kInfinitive}     amare: "amaturum esse"
-//     {1, 1, kFuture1, kActive, Mood::kParticiple}     venire: "venturus" (from the lexicon)
-//     {1, 1, kPresent, kActive, Mood::kParticiple}     esse: "„esse“ hat kein Partizip Präsens"
+//     mood, person, number, tense, voice         verb     form or reason
+//     Konjunktiv, 2nd sg, present, active        amare    "ames" (am · e · s)
+//     Imperativ, 2nd pl, present, active         regere   "regite"
+//     Infinitiv, 1st sg, future I, active        amare    "amaturum esse"
+//     Partizip, 1st sg, future I, active         venire   "venturus" (from the lexicon)
+//     Partizip, 1st sg, present, active          esse     "„esse“ hat kein Partizip Präsens"
 //
 // A deponent or semi-deponent (Deponency.h) is asked in the active and
 // answered in the shape its grammar gives it: hortari, "hortatus sum":

@@ -10,6 +10,7 @@
 
 #include "core/trainer/Endings.h"
 #include "core/trainer/conjugation/TaskCode.h"
+#include "core/trainer/conjugation/VerbClass.h"
 
 #include <array>
 #include <cstddef>
@@ -18,6 +19,11 @@
 #include <string_view>
 
 namespace endings {
+
+// The tables below name their tense and voice by the values' own names
+// (kPresent, kActive); the row of a form is ParadigmRow (TaskCode.h).
+using enum Tense;
+using enum Voice;
 
 // An ending, and how many letters it first takes off the end of the stem.
 struct Ending {
@@ -33,14 +39,14 @@ struct Ending {
 // vowel only, as in capio and capiunt).
 constexpr Ending LessLast(const char* text) { return Ending(1, text); }
 
-// The columns of a present-system row: the classes a, e, i, k, l.
-inline constexpr std::string_view kClassLetters = "aeikl";
-using ByClass = std::array<Ending, 5>;
+// The columns of a present-system row: the classes a, e, i, k, l
+// (ColumnOf, VerbClass.h).
+using ByClass = std::array<Ending, kEndingClasses>;
 
 // Present system: the present stem followed by the ending of its class.
 struct PresentParadigm {
-    std::int32_t tense;
-    std::int32_t voice;
+    Tense tense;
+    Voice voice;
     std::array<ByClass, 6> forms;
 };
 
@@ -107,8 +113,8 @@ struct Pieces {
 };
 
 struct PerfectParadigm {
-    std::int32_t tense;
-    std::int32_t voice;
+    Tense tense;
+    Voice voice;
     std::array<Pieces, 6> forms;
 };
 
@@ -142,8 +148,8 @@ inline constexpr PerfectParadigm kPerfectSystem[] = {
 // codes selects exactly one form.
 consteval bool EachTenseAndVoiceOnce()
 {
-    for (std::int32_t tense = kPluperfect; tense <= kFuture2; ++tense) {
-        for (std::int32_t voice = kActive; voice <= kPassive; ++voice) {
+    for (const Tense tense : AllOf<Tense>()) {
+        for (const Voice voice : AllOf<Voice>()) {
             int found = 0;
             for (const auto& paradigm : kPresentSystem)
                 found += paradigm.tense == tense && paradigm.voice == voice;
@@ -160,7 +166,7 @@ static_assert(EachTenseAndVoiceOnce());
 // The paradigm of a tense and voice among `paradigms`; nullptr where none is
 // listed.
 template <typename Paradigm>
-constexpr const Paradigm* FindParadigm(std::span<const Paradigm> paradigms, std::int32_t tense, std::int32_t voice)
+constexpr const Paradigm* FindParadigm(std::span<const Paradigm> paradigms, Tense tense, Voice voice)
 {
     for (const Paradigm& paradigm : paradigms) {
         if (paradigm.tense == tense && paradigm.voice == voice)
@@ -171,12 +177,12 @@ constexpr const Paradigm* FindParadigm(std::span<const Paradigm> paradigms, std:
 
 // The regular paradigm of a tense and voice: exactly one of the two finds it
 // for every code in range, and neither for any other.
-constexpr const PresentParadigm* FindPresent(std::int32_t tense, std::int32_t voice)
+constexpr const PresentParadigm* FindPresent(Tense tense, Voice voice)
 {
     return FindParadigm<PresentParadigm>(kPresentSystem, tense, voice);
 }
 
-constexpr const PerfectParadigm* FindPerfect(std::int32_t tense, std::int32_t voice)
+constexpr const PerfectParadigm* FindPerfect(Tense tense, Voice voice)
 {
     return FindParadigm<PerfectParadigm>(kPerfectSystem, tense, voice);
 }
@@ -187,9 +193,9 @@ constexpr const PerfectParadigm* FindPerfect(std::int32_t tense, std::int32_t vo
 inline constexpr std::array<std::string_view, 3> kParticipleSingular = {"us", "a", "um"};
 inline constexpr std::array<std::string_view, 3> kParticiplePlural = {"i", "ae", "a"};
 
-constexpr std::span<const std::string_view> ParticipleEndings(std::int32_t number)
+constexpr std::span<const std::string_view> ParticipleEndings(Number number)
 {
-    return number == kPlural ? std::span<const std::string_view>(kParticiplePlural)
+    return number == Number::kPlural ? std::span<const std::string_view>(kParticiplePlural)
                              : std::span<const std::string_view>(kParticipleSingular);
 }
 
@@ -197,7 +203,7 @@ consteval bool PassiveIsBuiltWithTheMasculine()
 {
     for (const auto& paradigm : kPerfectSystem) {
         for (std::size_t row = 0; row < 6 && paradigm.voice == kPassive; ++row) {
-            if (paradigm.forms[row].ending != ParticipleEndings(row < 3 ? kSingular : kPlural)[0])
+            if (paradigm.forms[row].ending != ParticipleEndings(row < 3 ? Number::kSingular : Number::kPlural)[0])
                 return false;
         }
     }
@@ -218,8 +224,8 @@ static_assert(PassiveIsBuiltWithTheMasculine());
 // always comes from the principal parts the learner enters.
 
 struct RowParadigm {
-    std::int32_t tense;
-    std::int32_t voice;
+    Tense tense;
+    Voice voice;
     std::array<Ending, 6> forms;
 };
 
@@ -229,8 +235,8 @@ struct RowParadigm {
 // (esse: fu-turus, and so af-uturus, pro-fu-turus) instead of the prefix.
 struct MoodRowParadigm {
     Mood mood;
-    std::int32_t tense;
-    std::int32_t voice;
+    Tense tense;
+    Voice voice;
     std::array<Ending, 6> forms;
     bool onPerfectStem = false;
 };
@@ -495,8 +501,8 @@ inline constexpr TableVerb kTableVerbs[] = {
 // clang-format on
 
 // The row of a mood's form in `rows`; nullptr where none is listed.
-constexpr const MoodRowParadigm* FindMoodRow(std::span<const MoodRowParadigm> rows, Mood mood, std::int32_t tense,
-                                             std::int32_t voice)
+constexpr const MoodRowParadigm* FindMoodRow(std::span<const MoodRowParadigm> rows, Mood mood, Tense tense,
+                                             Voice voice)
 {
     for (const MoodRowParadigm& paradigm : rows)
         if (paradigm.mood == mood && paradigm.tense == tense && paradigm.voice == voice)
@@ -516,7 +522,7 @@ constexpr const TableVerb* FindTableVerb(std::string_view infinitive)
 }
 
 // How many tenses a table lists for one voice.
-constexpr int RowsForVoice(const IrregularTable& table, std::int32_t voice)
+constexpr int RowsForVoice(const IrregularTable& table, Voice voice)
 {
     int rows = 0;
     for (const RowParadigm& paradigm : table.presentSystem)
@@ -538,8 +544,8 @@ consteval bool TablesAreWhole()
         if (FindTableVerb(verb.infinitive) != &verb)
             return false;
         for (const RowParadigm& paradigm : verb.table->presentSystem) {
-            if (IsPerfectSystem(paradigm.tense) || !kTaskCodeRanges.tense.Contains(paradigm.tense) ||
-                !kTaskCodeRanges.voice.Contains(paradigm.voice))
+            if (IsPerfectSystem(paradigm.tense) || !kTenseCodes.Contains(CodeOf(paradigm.tense)) ||
+                !kVoiceCodes.Contains(CodeOf(paradigm.voice)))
                 return false;
             int same = 0;
             for (const RowParadigm& other : verb.table->presentSystem)
@@ -555,12 +561,10 @@ consteval bool TablesAreWhole()
         // "i" are of the perfect active.
         for (const auto rows : {verb.table->moods, verb.table->moodsAfterI}) {
             for (const MoodRowParadigm& paradigm : rows) {
-                const auto tense = FromCode<Tense>(paradigm.tense);
-                const auto voice = FromCode<Voice>(paradigm.voice);
-                if (!tense || !voice || paradigm.mood == Mood::kIndicative ||
-                    !IsForm(paradigm.mood, CellsOf(paradigm.mood).persons.empty() ? Person::kFirst
-                                                                                   : CellsOf(paradigm.mood).persons.front(),
-                            Number::kSingular, *tense, *voice))
+                const MoodCells& cells = CellsOf(paradigm.mood);
+                if (paradigm.mood == Mood::kIndicative ||
+                    !IsForm(paradigm.mood, cells.persons.empty() ? Person::kFirst : cells.persons.front(),
+                            Number::kSingular, paradigm.tense, paradigm.voice))
                     return false;
                 int same = 0;
                 for (const MoodRowParadigm& other : rows)
@@ -573,7 +577,7 @@ consteval bool TablesAreWhole()
         for (const MoodRowParadigm& paradigm : verb.table->moodsAfterI)
             if (paradigm.voice != kActive || !IsPerfectSystem(paradigm.tense))
                 return false;
-        for (std::int32_t voice = kActive; voice <= kPassive; ++voice) {
+        for (const Voice voice : AllOf<Voice>()) {
             if (voice == kPassive && verb.voices == Voices::kActiveOnly)
                 continue;
             const int rows = RowsForVoice(*verb.table, voice);

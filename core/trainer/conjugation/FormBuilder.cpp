@@ -33,9 +33,9 @@ void SetSignAndEnding(FormPieces& pieces, std::string_view entry, const TaskCode
     pieces.ending = entry;
     if (code.mood != Mood::kIndicative && code.mood != Mood::kSubjunctive)
         return;
-    if (code.mood == Mood::kIndicative && code.tense == kPerfect && code.voice == kActive)
+    if (code.mood == Mood::kIndicative && code.tense == Tense::kPerfect && code.voice == Voice::kActive)
         return;
-    for (const std::string_view personal : kPersonal[static_cast<std::size_t>(code.voice)][ParadigmRow(code)]) {
+    for (const std::string_view personal : kPersonal[static_cast<std::size_t>(CodeOf(code.voice))][ParadigmRow(code)]) {
         if (!personal.empty() && entry.ends_with(personal)) {
             pieces.sign = entry.substr(0, entry.size() - personal.size());
             pieces.ending = personal;
@@ -66,7 +66,7 @@ bool IsShapeInRange(const TaskCode& code)
 
 std::size_t RowOf(const TaskCode& code)
 {
-    return endings::MoodRow(code.mood, code.person, code.number);
+    return endings::MoodRow(code);
 }
 
 // The entry of a table verb's row for the codes, or nullptr; `moods` for
@@ -115,10 +115,9 @@ std::optional<FormPieces> MoodPieces(const StemSet& stems, const TaskCode& code)
         return std::nullopt;
     const std::size_t row = RowOf(code);
     if (const endings::MoodParadigm* paradigm = endings::FindMoodPresent(code.mood, code.tense, code.voice)) {
-        const std::size_t column = endings::kClassLetters.find(stems.classLetter);
-        if (column == std::string_view::npos)
+        if (!HasEndings(stems.verbClass))
             return std::nullopt;
-        const endings::Ending& entry = paradigm->forms[row][column];
+        const endings::Ending& entry = paradigm->forms[row][ColumnOf(stems.verbClass)];
         return StemAndEnding(Kind::kPresentStem, stems.presentStem, entry.cut, entry.text, code);
     }
     const endings::MoodPerfectParadigm* paradigm = endings::FindMoodPerfect(code.mood, code.tense, code.voice);
@@ -147,12 +146,11 @@ std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& co
     const std::size_t row = ParadigmRow(code);
 
     if (const endings::PresentParadigm* paradigm = endings::FindPresent(code.tense, code.voice)) {
-        // A letter outside the five (no class, an upper-case letter) has no
-        // column; the form is then not built at all rather than guessed.
-        const std::size_t column = endings::kClassLetters.find(stems.classLetter);
-        if (column == std::string_view::npos)
+        // A verb of no class has no column; the form is then not built at
+        // all rather than guessed.
+        if (!HasEndings(stems.verbClass))
             return std::nullopt;
-        const endings::Ending& entry = paradigm->forms[row][column];
+        const endings::Ending& entry = paradigm->forms[row][ColumnOf(stems.verbClass)];
         return StemAndEnding(Kind::kPresentStem, stems.presentStem, entry.cut, entry.text, code);
     }
 
@@ -160,7 +158,7 @@ std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& co
     if (paradigm == nullptr)
         return std::nullopt;
     const endings::Pieces& entry = paradigm->forms[row];
-    if (code.voice == kActive)
+    if (code.voice == Voice::kActive)
         return StemAndEnding(Kind::kPerfectStem, stems.perfectStem, 0, entry.ending, code);
     FormPieces pieces;
     pieces.kind = Kind::kParticipleStem;
@@ -171,8 +169,7 @@ std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& co
     return pieces;
 }
 
-std::optional<std::string> BuildForm(const StemSet& stems, std::int32_t person, std::int32_t number,
-                                     std::int32_t tense, std::int32_t voice)
+std::optional<std::string> BuildForm(const StemSet& stems, Person person, Number number, Tense tense, Voice voice)
 {
     const std::optional<FormPieces> pieces = RegularPieces(stems, {person, number, tense, voice});
     return pieces ? std::optional<std::string>(pieces->Join()) : std::nullopt;
@@ -190,7 +187,7 @@ std::optional<FormPieces> TablePieces(const endings::TableVerb& verb, const Task
     if (prefix.empty()) {
         pieces.kind = Kind::kIrregular;
         pieces.ending = entry->text;
-    } else if (verb.table == &endings::kIreTable && code.voice == kPassive) {
+    } else if (verb.table == &endings::kIreTable && code.voice == Voice::kPassive) {
         // ire itself has no passive: a transitive compound's is built on
         // ire's stems, i- and e- (ad·i·tur, ad·e·or, ad·i·ba·tur).
         pieces.kind = Kind::kIrePassive;

@@ -34,14 +34,14 @@
 namespace endings {
 
 // The row of a form in a paradigm of its mood (see above).
-constexpr std::size_t MoodRow(Mood mood, std::int32_t person, std::int32_t number)
+constexpr std::size_t MoodRow(const TaskCode& code)
 {
-    switch (mood) {
+    switch (code.mood) {
     case Mood::kIndicative:
     case Mood::kSubjunctive:
-        return static_cast<std::size_t>((number - kSingular) * 3 + (person - kFirstPerson));
+        return ParadigmRow(code);
     case Mood::kImperative:
-        return static_cast<std::size_t>(number - kSingular);
+        return static_cast<std::size_t>(CodeOf(code.number) - CodeOf(Number::kSingular));
     default:
         return 0;
     }
@@ -49,8 +49,8 @@ constexpr std::size_t MoodRow(Mood mood, std::int32_t person, std::int32_t numbe
 
 struct MoodParadigm {
     Mood mood;
-    std::int32_t tense;
-    std::int32_t voice;
+    Tense tense;
+    Voice voice;
     std::array<ByClass, 6> forms;
 };
 
@@ -125,8 +125,8 @@ enum class BuiltOn { kPerfectStem, kParticipleStem };
 
 struct MoodPerfectParadigm {
     Mood mood;
-    std::int32_t tense;
-    std::int32_t voice;
+    Tense tense;
+    Voice voice;
     BuiltOn stem;
     std::array<Pieces, 6> forms;
 };
@@ -158,7 +158,7 @@ inline constexpr MoodPerfectParadigm kMoodPerfectSystem[] = {
 };
 // clang-format on
 
-constexpr const MoodParadigm* FindMoodPresent(Mood mood, std::int32_t tense, std::int32_t voice)
+constexpr const MoodParadigm* FindMoodPresent(Mood mood, Tense tense, Voice voice)
 {
     for (const MoodParadigm& paradigm : kMoodPresentSystem)
         if (paradigm.mood == mood && paradigm.tense == tense && paradigm.voice == voice)
@@ -166,7 +166,7 @@ constexpr const MoodParadigm* FindMoodPresent(Mood mood, std::int32_t tense, std
     return nullptr;
 }
 
-constexpr const MoodPerfectParadigm* FindMoodPerfect(Mood mood, std::int32_t tense, std::int32_t voice)
+constexpr const MoodPerfectParadigm* FindMoodPerfect(Mood mood, Tense tense, Voice voice)
 {
     for (const MoodPerfectParadigm& paradigm : kMoodPerfectSystem)
         if (paradigm.mood == mood && paradigm.tense == tense && paradigm.voice == voice)
@@ -189,13 +189,10 @@ consteval bool EachMoodCellOnce()
                 // Counted, not looked up: a null pointer is no constant under the sanitizers.
                 int found = 0;
                 for (const MoodParadigm& paradigm : kMoodPresentSystem)
-                    found += paradigm.mood == cells.mood && paradigm.tense == CodeOf(tense) &&
-                             paradigm.voice == CodeOf(voice);
+                    found += paradigm.mood == cells.mood && paradigm.tense == tense && paradigm.voice == voice;
                 for (const MoodPerfectParadigm& paradigm : kMoodPerfectSystem)
-                    found += paradigm.mood == cells.mood && paradigm.tense == CodeOf(tense) &&
-                             paradigm.voice == CodeOf(voice);
-                const bool fromParticiple =
-                    cells.mood == Mood::kInfinitive && tense == Tense::kFuture1 && voice == Voice::kActive;
+                    found += paradigm.mood == cells.mood && paradigm.tense == tense && paradigm.voice == voice;
+                const bool fromParticiple = cells.mood == Mood::kInfinitive && tense == kFuture1 && voice == kActive;
                 if (found != (fromParticiple ? 0 : 1))
                     return false;
             }
