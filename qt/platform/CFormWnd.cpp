@@ -1,7 +1,5 @@
 #include "qt/platform/CFormWnd.h"
 
-#include "qt/platform/CGroupFrame.h"
-
 #include "qt/platform/AfxDialogs.h"
 #include "qt/platform/AfxInput.h"
 #include "qt/platform/AfxResources.h"
@@ -16,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -63,6 +62,44 @@ public:
 
 private:
     std::function<void(char32_t)> m_refused;
+};
+
+// A titled frame around a group of controls: an etched rectangle whose top
+// line is interrupted by the title. It takes no input and no focus. Drawn by
+// hand rather than by the widget style: the desktop style draws its group
+// frames from a picture file, and loading that picture at the first paint
+// makes Qt load every image plugin of the system, which costs each start
+// several milliseconds.
+class CGroupFrame : public QWidget {
+public:
+    CGroupFrame(const QString& title, QWidget* parent) : QWidget(parent), m_title(title)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        // The frame's top line runs through the middle of the title.
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+        if (m_title.isEmpty())
+            return;
+        const int gap = metrics.averageCharWidth() / 2;
+        const QRect title(metrics.averageCharWidth() + gap, 0, metrics.horizontalAdvance(m_title) + 2 * gap,
+                          metrics.height());
+        painter.fillRect(title, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(title, Qt::AlignCenter | Qt::TextSingleLine, m_title);
+    }
+
+private:
+    QString m_title;
 };
 
 QLineEdit* AsEdit(QWidget* w)
@@ -237,20 +274,10 @@ void CFormWnd::SetUpControl(const DialogItem& item, QWidget* control)
     control->lower();
 }
 
-void CFormWnd::Detach()
-{
-    m_view = nullptr;
-}
-
 QWidget* CFormWnd::GetControl(int id) const
 {
     const auto it = m_controls.find(id);
     return it == m_controls.end() ? nullptr : it->second;
-}
-
-bool CFormWnd::HasControl(int id) const
-{
-    return GetControl(id) != nullptr;
 }
 
 std::string CFormWnd::GetControlText(int id) const
@@ -275,15 +302,9 @@ void CFormWnd::SetControlText(int id, std::string_view text)
     }
 }
 
-std::vector<QRadioButton*> CFormWnd::RadioGroup(int firstId) const
-{
-    const auto it = m_radioGroups.find(firstId);
-    return it == m_radioGroups.end() ? std::vector<QRadioButton*>{} : it->second;
-}
-
 int CFormWnd::GetCheckedRadio(int firstId) const
 {
-    const auto group = RadioGroup(firstId);
+    const auto& group = m_radioGroups[firstId];
     for (std::size_t i = 0; i < group.size(); ++i)
         if (group[i]->isChecked())
             return static_cast<int>(i);
@@ -292,7 +313,7 @@ int CFormWnd::GetCheckedRadio(int firstId) const
 
 void CFormWnd::CheckRadio(int firstId, int index)
 {
-    const auto group = RadioGroup(firstId);
+    const auto& group = m_radioGroups[firstId];
     for (std::size_t i = 0; i < group.size(); ++i) {
         QRadioButton* radio = group[i];
         const bool check = static_cast<int>(i) == index;
@@ -352,21 +373,6 @@ int CFormWnd::MessageBox(std::string_view text, std::string_view caption, std::u
     return AfxMessageBox(this, text, caption, type);
 }
 
-void CFormWnd::SetMessageText(std::string_view text)
-{
-    emit MessageTextChanged(AnsiToQString(text));
-}
-
-void CFormWnd::RecalcParentLayout()
-{
-    emit ParentResizeRequested();
-}
-
-void CFormWnd::ShowHelp(QWidget* control)
-{
-    m_view->OnHelpInfo(HelpInfoFor(control));
-}
-
 bool CFormWnd::eventFilter(QObject* watched, QEvent* event)
 {
     auto* control = static_cast<QWidget*>(watched);
@@ -379,7 +385,7 @@ bool CFormWnd::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (m_view && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            ShowHelp(control);
+            m_view->OnHelpInfo(HelpInfoFor(control));
             return true;
         }
         const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&

@@ -15,6 +15,7 @@
 // have no way round them.
 #pragma once
 
+#include "qt/platform/AfxResources.h"
 #include "core/form/CFormSite.h"
 
 #include <QFont>
@@ -48,10 +49,10 @@ public:
     // The control with this id, or null.
     QWidget* GetControl(int id) const;
     // The view is going: no more reports to it.
-    void Detach();
+    void Detach() { m_view = nullptr; }
 
     // CFormSite
-    bool HasControl(int id) const override;
+    bool HasControl(int id) const override { return GetControl(id) != nullptr; }
     std::string GetControlText(int id) const override;
     void SetControlText(int id, std::string_view text) override;
     int GetCheckedRadio(int firstId) const override;
@@ -60,8 +61,8 @@ public:
     void SetControlBitmap(int id, int bitmapId) override;
     int MessageBox(std::string_view text, std::string_view caption, std::uint32_t type) override;
     void FocusControl(int id) override;
-    void SetMessageText(std::string_view text) override;
-    void RecalcParentLayout() override;
+    void SetMessageText(std::string_view text) override { emit MessageTextChanged(AnsiToQString(text)); }
+    void RecalcParentLayout() override { emit ParentResizeRequested(); }
 
 signals:
     // For the frame's message pane; empty brings back the idle prompt.
@@ -82,13 +83,11 @@ private:
     // Id, picture, starting state, name, focus and stacking of a control.
     void SetUpControl(const DialogItem& item, QWidget* control);
     static bool IsFocusable(ControlKind kind);
-    std::vector<QRadioButton*> RadioGroup(int firstId) const;
-    void ShowHelp(QWidget* control);
     void ShowPicture(QLabel* picture, int bitmapId);
 
     CFormView* m_view;
     std::map<int, QWidget*> m_controls;
     std::map<int, QPixmap> m_pictures;  // decoded bitmaps by number
     // Radio groups by their first button, in tab order.
-    std::map<int, std::vector<QRadioButton*>> m_radioGroups;
+    mutable std::map<int, std::vector<QRadioButton*>> m_radioGroups;
 };

@@ -2,14 +2,11 @@
 // main frame with its form, the input pre-translation, the message loop and
 // the one way a run ends. A program derives its application object from
 // CWinApp, overrides InitInstance and, where it wants a first look at input,
-// PreTranslateMessage, and makes it in main, after the Qt application:
+// PreTranslateMessage, and makes it in main, inside the Qt application:
 //
-//     int main(int argc, char** argv)
-//     {
-//         CQApplication qtApp(argc, argv);
-//         CMyApp app;
-//         return app.Run();
-//     }
+//     CQApplication qtApp(argc, argv);
+//     CMyApp app;
+//     return app.Run();
 //
 // Run runs InitInstance and, when that succeeds, the message loop;
 // ExitInstance runs at the end either way. Every ending goes through the main
@@ -18,8 +15,6 @@
 // so from then on LearnerAway() is true and nothing may ask. When the display
 // goes away, Qt ends the process from inside the loop; then SaveAllModified
 // and ExitInstance still run, without any window, before the process ends.
-// Tests may make an application object of their own and call InitInstance
-// directly.
 #pragma once
 
 #include "core/form/Afx.h"
@@ -72,7 +67,7 @@ public:
     // Asked before the main window closes; false keeps it open.
     virtual bool SaveAllModified() { return true; }
 
-    // The arguments after the program's name; Run sets them.
+    // The arguments after the program's name; Run takes Qt's.
     void SetCommandLine(QStringList arguments) { m_arguments = std::move(arguments); }
     void ParseCommandLine(CCommandLineInfo& info) const;
 
