@@ -31,7 +31,6 @@ class QLabel;
 class QRadioButton;
 struct DialogItem;
 struct DialogTemplate;
-enum class ControlKind;
 
 class CFormWnd : public QWidget, public CFormSite {
     Q_OBJECT
@@ -76,13 +75,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The controls of the template, each made by MakeControl and set up by
-    // SetUpControl, in tab order with their radio groups and labels.
-    void Build(const DialogTemplate& dialog);
+    // The constructor builds the controls of the template, each made by
+    // MakeControl and set up by SetUpControl (id, picture, starting state,
+    // name, focus and stacking), in tab order with their groups and labels.
     QWidget* MakeControl(const DialogItem& item);
-    // Id, picture, starting state, name, focus and stacking of a control.
     void SetUpControl(const DialogItem& item, QWidget* control);
-    static bool IsFocusable(ControlKind kind);
     void ShowPicture(QLabel* picture, int bitmapId);
 
     CFormView* m_view;

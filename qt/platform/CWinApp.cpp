@@ -193,17 +193,13 @@ void CWinApp::AddToRecentFileList(const std::string& path)
     QSettings settings(QString::fromStdString(m_registryKey), QString::fromStdString(m_appName));
     settings.beginGroup(QStringLiteral("Recent File List"));
     QStringList files{full};
-    for (int number = 1; number <= m_maxRecentFiles; ++number) {
-        const QString value = settings.value(QStringLiteral("File%1").arg(number)).toString();
-        if (!value.isEmpty() && value != full)
+    for (int number = 1; number <= m_maxRecentFiles; ++number)
+        if (const QString value = settings.value(QStringLiteral("File%1").arg(number)).toString();
+            !value.isEmpty() && value != full)
             files << value;
-    }
     for (int number = 1; number <= m_maxRecentFiles; ++number) {
         const QString key = QStringLiteral("File%1").arg(number);
-        if (number <= files.size())
-            settings.setValue(key, files[number - 1]);
-        else
-            settings.remove(key);
+        number <= files.size() ? settings.setValue(key, files[number - 1]) : settings.remove(key);
     }
 }
 
