@@ -8,7 +8,7 @@
 #include "core/text/Windows1252.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +147,11 @@ CFormWnd::CFormWnd(QWidget* parent, CFormView& view, const DialogTemplate& dialo
     if (parentWidget())
         parentWidget()->setFont(formFont);
     setFont(formFont);
+    // A new edit field lays out its empty text in the application's font
+    // before it takes its own; with the form's font standing in meanwhile,
+    // the first paint loads one font file instead of two.
+    const QFont appFont = QApplication::font();
+    QApplication::setFont(formFont);
     const QSize base = DialogBaseUnits(font());
     setFixedSize(MapDialogRect(base, 0, 0, dialog.width, dialog.height).size());
 
@@ -177,6 +182,7 @@ CFormWnd::CFormWnd(QWidget* parent, CFormView& view, const DialogTemplate& dialo
     for (const auto& [label, id] : labels)
         if (label)
             label->setBuddy(GetControl(id));
+    QApplication::setFont(appFont);
 }
 
 QWidget* CFormWnd::MakeControl(const DialogItem& item)

@@ -4,23 +4,20 @@
 // with its groups, starting enabled states, captions and pictures.
 //
 // It is the view's CFormSite: the view reads and writes the controls through
-// it, as Windows-1252 texts. In the other direction it reports to the view:
-// button clicks (BN_CLICKED), an edit field losing the focus (EN_KILLFOCUS)
-// and F1 on a control (OnHelpInfo). Towards the window it sits in it only
-// sends signals, and it takes that window's font.
+// it, as Windows-1252 texts, and it reports to the view button clicks
+// (BN_CLICKED), Enter in an edit field (EN_RETURN), an edit field losing the
+// focus (EN_KILLFOCUS) and F1 on a control (OnHelpInfo). Towards the window
+// it sits in it only sends signals, and it gives that window its font.
 //
-// Edit fields take only what the code page holds: a typed character outside
-// Windows-1252 becomes '?'. They have no context menu and no paste by the
-// middle mouse button, so that the edit keys that the accelerators swallow
-// have no way round them.
+// Edit fields take only what the code page holds. They have no context menu
+// and no paste by the middle mouse button, so that the edit keys that the
+// accelerators swallow have no way round them.
 #pragma once
 
 #include "qt/platform/AfxResources.h"
 #include "core/form/CFormSite.h"
 
-#include <QFont>
 #include <QPixmap>
-#include <QSize>
 #include <QWidget>
 
 #include <map>

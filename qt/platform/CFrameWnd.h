@@ -19,7 +19,6 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <utility>
 #include <vector>
 
 class CFormView;
@@ -58,15 +57,14 @@ public:
 
     // Asked before the window closes; false keeps it open.
     std::function<bool()> m_closeGuard;
-    // Takes the commands the frame does not handle; false when nothing does.
+    // Takes the frame's commands; false when nothing handles one.
     std::function<bool(int command)> m_commandTarget;
 
     CFormView* GetActiveView() const { return m_view.get(); }
     // An empty text brings back the idle prompt.
     void SetMessageText(const QString& text);
-    // Shrinks the frame, in each direction where it shows more than the form,
-    // until it shows exactly the form, after the status bar and the form
-    // took their places; then the frame keeps that size.
+    // Shrinks the frame to show exactly the form and the status bar, and
+    // keeps it at that size.
     void ResizeParentToFit();
 
 signals:
@@ -83,11 +81,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The form stops reporting to the view, and the view's destruction sees
-    // no window: the one way the view goes.
+    // The one way the view goes: the form stops reporting to it, and its
+    // destruction sees no window.
     void ReleaseView();
-    // Reads the lock keys now.
-    void UpdateIndicators();
+    void UpdateIndicators();  // reads the lock keys now
 
     std::span<const Accelerator> m_accelerators;
     std::unique_ptr<CFormView> m_view;
