@@ -86,7 +86,8 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     CBalloonHelpWnd::InstallHelpPresenter();   // as the program does at start-up
     // The program prepares the help icon and fonts a little after its window
-    // stands; a learner's first request comes later than that.
+    // stands painted; a learner's first request comes later than that.
+    QTimer::singleShot(300, &CBalloonHelpWnd::PrepareFirstBalloon);
     QEventLoop settle;
     QTimer::singleShot(500, &settle, &QEventLoop::quit);
     settle.exec();

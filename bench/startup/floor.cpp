@@ -1,7 +1,5 @@
 // The floor of the start-up benchmark: a bare Qt program that shows an empty
 // main window, built with the same compiler, flags and Qt as the trainer.
-#include "qt/platform/FirstPaintProbe.h"
-
 #include <QApplication>
 #include <QMainWindow>
 
@@ -11,7 +9,6 @@ int main(int argc, char** argv)
     QMainWindow window;
     window.setWindowTitle("Floor");
     window.resize(476, 420);
-    CFirstPaintProbe::Install(&window);
     window.show();
     return app.exec();
 }

@@ -1,9 +1,13 @@
 /* Starts a program, and prints how long it took from the start of the
- * process to its first painted window (which the program reports on stdout as
- * "first-paint <monotonic ns>" before it ends) and its peak resident memory:
+ * process to its first painted main window and its peak resident memory:
  *
  *   measure <program> [args...]   ->   "<milliseconds> <peak KiB>"
+ *
+ * The probe beside this runner (libbench-first-paint.so, probe.cpp) is loaded
+ * into the program; it reports "first-paint <monotonic ns>" on stdout and
+ * ends the program right after that paint.
  */
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -28,7 +32,13 @@ int main(int argc, char** argv)
     int out[2];
     if (pipe(out) != 0)
         return 1;
-    setenv("MORVADO_FIRST_PAINT_PROBE", "1", 1);
+    char probe[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", probe, sizeof probe - 32);
+    if (length <= 0)
+        return 1;
+    probe[length] = '\0';
+    strcpy(strrchr(probe, '/') + 1, "libbench-first-paint.so");
+    setenv("LD_PRELOAD", probe, 1);
     const long long start = now_ns();
     const pid_t child = fork();
     if (child == 0) {

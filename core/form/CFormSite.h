@@ -15,7 +15,6 @@
 class CFormSite {
 public:
     virtual ~CFormSite() = default;
-
     virtual bool HasControl(int id) const = 0;
     // The text of an edit field or a static text; other controls have none.
     virtual std::string GetControlText(int id) const = 0;
@@ -25,9 +24,7 @@ public:
     // group's buttons in tab order, -1 for none checked.
     virtual int GetCheckedRadio(int firstId) const = 0;
     virtual void CheckRadio(int firstId, int index) = 0;
-
     virtual void EnableControl(int id, bool enable) = 0;
-
     // Shows bitmap resource `bitmapId` in picture control `id`.
     virtual void SetControlBitmap(int id, int bitmapId) = 0;
 
@@ -35,13 +32,10 @@ public:
     // Nein with Nein the default (MB_YESNO | MB_DEFBUTTON2). An empty caption
     // means the application's title. Returns IDOK, IDYES or IDNO.
     virtual int MessageBox(std::string_view text, std::string_view caption, std::uint32_t type) = 0;
-
     // The keyboard focus goes to control `id`.
     virtual void FocusControl(int id) = 0;
-
     // The main frame's message pane; an empty text brings back the idle prompt.
     virtual void SetMessageText(std::string_view text) = 0;
-
     // The main frame re-arranges itself and shrinks to show exactly the form.
     virtual void RecalcParentLayout() = 0;
 };

@@ -2,8 +2,11 @@
 
 #include "qt/app/CExitSplashWnd.h"
 #include "qt/app/CStartSplashWnd.h"
+#include "qt/balloon/CBalloonHelpWnd.h"
 #include "qt/platform/AfxDialogs.h"
 #include "core/resources/ResourceIds.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -15,6 +18,9 @@ constexpr int kIndicators[] = {
 };
 
 constexpr int kClosingPauseMs = 3000;
+// After the first paint, so that the first paint needs neither the icon theme
+// nor the bold font; before the learner's first request for help.
+constexpr int kPrepareHelpMs = 300;
 
 } // namespace
 
@@ -43,4 +49,13 @@ bool CMainFrame::DestroyWindow()
     CExitSplashWnd::ShowSplash(this);
     Sleep(kClosingPauseMs);
     return CFrameWnd::DestroyWindow();
+}
+
+void CMainFrame::paintEvent(QPaintEvent* event)
+{
+    CFrameWnd::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        QTimer::singleShot(kPrepareHelpMs, this, &CBalloonHelpWnd::PrepareFirstBalloon);
+    }
 }

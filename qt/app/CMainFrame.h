@@ -17,4 +17,11 @@ public:
     int OnCreate(CREATESTRUCT& cs) override;
 
     QStatusBar* m_statusBar = nullptr;
+
+protected:
+    // A little after the first paint, the first help balloon is prepared.
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_painted = false;
 };

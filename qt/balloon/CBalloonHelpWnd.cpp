@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QThread>
-#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -26,7 +25,6 @@
 namespace {
 
 constexpr int kFadeMilliseconds = 200;
-constexpr int kPrepareDelayMs = 300;
 
 const QEvent::Type kCloseRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -148,17 +146,15 @@ void CBalloonHelpWnd::ShowHelpBalloon(const HelpBalloonRequest& request)
 void CBalloonHelpWnd::InstallHelpPresenter()
 {
     SetHelpBalloonPresenter([](const HelpBalloonRequest& request) { ShowHelpBalloon(request); });
-    // The first balloon of a session would otherwise look up and render the
-    // icon and load the bold font itself, which takes longer than a frame.
-    // Done a little after start-up, once the main window stands painted, so
-    // that it costs the start nothing and is ready before the learner asks.
-    QTimer::singleShot(kPrepareDelayMs, qApp, [] {
-        DesktopIcon(IDI_INFORMATION, HelpIconSize());
-        QFont bold = QApplication::font();
-        bold.setWeight(QFont::Bold);
-        QFontMetrics(bold).size(Qt::TextSingleLine, QStringLiteral("Hilfe"));
-        QFontMetrics(QApplication::font()).boundingRect(QRect(0, 0, 200, 200), kContentFlags, QStringLiteral("Hilfe"));
-    });
+}
+
+void CBalloonHelpWnd::PrepareFirstBalloon()
+{
+    DesktopIcon(IDI_INFORMATION, HelpIconSize());
+    QFont bold = QApplication::font();
+    bold.setWeight(QFont::Bold);
+    QFontMetrics(bold).size(Qt::TextSingleLine, QStringLiteral("Hilfe"));
+    QFontMetrics(QApplication::font()).boundingRect(QRect(0, 0, 200, 200), kContentFlags, QStringLiteral("Hilfe"));
 }
 
 QSize CBalloonHelpWnd::HelpIconSize()

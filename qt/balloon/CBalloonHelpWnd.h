@@ -39,9 +39,13 @@ public:
     // Creates, shows and forgets one balloon for the request. Its timeout
     // runs from the show, or under DelayClose from the first close request.
     static void ShowHelpBalloon(const HelpBalloonRequest& request);
-    // Makes the help code's balloons appear through ShowHelpBalloon, and
-    // prepares the icon and fonts once the event loop runs.
+    // Makes the help code's balloons appear through ShowHelpBalloon.
     static void InstallHelpPresenter();
+    // Looks up and renders the icon and loads the bold font, which the first
+    // balloon of a session would otherwise do itself, taking longer than a
+    // frame. The program calls it a little after its window stands painted,
+    // so that it costs the first paint nothing.
+    static void PrepareFirstBalloon();
 
     BalloonOptions Options() const { return m_options; }
 

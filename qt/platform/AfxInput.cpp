@@ -8,15 +8,8 @@
 
 namespace {
 
-// The modifiers of the last key message.
-Qt::KeyboardModifiers s_modifiers;
-
+Qt::KeyboardModifiers s_modifiers;  // of the last key message
 constexpr char kCtrlIdProperty[] = "morvadoCtrlId";
-
-POINT ToPoint(QPoint p)
-{
-    return {p.x(), p.y()};
-}
 
 // The virtual-key code of a Qt key, for the keys that the accelerator table
 // and the start picture tell apart; 0 for any other key.
@@ -52,56 +45,40 @@ void SetDlgCtrlID(QWidget* widget, int id)
     widget->setProperty(kCtrlIdProperty, id);
 }
 
-QWidget* WidgetFromMessage(const MSG& message)
-{
-    return static_cast<QWidget*>(const_cast<void*>(message.hwnd));
-}
-
 bool MakeInputMessage(QWidget* receiver, const QEvent* event, MSG& message)
 {
-    QWidget* target = receiver;
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        message.message = (key->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
-        message.wParam = static_cast<std::uint32_t>(VirtualKeyCode(key->key()));
         s_modifiers = key->modifiers();
+        message.message = (s_modifiers & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        message.wParam = static_cast<std::uint32_t>(VirtualKeyCode(key->key()));
     } else if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
-        switch (mouse->button()) {
-        case Qt::LeftButton: message.message = WM_LBUTTONDOWN; break;
-        case Qt::RightButton: message.message = WM_RBUTTONDOWN; break;
-        case Qt::MiddleButton: message.message = WM_MBUTTONDOWN; break;
-        default: return false;
-        }
-        message.pt = ToPoint(mouse->globalPosition().toPoint());
-        // A disabled control's presses go to its nearest enabled parent.
-        while (target && !target->isEnabled() && !target->isWindow())
-            target = target->parentWidget();
+        const Qt::MouseButton button = mouse->button();
+        if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
+            return false;
+        message.message = button == Qt::LeftButton ? WM_LBUTTONDOWN : button == Qt::RightButton ? WM_RBUTTONDOWN
+                                                                                                : WM_MBUTTONDOWN;
+        const QPoint at = mouse->globalPosition().toPoint();
+        message.pt = {at.x(), at.y()};
+        while (receiver && !receiver->isEnabled() && !receiver->isWindow())
+            receiver = receiver->parentWidget();
     } else {
         return false;
     }
-    message.hwnd = target;
-    message.ctrlId = GetDlgCtrlID(target);
+    message.hwnd = receiver;
+    message.ctrlId = GetDlgCtrlID(receiver);
     return true;
-}
-
-HELPINFO HelpInfoFor(const QWidget* control)
-{
-    HELPINFO info;
-    info.iCtrlId = GetDlgCtrlID(control);
-    const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
-    info.itemRect = {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()};
-    return info;
 }
 
 std::uint8_t CurrentAcceleratorModifiers()
 {
-    std::uint8_t flags = 0;
-    if (s_modifiers & Qt::ShiftModifier)
-        flags |= FSHIFT;
-    if (s_modifiers & Qt::ControlModifier)
-        flags |= FCONTROL;
-    if (s_modifiers & Qt::AltModifier)
-        flags |= FALT;
-    return flags;
+    return ((s_modifiers & Qt::ShiftModifier) ? FSHIFT : 0) | ((s_modifiers & Qt::ControlModifier) ? FCONTROL : 0) |
+           ((s_modifiers & Qt::AltModifier) ? FALT : 0);
+}
+
+HELPINFO HelpInfoFor(const QWidget* control)
+{
+    const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
+    return {GetDlgCtrlID(control), {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()}};
 }

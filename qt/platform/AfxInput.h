@@ -16,17 +16,13 @@ class QWidget;
 // none of these. A press on a disabled control goes to its nearest enabled
 // parent, as the window system delivers it.
 bool MakeInputMessage(QWidget* receiver, const QEvent* event, MSG& message);
-
 // The widget a message is addressed to.
-QWidget* WidgetFromMessage(const MSG& message);
+inline QWidget* WidgetFromMessage(const MSG& message) { return static_cast<QWidget*>(const_cast<void*>(message.hwnd)); }
+// The modifier flags (FSHIFT, FCONTROL, FALT) of the last key message.
+std::uint8_t CurrentAcceleratorModifiers();
 
-// The control id a widget carries (0 for none); set by the form when it is built.
+// The control id a widget carries (0 for none); set as a form is built.
 int GetDlgCtrlID(const QWidget* widget);
 void SetDlgCtrlID(QWidget* widget, int id);
-
-// The help request for F1 on `control`: its id and its rectangle on the
-// screen.
+// The help request for F1 on `control`: its id and its rectangle on the screen.
 HELPINFO HelpInfoFor(const QWidget* control);
-
-// The modifier flags (FSHIFT, FCONTROL, FALT) of the current message.
-std::uint8_t CurrentAcceleratorModifiers();

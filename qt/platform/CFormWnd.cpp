@@ -1,26 +1,25 @@
 #include "qt/platform/CFormWnd.h"
 
-#include "qt/platform/CGroupFrame.h"
-
 #include "qt/platform/AfxDialogs.h"
 #include "qt/platform/AfxInput.h"
-#include "qt/platform/AfxResources.h"
 #include "core/form/CFormView.h"
 #include "core/resources/FormTemplate.h"
 #include "core/resources/StringTable.h"
 #include "core/text/Windows1252.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QValidator>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -29,8 +28,8 @@ namespace {
 int MulDiv(int value, int numerator, int denominator)
 {
     const long long product = static_cast<long long>(value) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+    const long long half = product >= 0 ? denominator / 2 : -(denominator / 2);
+    return static_cast<int>((product + half) / denominator);
 }
 
 // What a field takes as it is typed or pasted: the characters of
@@ -52,10 +51,9 @@ public:
             m_refused(latin.firstRefused);
             return Invalid;
         }
-        const QString kept = AnsiToQString(latin.text);
-        if (kept != input) {
+        if (const QString kept = AnsiToQString(latin.text); kept != input) {
             // The cursor stays behind the same character.
-            cursor = static_cast<int>(AnsiToQString(ansi::FromUnicodeLatin(input.left(cursor).toStdU32String()).text).size());
+            cursor = int(AnsiToQString(ansi::FromUnicodeLatin(input.left(cursor).toStdU32String()).text).size());
             input = kept;
         }
         return Acceptable;
@@ -65,9 +63,48 @@ private:
     std::function<void(char32_t)> m_refused;
 };
 
-QLineEdit* AsEdit(QWidget* w)
+// A titled frame around a group of controls: an etched rectangle whose top
+// line is interrupted by the title; it takes no input. Drawn by hand rather
+// than by the widget style: the desktop style draws its group frames from a
+// picture file, and loading that picture at the first paint makes Qt load
+// every image plugin of the system, which costs each start several
+// milliseconds.
+class CGroupFrame : public QWidget {
+public:
+    CGroupFrame(const QString& title, QWidget* parent) : QWidget(parent), m_title(title)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        // The frame's top line runs through the middle of the title.
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+        if (m_title.isEmpty())
+            return;
+        const int gap = metrics.averageCharWidth() / 2;
+        const QRect title(metrics.averageCharWidth() + gap, 0, metrics.horizontalAdvance(m_title) + 2 * gap,
+                          metrics.height());
+        painter.fillRect(title, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(title, Qt::AlignCenter | Qt::TextSingleLine, m_title);
+    }
+
+private:
+    QString m_title;
+};
+
+bool IsFocusable(ControlKind kind)
 {
-    return qobject_cast<QLineEdit*>(w);
+    return kind == ControlKind::Edit || kind == ControlKind::ReadOnlyEdit || kind == ControlKind::RadioButton ||
+           kind == ControlKind::PushButton;
 }
 
 } // namespace
@@ -81,10 +118,9 @@ QFont CFormWnd::FormFont(const DialogTemplate& dialog)
     // units follow the font, so a larger font setting enlarges the whole form
     // while the pictures keep their pixels.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(MulDiv(dialog.fontPoints, dpi, 72));
+    font.setPixelSize(MulDiv(dialog.fontPoints, screen ? qRound(screen->logicalDotsPerInchY()) : 96, 72));
     font.setStretch(85);
     return font;
 }
@@ -100,18 +136,10 @@ QRect CFormWnd::MapDialogRect(QSize base, int x, int y, int width, int height)
 {
     const int left = MulDiv(x, base.width(), 4);
     const int top = MulDiv(y, base.height(), 8);
-    const int right = MulDiv(x + width, base.width(), 4);
-    const int bottom = MulDiv(y + height, base.height(), 8);
-    return QRect(left, top, right - left, bottom - top);
+    return QRect(left, top, MulDiv(x + width, base.width(), 4) - left, MulDiv(y + height, base.height(), 8) - top);
 }
 
-CFormWnd::CFormWnd(QWidget* parent, CFormView& view, const DialogTemplate& dialog)
-    : QWidget(parent), m_view(&view)
-{
-    Build(dialog);
-}
-
-void CFormWnd::Build(const DialogTemplate& dialog)
+CFormWnd::CFormWnd(QWidget* parent, CFormView& view, const DialogTemplate& dialog) : QWidget(parent), m_view(&view)
 {
     // The frame around the form, its status bar included, speaks in the
     // form's font: one face for the whole window, loaded once.
@@ -119,6 +147,11 @@ void CFormWnd::Build(const DialogTemplate& dialog)
     if (parentWidget())
         parentWidget()->setFont(formFont);
     setFont(formFont);
+    // A new edit field lays out its empty text in the application's font
+    // before it takes its own; with the form's font standing in meanwhile,
+    // the first paint loads one font file instead of two.
+    const QFont appFont = QApplication::font();
+    QApplication::setFont(formFont);
     const QSize base = DialogBaseUnits(font());
     setFixedSize(MapDialogRect(base, 0, 0, dialog.width, dialog.height).size());
 
@@ -136,8 +169,8 @@ void CFormWnd::Build(const DialogTemplate& dialog)
         }
         control->setGeometry(MapDialogRect(base, item.x, item.y, item.width, item.height));
         SetUpControl(item, control);
-        if (auto* label = qobject_cast<QLabel*>(control); label && item.labelFor != 0)
-            labels.emplace_back(label, item.labelFor);
+        if (item.labelFor != 0)
+            labels.emplace_back(qobject_cast<QLabel*>(control), item.labelFor);
         if (IsFocusable(item.kind)) {
             if (previousStop)
                 QWidget::setTabOrder(previousStop, control);
@@ -147,13 +180,9 @@ void CFormWnd::Build(const DialogTemplate& dialog)
     // A label names its control for screen readers; the control may come
     // before or after it in the template.
     for (const auto& [label, id] : labels)
-        label->setBuddy(GetControl(id));
-}
-
-bool CFormWnd::IsFocusable(ControlKind kind)
-{
-    return kind == ControlKind::Edit || kind == ControlKind::ReadOnlyEdit || kind == ControlKind::RadioButton ||
-           kind == ControlKind::PushButton;
+        if (label)
+            label->setBuddy(GetControl(id));
+    QApplication::setFont(appFont);
 }
 
 QWidget* CFormWnd::MakeControl(const DialogItem& item)
@@ -174,7 +203,6 @@ QWidget* CFormWnd::MakeControl(const DialogItem& item)
     }
     case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(caption, this);
-        radio->setAutoExclusive(true);
         connect(radio, &QRadioButton::clicked, this, [this, id = item.id] {
             if (m_view)
                 m_view->OnCommand(BN_CLICKED, id);
@@ -204,12 +232,11 @@ QWidget* CFormWnd::MakeControl(const DialogItem& item)
     case ControlKind::GroupFrame:
         return new CGroupFrame(caption, this);
     case ControlKind::Picture:
-    case ControlKind::SunkenPicture: {
+    case ControlKind::SunkenPicture:
         auto* picture = new QLabel(this);
         if (item.kind == ControlKind::SunkenPicture)
             picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         return picture;
-    }
     }
     return new QWidget(this);
 }
@@ -222,24 +249,15 @@ void CFormWnd::SetUpControl(const DialogItem& item, QWidget* control)
         m_controls[item.id] = control;
     if (auto* picture = qobject_cast<QLabel*>(control); picture && item.bitmap != 0)
         ShowPicture(picture, item.bitmap);
-    if (item.disabled)
-        control->setEnabled(false);
+    control->setEnabled(!item.disabled);
     if (!item.accessibleName.empty())
         control->setAccessibleName(AnsiToQString(item.accessibleName));
-    if (IsFocusable(item.kind)) {
-        control->setFocusPolicy(item.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    control->setFocusPolicy(!IsFocusable(item.kind) ? Qt::NoFocus : item.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (IsFocusable(item.kind))
         control->installEventFilter(this);
-    } else {
-        control->setFocusPolicy(Qt::NoFocus);
-    }
     // The template's first control lies on top, as on the system the
     // templates come from; group frames thus stay under what they frame.
     control->lower();
-}
-
-void CFormWnd::Detach()
-{
-    m_view = nullptr;
 }
 
 QWidget* CFormWnd::GetControl(int id) const
@@ -248,15 +266,10 @@ QWidget* CFormWnd::GetControl(int id) const
     return it == m_controls.end() ? nullptr : it->second;
 }
 
-bool CFormWnd::HasControl(int id) const
-{
-    return GetControl(id) != nullptr;
-}
-
 std::string CFormWnd::GetControlText(int id) const
 {
     QWidget* control = GetControl(id);
-    if (auto* edit = AsEdit(control))
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
         return QStringToAnsi(edit->text());
     if (auto* label = qobject_cast<QLabel*>(control))
         return QStringToAnsi(label->text());
@@ -266,42 +279,29 @@ std::string CFormWnd::GetControlText(int id) const
 void CFormWnd::SetControlText(int id, std::string_view text)
 {
     QWidget* control = GetControl(id);
-    const QString value = AnsiToQString(text);
-    if (auto* edit = AsEdit(control)) {
-        edit->setText(value);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(AnsiToQString(text));
         edit->setCursorPosition(0);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(value);
+        label->setText(AnsiToQString(text));
     }
-}
-
-std::vector<QRadioButton*> CFormWnd::RadioGroup(int firstId) const
-{
-    const auto it = m_radioGroups.find(firstId);
-    return it == m_radioGroups.end() ? std::vector<QRadioButton*>{} : it->second;
 }
 
 int CFormWnd::GetCheckedRadio(int firstId) const
 {
-    const auto group = RadioGroup(firstId);
-    for (std::size_t i = 0; i < group.size(); ++i)
-        if (group[i]->isChecked())
-            return static_cast<int>(i);
-    return -1;
+    const auto& group = m_radioGroups[firstId];
+    const auto checked = std::find_if(group.begin(), group.end(), [](QRadioButton* b) { return b->isChecked(); });
+    return checked == group.end() ? -1 : int(checked - group.begin());
 }
 
 void CFormWnd::CheckRadio(int firstId, int index)
 {
-    const auto group = RadioGroup(firstId);
+    const auto& group = m_radioGroups[firstId];
     for (std::size_t i = 0; i < group.size(); ++i) {
-        QRadioButton* radio = group[i];
-        const bool check = static_cast<int>(i) == index;
-        if (radio->isChecked() == check)
-            continue;
         // An exclusive button refuses to be unchecked on its own.
-        radio->setAutoExclusive(false);
-        radio->setChecked(check);
-        radio->setAutoExclusive(true);
+        group[i]->setAutoExclusive(false);
+        group[i]->setChecked(int(i) == index);
+        group[i]->setAutoExclusive(true);
     }
 }
 
@@ -326,19 +326,16 @@ void CFormWnd::SetControlBitmap(int id, int bitmapId)
 void CFormWnd::ShowPicture(QLabel* picture, int bitmapId)
 {
     // No bitmap empties the control and keeps its size.
-    if (bitmapId == 0) {
-        picture->clear();
-        return;
-    }
+    if (bitmapId == 0)
+        return picture->clear();
     // A picture control takes the size of its bitmap. Each bitmap is decoded
     // once: the check and the cross come back with every answer.
     auto cached = m_pictures.find(bitmapId);
     if (cached == m_pictures.end())
         cached = m_pictures.emplace(bitmapId, LoadBitmapResource(bitmapId)).first;
-    const QPixmap& pixmap = cached->second;
-    picture->setPixmap(pixmap);
-    if (!pixmap.isNull())
-        picture->resize(pixmap.size() + QSize(2, 2) * picture->frameWidth());
+    picture->setPixmap(cached->second);
+    if (!cached->second.isNull())
+        picture->resize(cached->second.size() + QSize(2, 2) * picture->frameWidth());
 }
 
 void CFormWnd::FocusControl(int id)
@@ -352,56 +349,38 @@ int CFormWnd::MessageBox(std::string_view text, std::string_view caption, std::u
     return AfxMessageBox(this, text, caption, type);
 }
 
-void CFormWnd::SetMessageText(std::string_view text)
-{
-    emit MessageTextChanged(AnsiToQString(text));
-}
-
-void CFormWnd::RecalcParentLayout()
-{
-    emit ParentResizeRequested();
-}
-
-void CFormWnd::ShowHelp(QWidget* control)
-{
-    m_view->OnHelpInfo(HelpInfoFor(control));
-}
-
 bool CFormWnd::eventFilter(QObject* watched, QEvent* event)
 {
     auto* control = static_cast<QWidget*>(watched);
+    const bool edit = qobject_cast<QLineEdit*>(control) != nullptr;
     switch (event->type()) {
     case QEvent::FocusOut:
         // A pop-up that takes the keyboard for a moment is no change of focus.
-        if (m_view && AsEdit(control) && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        if (m_view && edit && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             m_view->OnCommand(EN_KILLFOCUS, GetDlgCtrlID(control));
         break;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (m_view && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            ShowHelp(control);
+            m_view->OnHelpInfo(HelpInfoFor(control));
             return true;
         }
         const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat();
         // Enter presses a focused push button, as Space does.
-        if (enter && !key->isAutoRepeat()) {
-            if (auto* button = qobject_cast<QPushButton*>(control)) {
-                button->click();
-                return true;
-            }
-            if (m_view && AsEdit(control) && m_view->OnCommand(EN_RETURN, GetDlgCtrlID(control)))
-                return true;
+        if (auto* button = qobject_cast<QPushButton*>(control); enter && button) {
+            button->click();
+            return true;
         }
+        if (enter && m_view && edit && m_view->OnCommand(EN_RETURN, GetDlgCtrlID(control)))
+            return true;
         break;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
         // The middle button would paste the selection into an edit field.
-        if (AsEdit(control) && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
-            return true;
-        break;
+        return edit && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
     default:
         break;
     }

@@ -4,22 +4,20 @@
 // with its groups, starting enabled states, captions and pictures.
 //
 // It is the view's CFormSite: the view reads and writes the controls through
-// it, as Windows-1252 texts. In the other direction it reports to the view:
-// button clicks (BN_CLICKED), an edit field losing the focus (EN_KILLFOCUS)
-// and F1 on a control (OnHelpInfo). Towards the window it sits in it only
-// sends signals, and it takes that window's font.
+// it, as Windows-1252 texts, and it reports to the view button clicks
+// (BN_CLICKED), Enter in an edit field (EN_RETURN), an edit field losing the
+// focus (EN_KILLFOCUS) and F1 on a control (OnHelpInfo). Towards the window
+// it sits in it only sends signals, and it gives that window its font.
 //
-// Edit fields take only what the code page holds: a typed character outside
-// Windows-1252 becomes '?'. They have no context menu and no paste by the
-// middle mouse button, so that the edit keys that the accelerators swallow
-// have no way round them.
+// Edit fields take only what the code page holds. They have no context menu
+// and no paste by the middle mouse button, so that the edit keys that the
+// accelerators swallow have no way round them.
 #pragma once
 
+#include "qt/platform/AfxResources.h"
 #include "core/form/CFormSite.h"
 
-#include <QFont>
 #include <QPixmap>
-#include <QSize>
 #include <QWidget>
 
 #include <map>
@@ -30,7 +28,6 @@ class QLabel;
 class QRadioButton;
 struct DialogItem;
 struct DialogTemplate;
-enum class ControlKind;
 
 class CFormWnd : public QWidget, public CFormSite {
     Q_OBJECT
@@ -48,10 +45,10 @@ public:
     // The control with this id, or null.
     QWidget* GetControl(int id) const;
     // The view is going: no more reports to it.
-    void Detach();
+    void Detach() { m_view = nullptr; }
 
     // CFormSite
-    bool HasControl(int id) const override;
+    bool HasControl(int id) const override { return GetControl(id) != nullptr; }
     std::string GetControlText(int id) const override;
     void SetControlText(int id, std::string_view text) override;
     int GetCheckedRadio(int firstId) const override;
@@ -60,8 +57,8 @@ public:
     void SetControlBitmap(int id, int bitmapId) override;
     int MessageBox(std::string_view text, std::string_view caption, std::uint32_t type) override;
     void FocusControl(int id) override;
-    void SetMessageText(std::string_view text) override;
-    void RecalcParentLayout() override;
+    void SetMessageText(std::string_view text) override { emit MessageTextChanged(AnsiToQString(text)); }
+    void RecalcParentLayout() override { emit ParentResizeRequested(); }
 
 signals:
     // For the frame's message pane; empty brings back the idle prompt.
@@ -75,20 +72,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The controls of the template, each made by MakeControl and set up by
-    // SetUpControl, in tab order with their radio groups and labels.
-    void Build(const DialogTemplate& dialog);
+    // The constructor builds the controls of the template, each made by
+    // MakeControl and set up by SetUpControl (id, picture, starting state,
+    // name, focus and stacking), in tab order with their groups and labels.
     QWidget* MakeControl(const DialogItem& item);
-    // Id, picture, starting state, name, focus and stacking of a control.
     void SetUpControl(const DialogItem& item, QWidget* control);
-    static bool IsFocusable(ControlKind kind);
-    std::vector<QRadioButton*> RadioGroup(int firstId) const;
-    void ShowHelp(QWidget* control);
     void ShowPicture(QLabel* picture, int bitmapId);
 
     CFormView* m_view;
     std::map<int, QWidget*> m_controls;
     std::map<int, QPixmap> m_pictures;  // decoded bitmaps by number
     // Radio groups by their first button, in tab order.
-    std::map<int, std::vector<QRadioButton*>> m_radioGroups;
+    mutable std::map<int, std::vector<QRadioButton*>> m_radioGroups;
 };

@@ -3,8 +3,6 @@
 #include "qt/platform/AfxInput.h"
 #include "qt/platform/AfxResources.h"
 #include "qt/platform/CFormWnd.h"
-#include "qt/platform/FirstPaintProbe.h"
-#include "qt/platform/KeyboardIndicators.h"
 #include "core/form/CFormView.h"
 #include "core/resources/Accelerators.h"
 #include "core/resources/FormTemplate.h"
@@ -13,6 +11,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -20,35 +19,9 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <dlfcn.h>
+
 namespace {
-
-// The lock keys change with a key press, in this program or, while it is in
-// the background, in another one. So the indicators are read again once the
-// program is idle after a key event or after it comes to the foreground,
-// instead of by polling the display all the time.
-class CIndicatorWatch : public QObject {
-public:
-    explicit CIndicatorWatch(CFrameWnd* frame) : QObject(frame), m_frame(frame) { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ApplicationActivate) &&
-            !m_pending) {
-            m_pending = true;
-            QTimer::singleShot(0, this, [this] {
-                m_pending = false;
-                m_frame->UpdateIndicators();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    CFrameWnd* m_frame;
-    bool m_pending = false;  // an update is already on its way
-};
 
 // The message pane: a text too long for the pane is cut with "…" and shown
 // whole as the pane's tooltip. It asks the bar for no width of its own, so no
@@ -63,7 +36,6 @@ public:
         setText(text);
         UpdateToolTip();
     }
-
     QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
@@ -75,7 +47,6 @@ protected:
         style()->drawItemText(&painter, TextArea(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                               isEnabled(), Shown(), foregroundRole());
     }
-
     void resizeEvent(QResizeEvent* event) override
     {
         QLabel::resizeEvent(event);
@@ -88,19 +59,33 @@ private:
     void UpdateToolTip() { setToolTip(Shown() == text() ? QString() : text()); }
 };
 
+// Whether the lock key of indicator `id` is on. On X11 the keyboard extension
+// of the display says so; its entry points are looked up at run time in the X
+// library that Qt's X11 plugin has loaded, so that the program neither links
+// it nor needs it on other window systems, where every key reads as off.
+bool LockKeyOn(int id)
+{
+    using Display = void;
+    using InternAtom = unsigned long (*)(Display*, const char*, int);
+    using GetNamedIndicator = int (*)(Display*, unsigned long, int*, int*, void*, int*);
+    static const auto internAtom = reinterpret_cast<InternAtom>(dlsym(RTLD_DEFAULT, "XInternAtom"));
+    static const auto getIndicator = reinterpret_cast<GetNamedIndicator>(dlsym(RTLD_DEFAULT, "XkbGetNamedIndicator"));
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display || !internAtom || !getIndicator)
+        return false;
+    const char* name = id == ID_INDICATOR_CAPS ? "Caps Lock" : id == ID_INDICATOR_NUM ? "Num Lock" : "Scroll Lock";
+    int on = 0;
+    return getIndicator(display, internAtom(display, name, 0), nullptr, &on, nullptr, nullptr) && on != 0;
+}
+
 } // namespace
 
-CFrameWnd::CFrameWnd() : QMainWindow(nullptr) {}
+CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd()
 {
-    // The view's destruction sees no window, and the form, which goes after
-    // it, reports to no view.
-    if (m_form)
-        m_form->Detach();
-    if (m_view)
-        m_view->AttachSite(nullptr);
-    m_view.reset();
+    ReleaseView();
 }
 
 bool CFrameWnd::LoadFrame(int resourceId, std::unique_ptr<CFormView> view)
@@ -116,11 +101,6 @@ bool CFrameWnd::LoadFrame(int resourceId, std::unique_ptr<CFormView> view)
     m_accelerators = FindAcceleratorTable(resourceId);
     resize(cs.cx, cs.cy);
     return OnCreate(cs) != -1;
-}
-
-bool CFrameWnd::PreCreateWindow(CREATESTRUCT&)
-{
-    return true;
 }
 
 int CFrameWnd::OnCreate(CREATESTRUCT&)
@@ -144,41 +124,48 @@ QStatusBar* CFrameWnd::CreateStatusBar(std::span<const int> indicators)
     QStatusBar* bar = statusBar();
     bar->setSizeGripEnabled(false);
     for (const int id : indicators) {
-        if (id == ID_SEPARATOR) {
-            m_messagePane = new CMessagePane(bar);
-            bar->addWidget(m_messagePane, 1);
-        } else {
-            auto* pane = new QLabel(bar);
-            m_indicators.emplace_back(id, pane);
-            bar->addPermanentWidget(pane);
-        }
-    }
-    for (QLabel* pane : bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        auto* pane = id == ID_SEPARATOR ? new CMessagePane(bar) : new QLabel(bar);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pane->setContentsMargins(2, 0, 2, 0);
-    }
-    // An indicator is as wide as its text, also while it shows nothing.
-    for (const auto& [id, pane] : m_indicators) {
-        const QMargins m = pane->contentsMargins();
-        pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(ResourceString(id)) + m.left() + m.right() +
-                            2 * pane->frameWidth() + 4);
+        if (id == ID_SEPARATOR) {
+            m_messagePane = pane;
+            bar->addWidget(pane, 1);
+            continue;
+        }
+        // As wide as its text, also while it shows nothing.
+        pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(ResourceString(id)) + 8 + 2 * pane->frameWidth());
         pane->setAlignment(Qt::AlignCenter);
+        m_indicators.emplace_back(id, pane);
+        bar->addPermanentWidget(pane);
     }
-    new CIndicatorWatch(this);
+    qApp->installEventFilter(this);
     UpdateIndicators();
     return bar;
 }
 
+bool CFrameWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // The lock keys change with a key press, in this program or, while it is
+    // in the background, in another one. So the indicators are read again
+    // once the program is idle after a key event or after it comes to the
+    // foreground, instead of by polling the display all the time.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ApplicationActivate) &&
+        !m_indicatorsDue) {
+        m_indicatorsDue = true;
+        QTimer::singleShot(0, this, [this] {
+            m_indicatorsDue = false;
+            UpdateIndicators();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void CFrameWnd::UpdateIndicators()
 {
-    const KeyboardIndicators keys = ReadKeyboardIndicators();
-    for (const auto& [id, pane] : m_indicators) {
-        const bool on = (id == ID_INDICATOR_CAPS && keys.capsLock) || (id == ID_INDICATOR_NUM && keys.numLock) ||
-                        (id == ID_INDICATOR_SCRL && keys.scrollLock);
-        const QString text = on ? ResourceString(id) : QString();
-        if (pane->text() != text)
+    for (const auto& [id, pane] : m_indicators)
+        if (const QString text = LockKeyOn(id) ? ResourceString(id) : QString(); pane->text() != text)
             pane->setText(text);
-    }
 }
 
 void CFrameWnd::InitialUpdateFrame(bool makeVisible)
@@ -186,10 +173,18 @@ void CFrameWnd::InitialUpdateFrame(bool makeVisible)
     if (m_view)
         m_view->OnInitialUpdate();
     if (makeVisible && !isVisible()) {
-        CFirstPaintProbe::Install(this);
         show();
         activateWindow();
     }
+}
+
+void CFrameWnd::ReleaseView()
+{
+    if (m_form)
+        m_form->Detach();
+    if (m_view)
+        m_view->AttachSite(nullptr);
+    m_view.reset();
 }
 
 bool CFrameWnd::DestroyWindow()
@@ -198,13 +193,7 @@ bool CFrameWnd::DestroyWindow()
         return false;
     m_destroyed = true;
     hide();
-    // The form stops reporting to the view before the view goes, so that the
-    // view's destruction sees no window.
-    if (m_form)
-        m_form->Detach();
-    if (m_view)
-        m_view->AttachSite(nullptr);
-    m_view.reset();
+    ReleaseView();
     emit WindowDestroyed();
     deleteLater();
     return true;
@@ -226,11 +215,6 @@ bool CFrameWnd::PreTranslateMessage(MSG* message)
     return true;
 }
 
-bool CFrameWnd::OnCmdMsg(int command)
-{
-    return m_commandTarget && m_commandTarget(command);
-}
-
 void CFrameWnd::SetMessageText(const QString& text)
 {
     if (auto* pane = static_cast<CMessagePane*>(m_messagePane))
@@ -244,8 +228,7 @@ void CFrameWnd::ResizeParentToFit()
     if (!m_form)
         return;
     const int barHeight = m_messagePane ? statusBar()->sizeHint().height() : 0;
-    const QSize fits(m_form->width(), m_form->height() + barHeight);
-    setFixedSize(std::min(width(), fits.width()), std::min(height(), fits.height()));
+    setFixedSize(std::min(width(), m_form->width()), std::min(height(), m_form->height() + barHeight));
 }
 
 void CFrameWnd::closeEvent(QCloseEvent* event)

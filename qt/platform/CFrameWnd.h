@@ -1,15 +1,15 @@
 // A program's top-level window: caption and icon from its resources, a form
 // view as its client, a status bar with a message pane and lock-key
-// indicators, the accelerator table with its own number, and the orderly
-// steps of its creation and destruction.
+// indicators, its accelerator table, and the orderly steps of its creation
+// and destruction.
 //
-// Creation (LoadFrame): PreCreateWindow may change the window flags, then
-// OnCreate builds the contents (the base puts the view's form in the client
-// area; -1 makes the creation fail). InitialUpdateFrame runs the view's
-// initial update and shows the frame. Closing the window asks its close
-// guard, hides the window and destroys it through DestroyWindow. The frame
-// knows no application: the application sets the guard and the command
-// target, and watches WindowDestroyed.
+// LoadFrame: PreCreateWindow may change the window flags, then OnCreate
+// builds the contents (the base puts the view's form in the client area; -1
+// fails the creation). InitialUpdateFrame runs the view's initial update and
+// shows the frame. Closing the window asks its close guard, hides the window
+// and destroys it through DestroyWindow. The frame knows no application: the
+// application sets the guard and the command target, and watches
+// WindowDestroyed.
 #pragma once
 
 #include "core/form/Afx.h"
@@ -19,7 +19,6 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <utility>
 #include <vector>
 
 class CFormView;
@@ -47,30 +46,25 @@ public:
     bool LoadFrame(int resourceId, std::unique_ptr<CFormView> view);
     void InitialUpdateFrame(bool makeVisible);
 
-    virtual bool PreCreateWindow(CREATESTRUCT& cs);
+    virtual bool PreCreateWindow(CREATESTRUCT&) { return true; }
     virtual int OnCreate(CREATESTRUCT& cs);
     // Destroys the view, then the window. False when already destroyed.
     virtual bool DestroyWindow();
     // Applies the frame's accelerators to key presses meant for this window.
     virtual bool PreTranslateMessage(MSG* message);
     // Routes a command to the command target.
-    virtual bool OnCmdMsg(int command);
+    virtual bool OnCmdMsg(int command) { return m_commandTarget && m_commandTarget(command); }
 
     // Asked before the window closes; false keeps it open.
     std::function<bool()> m_closeGuard;
-    // Takes the commands the frame does not handle; false when nothing does.
+    // Takes the frame's commands; false when nothing handles one.
     std::function<bool(int command)> m_commandTarget;
 
     CFormView* GetActiveView() const { return m_view.get(); }
-    CFormWnd* GetForm() const { return m_form; }
     // An empty text brings back the idle prompt.
     void SetMessageText(const QString& text);
-    // Reads the lock keys now.
-    void UpdateIndicators();
-
-    // Shrinks the frame, in each direction where it shows more than the form,
-    // until it shows exactly the form, after the status bar and the form
-    // took their places; then the frame keeps that size.
+    // Shrinks the frame to show exactly the form and the status bar, and
+    // keeps it at that size.
     void ResizeParentToFit();
 
 signals:
@@ -83,12 +77,20 @@ protected:
     QStatusBar* CreateStatusBar(std::span<const int> indicators);
 
     void closeEvent(QCloseEvent* event) override;
+    // Watches the program's key presses and activation for the lock keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The one way the view goes: the form stops reporting to it, and its
+    // destruction sees no window.
+    void ReleaseView();
+    void UpdateIndicators();  // reads the lock keys now
+
     std::span<const Accelerator> m_accelerators;
     std::unique_ptr<CFormView> m_view;
     CFormWnd* m_form = nullptr;
     QLabel* m_messagePane = nullptr;
     std::vector<std::pair<int, QLabel*>> m_indicators;
+    bool m_indicatorsDue = false;  // an update is already on its way
     bool m_destroyed = false;
 };

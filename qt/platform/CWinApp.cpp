@@ -15,8 +15,6 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -29,25 +27,14 @@ namespace {
 CWinApp* s_app = nullptr;
 int s_signalPipe[2] = {-1, -1};
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // A regular file that opens for reading. Looked at first, so that a pipe or
 // a device is never opened at all.
 bool OpensAsFile(const std::string& path)
 {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+    const bool regular = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    const int fd = regular ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY) : -1;
+    return fd >= 0 && ::close(fd) == 0;
 }
 
 // The settings files that a store for `company` and `application` would read
@@ -76,8 +63,8 @@ extern "C" void OnEndingSignal(int number)
 void CCommandLineInfo::ParseParam(std::string_view argument)
 {
     if (argument.size() > 1 && (argument[0] == '/' || argument[0] == '-')) {
-        const std::string_view name = argument.substr(1);
-        if (EqualsNoCase(name, "Embedding") || EqualsNoCase(name, "Automation")) {
+        const QByteArrayView name(argument.substr(1));
+        if (name.compare("Embedding", Qt::CaseInsensitive) == 0 || name.compare("Automation", Qt::CaseInsensitive) == 0) {
             m_bShowSplash = false;
             return;
         }
@@ -88,27 +75,16 @@ void CCommandLineInfo::ParseParam(std::string_view argument)
     }
 }
 
-CWinApp::CWinApp() : m_appName(StringField(LoadStringResource(IDS_APP_TITLE), 0))
-{
-    s_app = this;
-}
+CWinApp::CWinApp() : m_appName(StringField(LoadStringResource(IDS_APP_TITLE), 0)) { s_app = this; }
 
 CWinApp::~CWinApp()
 {
     delete m_pMainWnd;
-    if (s_app == this)
-        s_app = nullptr;
+    s_app = s_app == this ? nullptr : s_app;
 }
 
-CWinApp* AfxGetApp()
-{
-    return s_app;
-}
-
-CFrameWnd* AfxGetMainWnd()
-{
-    return s_app ? s_app->m_pMainWnd : nullptr;
-}
+CWinApp* AfxGetApp() { return s_app; }
+CFrameWnd* AfxGetMainWnd() { return s_app ? s_app->m_pMainWnd : nullptr; }
 
 int CWinApp::Run()
 {
@@ -217,35 +193,25 @@ void CWinApp::AddToRecentFileList(const std::string& path)
     QSettings settings(QString::fromStdString(m_registryKey), QString::fromStdString(m_appName));
     settings.beginGroup(QStringLiteral("Recent File List"));
     QStringList files{full};
-    for (int number = 1; number <= m_maxRecentFiles; ++number) {
-        const QString value = settings.value(QStringLiteral("File%1").arg(number)).toString();
-        if (!value.isEmpty() && value != full)
+    for (int number = 1; number <= m_maxRecentFiles; ++number)
+        if (const QString value = settings.value(QStringLiteral("File%1").arg(number)).toString();
+            !value.isEmpty() && value != full)
             files << value;
-    }
     for (int number = 1; number <= m_maxRecentFiles; ++number) {
         const QString key = QStringLiteral("File%1").arg(number);
-        if (number <= files.size())
-            settings.setValue(key, files[number - 1]);
-        else
-            settings.remove(key);
+        number <= files.size() ? settings.setValue(key, files[number - 1]) : settings.remove(key);
     }
 }
 
-CFrameWnd* CWinApp::CreateMainFrame()
-{
-    return new CFrameWnd;
-}
+CFrameWnd* CWinApp::CreateMainFrame() { return new CFrameWnd; }
+std::unique_ptr<CFormView> CWinApp::CreateView() { return nullptr; }
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
 {
-    if (info.m_nShellCommand == CCommandLineInfo::FileOpen && !OpensAsFile(info.m_strFileName)) {
-        AfxMessageBox(nullptr, LoadStringResource(IDS_FAILED_TO_OPEN_DOC));
-        m_exitCode = 1;
-        return false;
-    }
-    std::unique_ptr<CFrameWnd> frame(CreateMainFrame());
-    if (!frame || !frame->LoadFrame(IDR_MAINFRAME, CreateView())) {
-        AfxMessageBox(nullptr, LoadStringResource(IDS_FAILED_TO_CREATE_DOC));
+    const bool fileFails = info.m_nShellCommand == CCommandLineInfo::FileOpen && !OpensAsFile(info.m_strFileName);
+    std::unique_ptr<CFrameWnd> frame(fileFails ? nullptr : CreateMainFrame());
+    if (fileFails || !frame || !frame->LoadFrame(IDR_MAINFRAME, CreateView())) {
+        AfxMessageBox(nullptr, LoadStringResource(fileFails ? IDS_FAILED_TO_OPEN_DOC : IDS_FAILED_TO_CREATE_DOC));
         m_exitCode = 1;
         return false;
     }
@@ -271,9 +237,4 @@ void CWinApp::OnFileNew()
 {
     if (m_pMainWnd)
         m_pMainWnd->InitialUpdateFrame(true);
-}
-
-std::unique_ptr<CFormView> CWinApp::CreateView()
-{
-    return nullptr;
 }

@@ -1,25 +1,15 @@
 // The application object: the command line, the settings store, the one
 // main frame with its form, the input pre-translation, the message loop and
-// the one way a run ends. A program derives its application object from
-// CWinApp, overrides InitInstance and, where it wants a first look at input,
-// PreTranslateMessage, and makes it in main, after the Qt application:
-//
-//     int main(int argc, char** argv)
-//     {
-//         CQApplication qtApp(argc, argv);
-//         CMyApp app;
-//         return app.Run();
-//     }
+// the one way a run ends. A program derives it from CWinApp, overrides
+// InitInstance (and PreTranslateMessage for a first look at input) and makes
+// it in main, inside the Qt application: `CMyApp app; return app.Run();`.
 //
 // Run runs InitInstance and, when that succeeds, the message loop;
 // ExitInstance runs at the end either way. Every ending goes through the main
 // frame's closing, SaveAllModified first: the learner's close, SIGTERM, SIGINT
-// and SIGHUP alike. A signal comes from no one who could answer a question,
-// so from then on LearnerAway() is true and nothing may ask. When the display
-// goes away, Qt ends the process from inside the loop; then SaveAllModified
-// and ExitInstance still run, without any window, before the process ends.
-// Tests may make an application object of their own and call InitInstance
-// directly.
+// and SIGHUP alike; after a signal nobody can answer, so LearnerAway() is
+// true. When the display goes away, Qt ends the process from inside the loop;
+// SaveAllModified and ExitInstance still run then, without any window.
 #pragma once
 
 #include "core/form/Afx.h"
@@ -51,8 +41,7 @@ public:
 
 class CWinApp {
 public:
-    // The application's name is its title from the string table.
-    CWinApp();
+    CWinApp();  // named by its title from the string table
     virtual ~CWinApp();
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
@@ -61,8 +50,7 @@ public:
     int Run();
 
     virtual bool InitInstance() { return true; }
-    // True consumes the message. The base applies the main frame's
-    // accelerators.
+    // True consumes the message; the base applies the frame's accelerators.
     virtual bool PreTranslateMessage(MSG* message);
     // The last step of a run; returns the exit status: 0, or 1 after a start
     // that could not open the file named on the command line.
@@ -72,7 +60,7 @@ public:
     // Asked before the main window closes; false keeps it open.
     virtual bool SaveAllModified() { return true; }
 
-    // The arguments after the program's name; Run sets them.
+    // The arguments after the program's name; Run takes Qt's.
     void SetCommandLine(QStringList arguments) { m_arguments = std::move(arguments); }
     void ParseCommandLine(CCommandLineInfo& info) const;
 
@@ -104,7 +92,7 @@ public:
     CFrameWnd* m_pMainWnd = nullptr;
 
 protected:
-    // The main frame and its form; ProcessShellCommand makes them.
+    // What ProcessShellCommand makes: the main frame and its form.
     virtual CFrameWnd* CreateMainFrame();
     virtual std::unique_ptr<CFormView> CreateView();
 
