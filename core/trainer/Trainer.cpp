@@ -281,8 +281,11 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     }
 
     // A participle the engine would take for a perfect passive one
-    // (staturus, ventum, ornata) would teach wrong forms: no task.
-    if (std::string refusal = ParticipleRefusal(shown.participle); !refusal.empty())
+    // (staturus, ventum, ornata) would teach wrong forms: no task. Nor for a
+    // deponent without its perfect in "us sum" or with a participle of its
+    // own (hortari, hortatus, ...).
+    if (std::string refusal = IsEnteredAsDeponent(shown) ? DeponentRefusal(shown) : ParticipleRefusal(shown.participle);
+        !refusal.empty())
         return {false, {}, std::move(refusal), std::nullopt, {}};
 
     const bool hasPassive = HasPassive(shown);

@@ -63,8 +63,10 @@ constexpr std::string_view kHelp =
     "\n"
     "Ein Verb, das zu keiner Regel passt (der Infinitiv endet nicht auf „are“,\n"
     "„ere“ oder „ire“ und ist kein bekanntes unregelmäßiges Verb), bekommt\n"
-    "keine Tabelle, sondern eine Meldung; ebenso ein Deponens und ein Verb,\n"
-    "dessen Partizip keines auf „us“ ist (staturus, ventum, ornata).\n"
+    "keine Tabelle, sondern eine Meldung; ebenso ein Verb, dessen Partizip\n"
+    "keines auf „us“ ist (staturus, ventum, ornata), und ein Deponens, dessen\n"
+    "Perfekt nicht auf „us sum“ endet (hortatus sum) oder dessen Partizip\n"
+    "nicht leer ist.\n"
     "Steuerzeichen aus der Verbliste oder den Angaben erscheinen als „?“.\n"
     "\n"
     "Rückgabewert: 0 erledigt, 1 Verbliste nicht lesbar, 2 falscher Aufruf,\n"
@@ -145,7 +147,7 @@ std::string NoRule(const VerbEntry& verb)
         verb.participle.size() > kLongestPart)
         return "Die Stammformen von " + ansi::ToUtf8(verb.infinitive.substr(0, 20)) + "… sind länger als " +
                std::to_string(kLongestPart) + " Zeichen; das ist kein lateinisches Verb.";
-    if (const std::string deponent = DeponentRefusal(verb.infinitive, verb.perfect); !deponent.empty())
+    if (const std::string deponent = DeponentRefusal(verb); !deponent.empty())
         return ansi::ToUtf8(deponent);
     if (const std::string participle = ParticipleRefusal(verb.participle); !participle.empty())
         return ansi::ToUtf8(participle);
