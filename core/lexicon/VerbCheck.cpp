@@ -4,6 +4,7 @@
 #include "core/text/Windows1252.h"
 #include "core/trainer/Endings.h"
 #include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/conjugation/Deponency.h"
 #include "core/trainer/verbs/VerbImport.h"
 
 namespace {
@@ -11,11 +12,6 @@ namespace {
 std::string Quoted(std::string_view text)
 {
     return std::string("„"_ansi) + std::string(text) + std::string("“"_ansi);
-}
-
-bool HasStem(std::string_view stem)
-{
-    return stem.find_first_not_of(' ') != std::string_view::npos;
 }
 
 // Every verb of this infinitive the lexicon knows is a semi-deponent (audere).
@@ -47,17 +43,12 @@ std::string ClassRefusal(const VerbEntry& verb)
 
 bool IsDeponentInfinitive(std::string_view infinitive)
 {
-    if (!infinitive.ends_with('i') || ClassifyInfinitive(infinitive) != InfinitiveKind::kNone)
-        return false;
-    // hort-ari, ver-eri, larg-iri, sequ-i: a stem before the ending.
-    const bool vowelEnding = EndsIn(infinitive, "ari") || EndsIn(infinitive, "eri") || EndsIn(infinitive, "iri");
-    return HasStem(infinitive.substr(0, infinitive.size() - (vowelEnding ? 3 : 1)));
+    return IsPassiveInfinitive(infinitive) && ClassifyInfinitive(infinitive) == InfinitiveKind::kNone;
 }
 
 bool IsSumPerfect(std::string_view perfect)
 {
-    constexpr std::string_view kEnding = "us sum";
-    return perfect.ends_with(kEnding) && HasStem(perfect.substr(0, perfect.size() - kEnding.size()));
+    return PerfectFieldParticiple(perfect).has_value();
 }
 
 bool IsEnteredAsDeponent(const VerbEntry& verb)
@@ -158,8 +149,8 @@ ClassChoice ClassChoiceOf(std::string_view infinitive)
     }
     if (!IsDeponentInfinitive(infinitive))
         return ClassChoice::kUnknown;
-    if (EndsIn(infinitive, "ari") || EndsIn(infinitive, "iri"))
-        return ClassChoice::kNone;
+    if (!DeponentClassIsOpen(infinitive))
+        return ClassChoice::kNone;  // hortari, largiri
     // vereri is e-Konj., queri kons.-Konj.: the ending cannot tell them apart.
     if (EndsIn(infinitive, "eri"))
         return ClassChoice::kAll;

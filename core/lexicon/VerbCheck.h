@@ -40,12 +40,13 @@
 // future participle, a supine, a feminine or neuter form).
 std::string CheckVerb(const VerbEntry& verb);
 
-// The infinitive is a deponent's: it ends in the passive "i" (hortari,
-// vereri, largiri, sequi, pati) and is no irregular verb of the tables.
+// The infinitive is a deponent's: the passive's shape (hortari, vereri,
+// largiri, sequi, pati; IsPassiveInfinitive) on no irregular verb of the
+// tables.
 bool IsDeponentInfinitive(std::string_view infinitive);
 
-// The perfect of a deponent or semi-deponent as the entry wants it: a
-// participle in "-us" (with a stem before it) and " sum": hortatus sum.
+// The perfect of a deponent or semi-deponent as the entry wants it: one
+// participle in "-us" and " sum" (hortatus sum; PerfectFieldParticiple).
 bool IsSumPerfect(std::string_view perfect);
 
 // Entered as a deponent or semi-deponent: a deponent's infinitive, or a

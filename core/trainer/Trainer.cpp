@@ -131,8 +131,8 @@ std::string Trainer::LoadCheckText() const
     if (m_loadCheck.classesFromLexicon > 0) {
         const std::uint32_t n = m_loadCheck.classesFromLexicon;
         text += std::to_string(n);
-        text += (n == 1 ? " Verb auf „ere“ ohne Konjugation hat sie aus dem Lexikon erhalten."_ansi
-                                            : " Verben auf „ere“ ohne Konjugation haben sie aus dem Lexikon erhalten."_ansi);
+        text += (n == 1 ? " Verb ohne Konjugation hat sie aus dem Lexikon erhalten."_ansi
+                                            : " Verben ohne Konjugation haben sie aus dem Lexikon erhalten."_ansi);
     }
     if (!m_loadCheck.refused.empty()) {
         if (!text.empty())

@@ -134,7 +134,7 @@ std::string DescribeImport(std::string_view fileName, const ImportCounts& counts
     }
     if (counts.classesFromLexicon > 0) {
         text += '\n';
-        text += Counted(counts.classesFromLexicon, "Verb auf „ere“ ohne Konjugation hat sie"_ansi, "Verben auf „ere“ ohne Konjugation haben sie"_ansi);
+        text += Counted(counts.classesFromLexicon, "Verb ohne Konjugation hat sie"_ansi, "Verben ohne Konjugation haben sie"_ansi);
         text += " aus dem Lexikon erhalten.";
     }
     if (counts.duplicates > 0) {
