@@ -77,6 +77,9 @@ std::string DeponentRefusal(const VerbEntry& verb)
                               (verb.perfect.ends_with(" sum") || (!activePerfect && AllSemiDeponents(verb.infinitive)));
     if (!deponent && !semiDeponent)
         return {};
+    const bool perfectRight = IsSumPerfect(verb.perfect);
+    if (perfectRight && verb.participle.empty())
+        return {};
     // amare with "amata sum" is no semi-deponent the lexicon knows: the
     // perfect in "sum" makes it one.
     const std::string what = deponent ? Quoted(verb.infinitive) + " ist ein Deponens: "
@@ -84,17 +87,15 @@ std::string DeponentRefusal(const VerbEntry& verb)
                                  ? Quoted(verb.infinitive) + " ist ein Semideponens: "
                                  : std::string("Ein Perfekt mit „sum“ macht "_ansi) + Quoted(verb.infinitive) +
                                        " zum Semideponens: ";
-    if (!IsSumPerfect(verb.perfect)) {
+    if (!perfectRight) {
         const std::optional<std::string> perfect = DeponentPerfect(verb.infinitive);
         const std::string example = perfect ? ", also " + Quoted(*perfect)
                                             : " (wie " + Quoted(deponent ? "hortatus sum" : "ausus sum") + ")";
         return what + std::string("In das Feld „1. Sg. Perfekt“ gehört sein Perfekt: das Partizip auf -us mit „sum“"_ansi) +
                example + ".";
     }
-    if (!verb.participle.empty())
-        return what + std::string("Das Feld „Partizip Perfekt Passiv“ bleibt leer; sein Partizip steht im Perfekt ("_ansi) +
-               Quoted(verb.perfect) + ").";
-    return {};
+    return what + std::string("Das Feld „Partizip Perfekt Passiv“ bleibt leer; sein Partizip steht im Perfekt ("_ansi) +
+           Quoted(verb.perfect) + ").";
 }
 
 std::string ParticipleRefusal(std::string_view participle)

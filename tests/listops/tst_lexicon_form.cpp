@@ -39,12 +39,14 @@ class TestLexiconForm : public QObject {
 
 private slots:
     // First, before any lookup in this process: a start with a list of good
-    // verbs, its first paint and its browsing buttons' state do not read the
-    // lexicon; the first step through the list does.
+    // verbs (deponents among them), its first paint and its browsing
+    // buttons' state do not read the lexicon; the first step through the
+    // list does.
     void startDoesNotReadTheLexicon()
     {
         QVERIFY(!IsLexiconRead());
-        TrainerHarness trainer(QByteArray("audire,audivi,auditus,-1\r\nregere,rexi,rectus,1\r\ninterire,interii,,-1\r\n"));
+        TrainerHarness trainer(QByteArray("audire,audivi,auditus,-1\r\nregere,rexi,rectus,1\r\ninterire,interii,,-1\r\n"
+                                          "sequi,secutus sum,,1\r\naudere,ausus sum,,0\r\n"));
         QCoreApplication::processEvents();
         QVERIFY(!IsLexiconRead());
         QCOMPARE(trainer.text(IDC_MEANING), QString());
