@@ -245,6 +245,27 @@ private slots:
         QCOMPARE(U(CheckVerb(verb)), refusal);
     }
 
+    // Every deponent and semi-deponent of the lexicon, entered as leaving
+    // "Grundform" fills it, is accepted; those whose perfect the lexicon
+    // does not give are few.
+    void lexiconDeponentsAreAccepted()
+    {
+        int accepted = 0, withoutPerfect = 0;
+        for (const LexiconVerb& known : LexiconVerbs()) {
+            if (!known.deponent && !known.semiDeponent)
+                continue;
+            const std::optional<std::string> perfect = DeponentPerfect(known.infinitive);
+            if (!perfect) {
+                ++withoutPerfect;
+                continue;
+            }
+            const VerbEntry verb{std::string(known.infinitive), *perfect, "", known.conjugation};
+            QVERIFY2(CheckVerb(verb).empty(), qPrintable(U(verb.infinitive) + ": " + U(CheckVerb(verb))));
+            ++accepted;
+        }
+        QVERIFY2(accepted > 400 && withoutPerfect < 30, qPrintable(QStringLiteral("%1 %2").arg(accepted).arg(withoutPerfect)));
+    }
+
     // The radios an infinitive asks for, and the class the lexicon fills in.
     void deponentClasses_data()
     {
