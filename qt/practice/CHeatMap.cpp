@@ -1,6 +1,7 @@
 #include "qt/practice/CHeatMap.h"
 
 #include "qt/platform/AfxResources.h"
+#include "core/trainer/conjugation/VerbClass.h"
 #include "core/trainer/exercise/TaskWords.h"
 #include "core/trainer/practice/HeatColour.h"
 #include "core/trainer/practice/Progress.h"
@@ -18,14 +19,30 @@
 
 namespace {
 
-constexpr int kRows = 12;     // tenses -3 .. 2, each active then passive
-constexpr int kColumns = 6;   // persons 1 .. 3 singular, then plural
+// Rows: the tenses in the order of their codes (pluperfect first), each
+// active then passive. Columns: the persons singular, then plural.
+constexpr auto kTenses = AllOf<Tense>();
+constexpr auto kVoices = AllOf<Voice>();
+constexpr auto kPersons = AllOf<Person>();
+constexpr auto kNumbers = AllOf<Number>();
+constexpr int kRows = static_cast<int>(kTenses.size() * kVoices.size());
+constexpr int kColumns = static_cast<int>(kNumbers.size() * kPersons.size());
+static_assert(kColumns == 6);
+
+// The position of a value among all of its type.
+template <typename E> int IndexOf(E value)
+{
+    return CodeOf(value) - GrammarCodes<E>::range.first;
+}
 
 const char* const kColumnTitles[kColumns] = {"1. Sg.", "2. Sg.", "3. Sg.", "1. Pl.", "2. Pl.", "3. Pl."};
 
-TaskCode CodeOf(int row, int column)
+TaskCode CellOf(int row, int column)
 {
-    return {column % 3 + 1, column / 3 + 1, row / 2 - 3, row % 2};
+    const auto at = [](const auto& values, int index) { return values[static_cast<std::size_t>(index)]; };
+    const int persons = static_cast<int>(kPersons.size()), voices = static_cast<int>(kVoices.size());
+    return {at(kPersons, column % persons), at(kNumbers, column / persons), at(kTenses, row / voices),
+            at(kVoices, row % voices)};
 }
 
 // The cell of `row` and `column` on a map whose row titles take `header`
@@ -38,27 +55,17 @@ QRect CellBox(int row, int column, int header, int width, int height)
 
 QString RowTitle(int row)
 {
-    const TaskCode code = CodeOf(row, 0);
-    return AnsiToQString(task_words::Tense(code.tense)) + AnsiToQString(task_words::VoiceName(code.voice));
+    const TaskCode code = CellOf(row, 0);
+    return AnsiToQString(task_words::Words(code.tense)) + AnsiToQString(task_words::VoiceName(code.voice));
 }
 
-QString ClassName(const std::string& verbClass)
+// The name of the class a progress word stands for; a word of no class (a
+// later version's) as it stands.
+QString ClassName(const std::string& word)
 {
-    if (verbClass == "a")
-        return QStringLiteral("a-Konjugation");
-    if (verbClass == "e")
-        return QStringLiteral("e-Konjugation");
-    if (verbClass == "i")
-        return QStringLiteral("i-Konjugation");
-    if (verbClass == "k")
-        return QStringLiteral("konsonantische Konjugation");
-    if (verbClass == "l")
-        return QStringLiteral("konsonantische Konjugation mit i");
-    if (verbClass == "irr")
-        return QStringLiteral("unregelmäßige Verben");
-    if (verbClass == "-")
-        return QStringLiteral("ohne Konjugation");
-    return AnsiToQString(verbClass);
+    if (const std::optional<VerbClass> verbClass = VerbClassFromWord(word))
+        return AnsiToQString(NameOf(*verbClass));
+    return AnsiToQString(word);
 }
 
 QString Counts(const CellCounts& counts)
@@ -148,10 +155,10 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const TaskCode code = Map()->CellAt(Map()->mapFromGlobal(QPoint(x, y)));
-        const int index = Progress::CellIndex(code);
-        if (index < 0)
+        const std::optional<TaskCode> code = Map()->CellAt(Map()->mapFromGlobal(QPoint(x, y)));
+        if (!code)
             return nullptr;
+        const int index = Progress::CellIndex(*code);
         for (int i = 0; i < CHeatMap::kCellCount; ++i)
             if (Progress::CellIndex(CHeatMap::CellOfIndex(i)) == index)
                 return child(i);
@@ -193,7 +200,7 @@ CHeatMap::CHeatMap(QWidget* parent) : QWidget(parent)
 
 TaskCode CHeatMap::CellOfIndex(int index)
 {
-    return CodeOf(index / kColumns, index % kColumns);
+    return CellOf(index / kColumns, index % kColumns);
 }
 
 void CHeatMap::SetCurrentIndex(int index)
@@ -219,9 +226,9 @@ void CHeatMap::AnnounceCurrent()
 
 QString CHeatMap::CellName(const TaskCode& code) const
 {
-    const QString cell = AnsiToQString(task_words::Tense(code.tense)) + AnsiToQString(task_words::VoiceName(code.voice)) +
-                         QStringLiteral(", ") + AnsiToQString(task_words::Person(code.person)) +
-                         AnsiToQString(task_words::Number(code.number)).trimmed();
+    const QString cell = AnsiToQString(task_words::Words(code.tense)) + AnsiToQString(task_words::VoiceName(code.voice)) +
+                         QStringLiteral(", ") + AnsiToQString(task_words::Words(code.person)) +
+                         AnsiToQString(task_words::Words(code.number)).trimmed();
     const CellCounts counts = m_progress ? m_progress->Cell(code) : CellCounts{};
     if (counts.Total() == 0)
         return cell + QStringLiteral(": noch nie gefragt");
@@ -260,9 +267,9 @@ void CHeatMap::keyPressEvent(QKeyEvent* event)
 
 void CHeatMap::mousePressEvent(QMouseEvent* event)
 {
-    const TaskCode code = CellAt(event->position().toPoint());
-    for (int i = 0; code.person != 0 && i < kCellCount; ++i)
-        if (CellOfIndex(i) == code)
+    const std::optional<TaskCode> code = CellAt(event->position().toPoint());
+    for (int i = 0; code && i < kCellCount; ++i)
+        if (CellOfIndex(i) == *code)
             SetCurrentIndex(i);
     QWidget::mousePressEvent(event);
 }
@@ -316,22 +323,22 @@ QRect CHeatMap::CellRect(const TaskCode& code) const
     const int index = Progress::CellIndex(code);
     if (index < 0)
         return {};
-    const int row = (code.tense + 3) * 2 + code.voice;
-    const int column = (code.number - 1) * 3 + (code.person - 1);
+    const int row = IndexOf(code.tense) * static_cast<int>(kVoices.size()) + IndexOf(code.voice);
+    const int column = IndexOf(code.number) * static_cast<int>(kPersons.size()) + IndexOf(code.person);
     return CellBox(row, column, RowHeaderWidth(), CellWidth(), CellHeight());
 }
 
-TaskCode CHeatMap::CellAt(QPoint point) const
+std::optional<TaskCode> CHeatMap::CellAt(QPoint point) const
 {
     const int x = point.x() - RowHeaderWidth();
     const int y = point.y() - CellHeight();
     if (x < 0 || y < 0)
-        return {};
+        return std::nullopt;
     const int column = x / CellWidth();
     const int row = y / CellHeight();
     if (column >= kColumns || row >= kRows)
-        return {};
-    return CodeOf(row, column);
+        return std::nullopt;
+    return CellOf(row, column);
 }
 
 QString CHeatMap::CellToolTip(const TaskCode& code) const
@@ -362,12 +369,12 @@ bool CHeatMap::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const TaskCode code = CellAt(help->pos());
-        if (code.person == 0) {
+        const std::optional<TaskCode> code = CellAt(help->pos());
+        if (!code) {
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), CellToolTip(code), this, CellRect(code));
+            QToolTip::showText(help->globalPos(), CellToolTip(*code), this, CellRect(*code));
         }
         return true;
     }
@@ -390,7 +397,7 @@ void CHeatMap::paintEvent(QPaintEvent*)
         painter.drawText(QRect(0, (row + 1) * cellHeight, header - 6, cellHeight), Qt::AlignVCenter | Qt::AlignRight,
                          RowTitle(row));
         for (int column = 0; column < kColumns; ++column) {
-            const TaskCode code = CodeOf(row, column);
+            const TaskCode code = CellOf(row, column);
             const CellCounts counts = m_progress ? m_progress->Cell(code) : CellCounts{};
             const HeatRgb colour = HeatColour(counts.right, counts.wrong);
             const QRect cell = CellBox(row, column, header, cellWidth, cellHeight);

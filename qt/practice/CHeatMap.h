@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class Progress;
@@ -37,7 +38,8 @@ public:
     // Where a cell is drawn, and the code of the cell under a point (person 0
     // when there is none).
     QRect CellRect(const TaskCode& code) const;
-    TaskCode CellAt(QPoint point) const;
+    // The cell under `point`; std::nullopt outside the cells.
+    std::optional<TaskCode> CellAt(QPoint point) const;
     QString CellToolTip(const TaskCode& code) const;
     // What a screen reader calls the cell, its counts included.
     QString CellName(const TaskCode& code) const;

@@ -22,32 +22,45 @@
 
 namespace {
 
+// One entry of a list: its words, as the questions use them, and the code
+// of its value, kept as the entry's data.
+struct Item {
+    QString words;
+    std::int32_t code;
+};
+
+QString WordsOf(Person person) { return AnsiToQString(task_words::Words(person)).trimmed(); }
+QString WordsOf(Number number) { return AnsiToQString(task_words::Words(number)).trimmed(); }
+QString WordsOf(Tense tense) { return AnsiToQString(task_words::Words(tense)).trimmed(); }
+QString WordsOf(Voice voice) { return AnsiToQString(task_words::VoiceName(voice)); }
+
+template <typename Values> std::vector<Item> Items(const Values& values)
+{
+    std::vector<Item> items;
+    for (const auto value : values)
+        items.push_back({WordsOf(value), CodeOf(value)});
+    return items;
+}
+
 struct ListEntry {
     int id;
     const char* caption;  // UTF-8, with its mnemonic
     const char* name;     // for screen readers
-    std::vector<std::int32_t> codes;  // in the list's order
+    std::vector<Item> items;  // in the list's order
 };
 
 // The tenses in the order the school teaches them.
-const ListEntry kLists[] = {
-    {IDC_NAMING_PERSON, "&Person", "Person", {1, 2, 3}},
-    {IDC_NAMING_NUMBER, "&Numerus", "Numerus", {kSingular, kPlural}},
-    {IDC_NAMING_TENSE, "&Zeit", "Zeit", {kPresent, kImperfect, kFuture1, kPerfect, kPluperfect, kFuture2}},
-    {IDC_NAMING_VOICE, "&Aktiv/Passiv", "Aktiv/Passiv", {kActive, kPassive}},
-};
+constexpr Tense kSchoolTenses[] = {Tense::kPresent, Tense::kImperfect,  Tense::kFuture1,
+                                   Tense::kPerfect, Tense::kPluperfect, Tense::kFuture2};
 
-// The words of one code of one list, as the questions use them.
-QString Words(int id, std::int32_t code)
+std::vector<ListEntry> Lists()
 {
-    std::string_view piece;
-    switch (id) {
-    case IDC_NAMING_PERSON: piece = task_words::Person(code); break;
-    case IDC_NAMING_NUMBER: piece = task_words::Number(code); break;
-    case IDC_NAMING_TENSE: piece = task_words::Tense(code); break;
-    default: piece = task_words::VoiceName(code); break;
-    }
-    return AnsiToQString(piece).trimmed();
+    return {
+        {IDC_NAMING_PERSON, "&Person", "Person", Items(AllOf<Person>())},
+        {IDC_NAMING_NUMBER, "&Numerus", "Numerus", Items(AllOf<Number>())},
+        {IDC_NAMING_TENSE, "&Zeit", "Zeit", Items(kSchoolTenses)},
+        {IDC_NAMING_VOICE, "&Aktiv/Passiv", "Aktiv/Passiv", Items(AllOf<Voice>())},
+    };
 }
 
 } // namespace
@@ -73,10 +86,10 @@ CNamingWnd::CNamingWnd(QWidget* parent, ChoiceListener onChoice, std::function<v
 
     auto* grid = new QGridLayout;
     int row = 0;
-    for (const ListEntry& entry : kLists) {
+    for (const ListEntry& entry : Lists()) {
         auto* list = new QComboBox(this);
-        for (const std::int32_t code : entry.codes)
-            list->addItem(Words(entry.id, code), code);
+        for (const Item& item : entry.items)
+            list->addItem(item.words, item.code);
         list->setAccessibleName(QString::fromUtf8(entry.name));
         SetDlgCtrlID(list, entry.id);
         list->installEventFilter(this);
@@ -116,8 +129,12 @@ QComboBox* CNamingWnd::List(int id) const
 
 TaskCode CNamingWnd::Choice() const
 {
-    const auto code = [this](int id) { return List(id)->currentData().toInt(); };
-    return {code(IDC_NAMING_PERSON), code(IDC_NAMING_NUMBER), code(IDC_NAMING_TENSE), code(IDC_NAMING_VOICE)};
+    // Every list holds codes of its type only, so each conversion finds its value.
+    const auto value = [this]<typename E>(int id, E fallback) {
+        return FromCode<E>(List(id)->currentData().toInt()).value_or(fallback);
+    };
+    return {value(IDC_NAMING_PERSON, Person::kFirst), value(IDC_NAMING_NUMBER, Number::kSingular),
+            value(IDC_NAMING_TENSE, Tense::kPresent), value(IDC_NAMING_VOICE, Voice::kActive)};
 }
 
 void CNamingWnd::TellChoice()

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Key = std::tuple<int, int, int, int>;
+using Key = std::tuple<Person, Number, Tense, Voice>;
 
 // A builder that knows only a few forms; every other code builds nothing.
 FormBuilderFn TableBuilder(std::map<Key, std::string> forms)
@@ -36,7 +36,7 @@ private slots:
             seen.insert({c.person, c.number, c.tense, c.voice});
         }
         QCOMPARE(seen.size(), std::size_t(72));
-        QCOMPARE(DescribeTask({0, 1, 0, 0}), std::string());
+        QCOMPARE(DescribeTask({static_cast<Person>(0), Number::kSingular, Tense::kPresent, Voice::kActive}), std::string());
     }
 
     void describe_data()
@@ -58,13 +58,13 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, expected);
         const FormBuilderFn build = TableBuilder({
-            {{2, 1, -1, 0}, "monebas"},
-            {{2, 1, 0, 1}, "regeris"},
-            {{2, 1, 1, 1}, "regeris"},
-            {{1, 1, -3, 1}, "x"},
-            {{1, 2, -2, 0}, "x"},
-            {{3, 1, 1, 0}, "x"},
-            {{3, 2, 2, 1}, ""},  // no builder yields an empty form, but an empty answer must not match one
+            {{Person::kSecond, Number::kSingular, Tense::kImperfect, Voice::kActive}, "monebas"},
+            {{Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kPassive}, "regeris"},
+            {{Person::kSecond, Number::kSingular, Tense::kFuture1, Voice::kPassive}, "regeris"},
+            {{Person::kFirst, Number::kSingular, Tense::kPluperfect, Voice::kPassive}, "x"},
+            {{Person::kFirst, Number::kPlural, Tense::kPerfect, Voice::kActive}, "x"},
+            {{Person::kThird, Number::kSingular, Tense::kFuture1, Voice::kActive}, "x"},
+            {{Person::kThird, Number::kPlural, Tense::kFuture2, Voice::kPassive}, ""},  // no builder yields an empty form, but an empty answer must not match one
         });
         QCOMPARE(U(DescribeWrongAnswer(A(answer), build)), expected);
     }

@@ -10,13 +10,12 @@ const std::array<TaskCode, 72>& AllTaskCodes()
 {
     static const std::array<TaskCode, 72> codes = [] {
         std::array<TaskCode, 72> all{};
-        const TaskCodeRanges& r = kTaskCodeRanges;
-        static_assert(r.person.count * r.number.count * r.tense.count * r.voice.count == 72);
+        static_assert(kPersonCodes.count * kNumberCodes.count * kTenseCodes.count * kVoiceCodes.count == 72);
         std::size_t i = 0;
-        for (std::int32_t person = r.person.first; person <= r.person.Last(); ++person)
-            for (std::int32_t number = r.number.first; number <= r.number.Last(); ++number)
-                for (std::int32_t tense = r.tense.first; tense <= r.tense.Last(); ++tense)
-                    for (std::int32_t voice = r.voice.first; voice <= r.voice.Last(); ++voice)
+        for (const Person person : AllOf<Person>())
+            for (const Number number : AllOf<Number>())
+                for (const Tense tense : AllOf<Tense>())
+                    for (const Voice voice : AllOf<Voice>())
                         all[i++] = {person, number, tense, voice};
         return all;
     }();
@@ -26,8 +25,8 @@ const std::array<TaskCode, 72>& AllTaskCodes()
 std::string DescribeTask(const TaskCode& code)
 {
     const std::string_view pieces[] = {
-        task_words::Person(code.person), task_words::Number(code.number),
-        task_words::Tense(code.tense), task_words::VoiceName(code.voice)};
+        task_words::Words(code.person), task_words::Words(code.number),
+        task_words::Words(code.tense), task_words::VoiceName(code.voice)};
     std::string text;
     for (const std::string_view piece : pieces) {
         if (piece.empty())

@@ -11,12 +11,12 @@ using Kind = FormPieces::Kind;
 
 constexpr std::string_view kDot = "·"_ansi;
 
-std::string_view SignName(std::int32_t tense)
+std::string_view SignName(Tense tense)
 {
     switch (tense) {
-    case kPresent: return "Bindevokal";
-    case kFuture1:
-    case kFuture2: return "Futurzeichen";
+    case Tense::kPresent: return "Bindevokal";
+    case Tense::kFuture1:
+    case Tense::kFuture2: return "Futurzeichen";
     default: return "Tempuszeichen";
     }
 }
@@ -28,7 +28,7 @@ struct Built {
 
 // sign · ending after a stem, and their names after the stem's: the pieces
 // the stems of the principal parts and ire's stem have in common.
-void AddSignAndEnding(Built& built, const FormPieces& form, std::int32_t tense)
+void AddSignAndEnding(Built& built, const FormPieces& form, Tense tense)
 {
     if (!form.sign.empty()) {
         built.pieces.append(form.sign).append(kDot);
@@ -40,7 +40,7 @@ void AddSignAndEnding(Built& built, const FormPieces& form, std::int32_t tense)
 
 // stem · sign · ending, the stem named whole (ama- for am·o). A stem the
 // ending takes up whole stands in the name only.
-Built StemAndEnding(const FormPieces& form, std::string_view stemName, std::int32_t tense)
+Built StemAndEnding(const FormPieces& form, std::string_view stemName, Tense tense)
 {
     Built built;
     if (!form.stem.empty())
@@ -62,7 +62,7 @@ Built ParticipleAndAuxiliary(const FormPieces& form)
 }
 
 // ire has no passive, so a compound's is never named a form of ire.
-Built IrePassive(const FormPieces& form, std::int32_t tense)
+Built IrePassive(const FormPieces& form, Tense tense)
 {
     Built built;
     built.pieces.append(form.prefix).append(kDot).append(form.stem).append(kDot);
@@ -111,7 +111,7 @@ Built ContractedPerfect(const FormPieces& form)
     return built;
 }
 
-Built Describe(const FormPieces& form, std::int32_t tense)
+Built Describe(const FormPieces& form, Tense tense)
 {
     switch (form.kind) {
     case Kind::kPresentStem: return StemAndEnding(form, "Präsensstamm"_ansi, tense);

@@ -9,9 +9,9 @@
 
 namespace {
 
-std::int32_t DrawFrom(CRandom& random, const std::vector<std::int32_t>& codes)
+template <typename E> E DrawFrom(CRandom& random, const std::vector<E>& values)
 {
-    return codes[ScaleDraw(random.Next(), static_cast<std::uint32_t>(codes.size()))];
+    return values[ScaleDraw(random.Next(), static_cast<std::uint32_t>(values.size()))];
 }
 
 } // namespace
@@ -35,12 +35,12 @@ std::uint32_t CellWeight(std::uint64_t right, std::uint64_t wrong)
 TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress)
 {
     if (!choice.DrillsWeakForms() || progress == nullptr) {
-        TaskCode task{};
-        task.person = DrawInRange(random, kTaskCodeRanges.person.first, kTaskCodeRanges.person.count);
-        task.number = DrawInRange(random, kTaskCodeRanges.number.first, kTaskCodeRanges.number.count);
-        task.tense = DrawFrom(random, choice.Tenses());
-        task.voice = DrawFrom(random, choice.Voices());
-        return task;
+        // One draw a field, in this order.
+        const Person person = DrawValue<Person>(random);
+        const Number number = DrawValue<Number>(random);
+        const Tense tense = DrawFrom(random, choice.Tenses());
+        const Voice voice = DrawFrom(random, choice.Voices());
+        return {person, number, tense, voice};
     }
 
     // The chosen cells in the order of AllTaskCodes.

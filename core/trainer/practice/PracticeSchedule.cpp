@@ -98,6 +98,32 @@ TaskCode PracticeSchedule::DrawScheduled(CRandom& random, const PracticeChoice& 
     return soonest ? *soonest : *due;
 }
 
+// The file's person, number, tense and voice fields ("2 1 0 1"), the one
+// place their integer codes become values; std::nullopt for a field that is
+// not a whole number or out of its range.
+std::optional<TaskCode> ParseTaskCode(std::string_view person, std::string_view number, std::string_view tense,
+                                      std::string_view voice)
+{
+    std::int32_t codes[4] = {};
+    if (!ParseWhole(person, codes[0]) || !ParseWhole(number, codes[1]) || !ParseWhole(tense, codes[2]) ||
+        !ParseWhole(voice, codes[3]))
+        return std::nullopt;
+    const auto p = FromCode<Person>(codes[0]);
+    const auto n = FromCode<Number>(codes[1]);
+    const auto t = FromCode<Tense>(codes[2]);
+    const auto v = FromCode<Voice>(codes[3]);
+    if (!p || !n || !t || !v)
+        return std::nullopt;
+    return TaskCode{*p, *n, *t, *v};
+}
+
+// ... and back: "2 1 0 1".
+std::string FormatTaskCode(const TaskCode& code)
+{
+    return std::to_string(CodeOf(code.person)) + ' ' + std::to_string(CodeOf(code.number)) + ' ' +
+           std::to_string(CodeOf(code.tense)) + ' ' + std::to_string(CodeOf(code.voice));
+}
+
 std::string FormatScheduleLines(const PracticeSchedule& schedule)
 {
     if (schedule.Empty())
@@ -108,9 +134,8 @@ std::string FormatScheduleLines(const PracticeSchedule& schedule)
             const PracticeSchedule::Box& box = boxes[static_cast<std::size_t>(Progress::CellIndex(code))];
             if (box.level == 0)
                 continue;
-            out += "box " + std::to_string(code.person) + ' ' + std::to_string(code.number) + ' ' +
-                   std::to_string(code.tense) + ' ' + std::to_string(code.voice) + ' ' + std::to_string(box.level) +
-                   ' ' + std::to_string(box.due) + ' ' + verb + "\r\n";
+            out += "box " + FormatTaskCode(code) + ' ' + std::to_string(box.level) + ' ' +
+                   std::to_string(box.due) + ' ' + verb + "\r\n";
         }
     }
     return out;
@@ -135,16 +160,16 @@ bool ParseScheduleLine(std::string_view line, PracticeSchedule& schedule)
     }
     if (kind != "box")
         return false;
-    TaskCode code{};
+    const std::string_view person = TakeWord(line), number = TakeWord(line), tense = TakeWord(line),
+                           voice = TakeWord(line);
+    const std::optional<TaskCode> code = ParseTaskCode(person, number, tense, voice);
     unsigned level = 0;
     PracticeSchedule::Box box;
-    if (!ParseWhole(TakeWord(line), code.person) || !ParseWhole(TakeWord(line), code.number) ||
-        !ParseWhole(TakeWord(line), code.tense) || !ParseWhole(TakeWord(line), code.voice) ||
-        !ParseWhole(TakeWord(line), level) || !ParseWhole(TakeWord(line), box.due))
+    if (!code || !ParseWhole(TakeWord(line), level) || !ParseWhole(TakeWord(line), box.due))
         return false;
-    if (Progress::CellIndex(code) < 0 || level < 1 || level > PracticeSchedule::kTopLevel || line.empty())
+    if (level < 1 || level > PracticeSchedule::kTopLevel || line.empty())
         return false;
     box.level = static_cast<std::uint8_t>(level);
-    schedule.Set(line, code, box);
+    schedule.Set(line, *code, box);
     return true;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <charconv>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -67,16 +68,14 @@ bool ParseLine(std::string_view line, Progress& progress)
         return ParseScheduleLine(line, progress.Schedule());
     const std::vector<std::string_view> f = SplitBlanks(line);
     if (f.size() == 9 && f[0] == "cell") {
-        TaskCode code{};
+        const std::optional<TaskCode> code = ParseTaskCode(f[2], f[3], f[4], f[5]);
         std::uint32_t right = 0, wrong = 0;
-        if (!IsClassWord(f[1]) || !ParseWhole(f[2], code.person) || !ParseWhole(f[3], code.number) ||
-            !ParseWhole(f[4], code.tense) || !ParseWhole(f[5], code.voice) || !ParseWhole(f[6], right) ||
-            !ParseWhole(f[7], wrong) || !IsDay(f[8]) || Progress::CellIndex(code) < 0)
+        if (!IsClassWord(f[1]) || !code || !ParseWhole(f[6], right) || !ParseWhole(f[7], wrong) || !IsDay(f[8]))
             return false;
         if (right == 0 && wrong == 0)
             return false;
         // Counts add up, so that a cell written twice is not lost.
-        progress.AddCounts(f[1], code, right, wrong, f[8]);
+        progress.AddCounts(f[1], *code, right, wrong, f[8]);
         return true;
     }
     if (f.size() >= 4 && f[0] == "run") {  // the mark may be two words ("sehr gut")
@@ -100,13 +99,14 @@ int Progress::CellIndex(const TaskCode& code)
     // Person slowest, voice fastest: each code is a digit whose base is the
     // size of its range.
     int index = 0;
-    const auto digit = [&index](const CodeRange& range, std::int32_t value) {
-        index = index * static_cast<int>(range.count) + (value - range.first);
+    const auto digit = [&index]<typename E>(E value) {
+        constexpr CodeRange range = GrammarCodes<E>::range;
+        index = index * static_cast<int>(range.count) + (CodeOf(value) - range.first);
     };
-    digit(kTaskCodeRanges.person, code.person);
-    digit(kTaskCodeRanges.number, code.number);
-    digit(kTaskCodeRanges.tense, code.tense);
-    digit(kTaskCodeRanges.voice, code.voice);
+    digit(code.person);
+    digit(code.number);
+    digit(code.tense);
+    digit(code.voice);
     return index;
 }
 
@@ -189,9 +189,8 @@ std::string FormatProgress(const Progress& progress)
             const CellCounts cell = progress.Cell(verbClass, code);
             if (cell.Total() == 0)
                 continue;
-            out += "cell " + verbClass + ' ' + std::to_string(code.person) + ' ' + std::to_string(code.number) + ' ' +
-                   std::to_string(code.tense) + ' ' + std::to_string(code.voice) + ' ' + std::to_string(cell.right) +
-                   ' ' + std::to_string(cell.wrong) + ' ' + cell.lastDay + "\r\n";
+            out += "cell " + verbClass + ' ' + FormatTaskCode(code) + ' ' + std::to_string(cell.right) + ' ' +
+                   std::to_string(cell.wrong) + ' ' + cell.lastDay + "\r\n";
         }
     }
     out += FormatScheduleLines(progress.Schedule());
