@@ -43,7 +43,7 @@ std::string ClassRefusal(const VerbEntry& verb)
 
 bool IsDeponentInfinitive(std::string_view infinitive)
 {
-    return IsPassiveInfinitive(infinitive) && ClassifyInfinitive(infinitive) == InfinitiveKind::kNone;
+    return IsPassiveInfinitive(infinitive) && ClassifyInfinitive(infinitive) != InfinitiveKind::kIrregular;
 }
 
 bool IsSumPerfect(std::string_view perfect)
@@ -139,6 +139,12 @@ std::string CheckVerb(const VerbEntry& verb)
 
 ClassChoice ClassChoiceOf(std::string_view infinitive)
 {
+    if (IsDeponentInfinitive(infinitive)) {
+        if (!DeponentClassIsOpen(infinitive))
+            return ClassChoice::kNone;  // hortari, largiri
+        // vereri is e-Konj., queri kons.-Konj.: the ending cannot tell them apart.
+        return EndsIn(infinitive, "eri") ? ClassChoice::kAll : ClassChoice::kConsonantal;
+    }
     switch (ClassifyInfinitive(infinitive)) {
     case InfinitiveKind::kRegular:
     case InfinitiveKind::kIrregular:
@@ -148,14 +154,7 @@ ClassChoice ClassChoiceOf(std::string_view infinitive)
     case InfinitiveKind::kNone:
         break;
     }
-    if (!IsDeponentInfinitive(infinitive))
-        return ClassChoice::kUnknown;
-    if (!DeponentClassIsOpen(infinitive))
-        return ClassChoice::kNone;  // hortari, largiri
-    // vereri is e-Konj., queri kons.-Konj.: the ending cannot tell them apart.
-    if (EndsIn(infinitive, "eri"))
-        return ClassChoice::kAll;
-    return ClassChoice::kConsonantal;
+    return ClassChoice::kUnknown;
 }
 
 namespace {

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(derived.has_value(), !stem.isEmpty());
         if (derived) {
             QCOMPARE(QByteArray::fromStdString(derived->stem), stem);
-            QCOMPARE(derived->classLetter, classLetter);
+            QCOMPARE(WordOf(derived->verbClass), std::string_view(&classLetter, 1));
         }
     }
 

@@ -73,16 +73,17 @@ std::optional<PresentStem> DeponentPresentStem(std::string_view infinitive, std:
     const std::optional<char> letter = DeponentClassLetter(infinitive, conjugation);
     if (!letter)
         return std::nullopt;
+    const VerbClass verbClass = VerbClassFromWord(std::string_view(&*letter, 1)).value_or(VerbClass::kNone);
     // -ari, -eri, -iri lose "ri" (horta-, vere-, largi-); the consonantal
     // classes lose the "i" (sequ-, quer-), and with i keep it (pati-).
     switch (*letter) {
     case 'a':
     case 'e':
     case 'i':
-        return PresentStem{std::string(infinitive.substr(0, infinitive.size() - 2)), *letter};
+        return PresentStem{std::string(infinitive.substr(0, infinitive.size() - 2)), verbClass};
     case 'k':
-        return PresentStem{std::string(infinitive.substr(0, infinitive.size() - 1)), *letter};
+        return PresentStem{std::string(infinitive.substr(0, infinitive.size() - 1)), verbClass};
     default:
-        return PresentStem{std::string(infinitive), *letter};
+        return PresentStem{std::string(infinitive), verbClass};
     }
 }
