@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(derived.has_value(), !stem.isEmpty());
         if (derived) {
             QCOMPARE(QByteArray::fromStdString(derived->stem), stem);
-            QCOMPARE(WordOf(derived->verbClass), std::string_view(&classLetter, 1));
+            QCOMPARE(std::string(WordOf(derived->verbClass)), std::string(1, classLetter));
         }
     }
 

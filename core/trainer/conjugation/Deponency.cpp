@@ -46,23 +46,23 @@ bool DeponentClassIsOpen(std::string_view infinitive)
     return IsPassiveInfinitive(infinitive) && !EndsIn(infinitive, "ari") && !EndsIn(infinitive, "iri");
 }
 
-std::optional<char> DeponentClassLetter(std::string_view infinitive, std::int32_t conjugation)
+std::optional<VerbClass> DeponentClass(std::string_view infinitive, std::int32_t conjugation)
 {
     if (!IsPassiveInfinitive(infinitive))
         return std::nullopt;
     if (EndsIn(infinitive, "ari"))
-        return 'a';
+        return VerbClass::kA;
     if (EndsIn(infinitive, "iri"))
-        return 'i';
+        return VerbClass::kI;
     switch (conjugation) {
     case 0:
         if (EndsIn(infinitive, "eri"))
-            return 'e';
+            return VerbClass::kE;
         return std::nullopt;
     case 1:
-        return 'k';
+        return VerbClass::kConsonantal;
     case 2:
-        return 'l';
+        return VerbClass::kConsonantalWithI;
     default:
         return std::nullopt;
     }
@@ -70,20 +70,17 @@ std::optional<char> DeponentClassLetter(std::string_view infinitive, std::int32_
 
 std::optional<PresentStem> DeponentPresentStem(std::string_view infinitive, std::int32_t conjugation)
 {
-    const std::optional<char> letter = DeponentClassLetter(infinitive, conjugation);
-    if (!letter)
+    const std::optional<VerbClass> verbClass = DeponentClass(infinitive, conjugation);
+    if (!verbClass)
         return std::nullopt;
-    const VerbClass verbClass = VerbClassFromWord(std::string_view(&*letter, 1)).value_or(VerbClass::kNone);
     // -ari, -eri, -iri lose "ri" (horta-, vere-, largi-); the consonantal
     // classes lose the "i" (sequ-, quer-), and with i keep it (pati-).
-    switch (*letter) {
-    case 'a':
-    case 'e':
-    case 'i':
-        return PresentStem{std::string(infinitive.substr(0, infinitive.size() - 2)), verbClass};
-    case 'k':
-        return PresentStem{std::string(infinitive.substr(0, infinitive.size() - 1)), verbClass};
+    switch (*verbClass) {
+    case VerbClass::kConsonantal:
+        return PresentStem{std::string(infinitive.substr(0, infinitive.size() - 1)), *verbClass};
+    case VerbClass::kConsonantalWithI:
+        return PresentStem{std::string(infinitive), *verbClass};
     default:
-        return PresentStem{std::string(infinitive), verbClass};
+        return PresentStem{std::string(infinitive.substr(0, infinitive.size() - 2)), *verbClass};
     }
 }

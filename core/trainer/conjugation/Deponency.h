@@ -46,13 +46,14 @@ std::optional<std::string_view> PerfectFieldParticiple(std::string_view perfect)
 // i). -ari is always a, -iri always i: no radio.
 bool DeponentClassIsOpen(std::string_view infinitive);
 
-// The class letter a deponent's infinitive and radio imply: 'a', 'e', 'i',
-// 'k' or 'l'; nothing where the radio is needed and not set (or set to e for
-// an infinitive not in -eri), or for an infinitive that is no deponent's.
-std::optional<char> DeponentClassLetter(std::string_view infinitive, std::int32_t conjugation);
+// The class a deponent's infinitive and radio imply (a, e, i, consonantal,
+// consonantal with i); nothing where the radio is needed and not set (or set
+// to e for an infinitive not in -eri), or for an infinitive that is no
+// deponent's.
+std::optional<VerbClass> DeponentClass(std::string_view infinitive, std::int32_t conjugation);
 
-// The present stem a deponent's infinitive gives, with its class letter:
+// The present stem a deponent's infinitive gives, with its class:
 // hortari → horta/a, vereri → vere/e, largiri → largi/i, sequi → sequ/k,
 // queri (1) → quer/k, pati (2) → pati/l (as capere → capi). Nothing where
-// DeponentClassLetter gives nothing.
+// DeponentClass gives nothing.
 std::optional<PresentStem> DeponentPresentStem(std::string_view infinitive, std::int32_t conjugation);
