@@ -11,7 +11,7 @@ namespace {
 // The three radio buttons share one text.
 constexpr std::string_view kConjugationTitle = "Konjugation - Hilfe"_ansi;
 constexpr std::string_view kConjugationText =
-    "Diese Radiobuttons brauchen sie, wenn der Infinitiv \n auf ere endet, um angebenzukönnen, zu \n welcher Konjugation das Verb gehört."_ansi;
+    "Diese Radiobuttons brauchen sie, wenn der Infinitiv \n auf ere endet, um angebenzukönnen, zu \n welcher Konjugation das Verb gehört. \n Ebenso bei einem Deponens auf eri oder i: vereri \n e-Konj., sequi kons.-Konj., pati kons.-Konj. mit i."_ansi;
 
 // The practice window's tense boxes share one text, and so do its voice boxes.
 constexpr std::string_view kTenseTitle = "Zeiten - Hilfe"_ansi;
@@ -23,7 +23,7 @@ constexpr std::string_view kVoiceText =
 
 constexpr std::array kTable{
     ControlHelpEntry{IDC_INFINITIVE, "Infinitiv - Hilfe"_ansi,
-                     "In diesem Feld erscheint der Infinitiv."_ansi},
+                     "In diesem Feld erscheint der Infinitiv. \n Bei einem Deponens ist es der Infinitiv \n auf ri oder i (hortari, vereri, sequi)."_ansi},
     ControlHelpEntry{IDC_ANSWER, "Ihre Lösung - Hilfe"_ansi,
                      "In dieses Feld schreiben sie die Lösung der obenstehenden Aufgabe."_ansi},
     ControlHelpEntry{IDC_ADD_VERB, "Hinzufügen - Hilfe"_ansi,
@@ -33,9 +33,9 @@ constexpr std::array kTable{
     ControlHelpEntry{IDC_SHOW_SOLUTION, "zeige Lösung - Hilfe"_ansi,
                      "Wenn sie die Aufgabe gelöst haben \n und die richtige Lösung wissen \n möchten, drücken sie auf diesen Knopf."_ansi},
     ControlHelpEntry{IDC_PERFECT, "1.Sg. Perfekt - Hilfe"_ansi,
-                     "In diesem Feld erscheint die 1. Person Singular Perfekt Aktiv."_ansi},
+                     "In diesem Feld erscheint die 1. Person Singular Perfekt Aktiv. \n Bei einem Deponens oder Semideponens steht hier \n das Perfekt mit sum (hortatus sum, ausus sum)."_ansi},
     ControlHelpEntry{IDC_PARTICIPLE, "PPP - Hilfe"_ansi,
-                     "In diesem Feld erscheint das Partizip Perfekt Passiv."_ansi},
+                     "In diesem Feld erscheint das Partizip Perfekt Passiv. \n Bei einem Deponens oder Semideponens bleibt es \n leer: sein Partizip steht schon im Perfekt."_ansi},
     ControlHelpEntry{IDC_CONJ_E, kConjugationTitle, kConjugationText},
     ControlHelpEntry{IDC_CONJ_K, kConjugationTitle, kConjugationText},
     ControlHelpEntry{IDC_CONJ_KI, kConjugationTitle, kConjugationText},

@@ -120,25 +120,19 @@ void CMorvadoView::ShowMeaning()
         m_meaning = std::string("Bedeutung: ") + std::string(known->meaning);
 }
 
-void CMorvadoView::EnableConjugationRadios(bool enable)
+void CMorvadoView::EnableConjugationRadios(ClassChoice choice)
 {
-    for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
-        GetDlgItem(id)->EnableWindow(enable);
+    if (choice == ClassChoice::kUnknown)
+        return;
+    // sequi and pati are consonantal: the e-conjugation's deponents end in -eri.
+    GetDlgItem(IDC_CONJ_E)->EnableWindow(choice == ClassChoice::kAll);
+    for (const int id : {IDC_CONJ_K, IDC_CONJ_KI})
+        GetDlgItem(id)->EnableWindow(choice == ClassChoice::kAll || choice == ClassChoice::kConsonantal);
 }
 
 void CMorvadoView::UpdateConjugationRadios()
 {
-    switch (ClassifyInfinitive(m_infinitive)) {
-    case InfinitiveKind::kRegular:
-    case InfinitiveKind::kIrregular:
-        EnableConjugationRadios(false);
-        break;
-    case InfinitiveKind::kRegularEre:
-        EnableConjugationRadios(true);
-        break;
-    case InfinitiveKind::kNone:
-        break;
-    }
+    EnableConjugationRadios(ClassChoiceOf(m_infinitive));
 }
 
 void CMorvadoView::OnInfinitiveKillFocus()
@@ -148,37 +142,44 @@ void CMorvadoView::OnInfinitiveKillFocus()
     if (GetDlgItem(IDC_INFINITIVE)->GetWindowText() == m_infinitive)
         return;
     UpdateData(true);
-    const bool ere = ClassifyInfinitive(m_infinitive) == InfinitiveKind::kRegularEre;
+    const ClassChoice choice = ClassChoiceOf(m_infinitive);
     // No class is guessed: the lexicon's, or none, and the learner chooses.
     m_conjugation = -1;
     const std::string status = FillFromLexicon();
-    EnableConjugationRadios(ere);
+    // Where the infinitive fits no rule, the buttons are off, as for a
+    // verb that needs none.
+    EnableConjugationRadios(choice == ClassChoice::kUnknown ? ClassChoice::kNone : choice);
     UpdateData(false);
     SetMessageText(status);
 }
 
 std::string CMorvadoView::FillFromLexicon()
 {
-    const bool ere = ClassifyInfinitive(m_infinitive) == InfinitiveKind::kRegularEre;
+    const ClassChoice choice = ClassChoiceOf(m_infinitive);
+    const bool classOpen = choice == ClassChoice::kAll || choice == ClassChoice::kConsonantal;
     const bool perfectTyped = m_perfect != m_shownPerfect;
     const bool participleTyped = m_participle != m_shownParticiple;
     // A perfect the learner typed tells homonyms apart (parere: parui, peperi).
     const LexiconVerb* known = perfectTyped ? FindLexiconVerb(m_infinitive, m_perfect) : FindLexiconVerb(m_infinitive);
     std::string status;
-    if (known == nullptr || known->deponent || known->semiDeponent) {
-        m_meaning = known != nullptr && !known->meaning.empty() ? "Bedeutung: " + std::string(known->meaning) : "";
-        if (known != nullptr)
-            return CheckVerb({m_infinitive, m_perfect, m_participle, -1});
-        if (ere)
+    if (known == nullptr) {
+        m_meaning.clear();
+        if (classOpen)
             return std::string("„"_ansi) + m_infinitive +
                    std::string("“ steht nicht im Lexikon: bitte die Konjugation wählen"_ansi);
         return {};
     }
+    // A deponent's or semi-deponent's perfect is its participle with "sum"
+    // (hortatus sum), and its participle field stays empty.
+    const bool deponent = known->deponent || known->semiDeponent;
+    const std::optional<std::string> sumPerfect = deponent ? DeponentPerfect(m_infinitive) : std::nullopt;
+    const std::string knownPerfect = deponent ? sumPerfect.value_or("") : std::string(known->perfect);
+    const std::string knownParticiple = deponent ? "" : std::string(known->participle);
     if (!perfectTyped)
-        m_perfect = std::string(known->perfect);
+        m_perfect = knownPerfect;
     if (!participleTyped)
-        m_participle = std::string(known->participle);
-    if (ere && known->conjugation >= 0)
+        m_participle = knownParticiple;
+    if (classOpen && known->conjugation >= 0)
         m_conjugation = known->conjugation;
     m_shownPerfect = perfectTyped ? m_shownPerfect : m_perfect;
     m_shownParticiple = participleTyped ? m_shownParticiple : m_participle;
@@ -194,12 +195,20 @@ std::string CMorvadoView::FillFromLexicon()
         result.append(text).append("“"_ansi);
         return result;
     };
-    if (perfectTyped && m_perfect != known->perfect)
-        note("als Perfekt " + quoted(known->perfect));
-    if (participleTyped && m_participle != known->participle)
-        note(known->participle.empty() ? std::string("kein Partizip (kein Passiv)") : "als Partizip " + quoted(known->participle));
+    // Where the lexicon knows no deponent's perfect, it has none to differ from.
+    if (perfectTyped && m_perfect != knownPerfect && !(deponent && !sumPerfect))
+        note("als Perfekt " + quoted(knownPerfect));
+    if (participleTyped && m_participle != knownParticiple) {
+        if (deponent)
+            note("kein Partizip (beim Deponens steht es im Perfekt)");
+        else
+            note(knownParticiple.empty() ? std::string("kein Partizip (kein Passiv)") : "als Partizip " + quoted(knownParticiple));
+    }
     if (!differs.empty())
-        status = differs + "; verwendet wird Ihre Eingabe.";
+        return differs + "; verwendet wird Ihre Eingabe.";
+    if (deponent && !sumPerfect && !perfectTyped)
+        status = std::string("Das Lexikon kennt das Perfekt von „"_ansi) + m_infinitive +
+                 std::string("“ nicht: bitte mit „sum“ eingeben (wie „hortatus sum“)"_ansi);
     return status;
 }
 
@@ -271,7 +280,7 @@ void CMorvadoView::OnDeleteVerb()
     if (m_trainer.HasCurrent())
         UpdateConjugationRadios();
     else
-        EnableConjugationRadios(false);
+        EnableConjugationRadios(ClassChoice::kNone);
     UpdateData(false);
     SaveChangedList();
 }

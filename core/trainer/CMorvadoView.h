@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/form/CFormView.h"
+#include "core/lexicon/VerbCheck.h"
 #include "core/resources/ResourceIds.h"
 #include "core/trainer/Trainer.h"
 #include "core/trainer/verbs/ListKeeper.h"
@@ -78,11 +79,13 @@ private:
     VerbEntry ShownVerb() const;
     // After "<", ">" or "Zufall": the verb now at the cursor into the form.
     void ShowMovedVerb(const std::optional<VerbEntry>& verb);
-    // Enables or disables the three radio buttons 1008, 1009 and 1010.
-    void EnableConjugationRadios(bool enable);
-    // By the infinitive: on where a conjugation must be chosen ("ere"), off
-    // where it follows from the infinitive ("are", "ire", the irregular
-    // verbs), unchanged otherwise.
+    // Enables the radio buttons 1008, 1009 and 1010 the choice names and
+    // disables the others; kUnknown leaves them as they are.
+    void EnableConjugationRadios(ClassChoice choice);
+    // By the infinitive (ClassChoiceOf): on where a conjugation must be
+    // chosen ("ere", a deponent in "eri"; the consonantal two for one in "i"
+    // such as sequi), off where it follows from the infinitive ("are",
+    // "ire", "ari", "iri", the irregular verbs), unchanged otherwise.
     void UpdateConjugationRadios();
     void SaveChangedList();
     // Leaving "Grundform" with an infinitive the lexicon knows: the perfect

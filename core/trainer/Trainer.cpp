@@ -129,8 +129,8 @@ std::string Trainer::LoadCheckText() const
     if (m_loadCheck.classesFromLexicon > 0) {
         const std::uint32_t n = m_loadCheck.classesFromLexicon;
         text += std::to_string(n);
-        text += (n == 1 ? " Verb auf „ere“ ohne Konjugation hat sie aus dem Lexikon erhalten."_ansi
-                                            : " Verben auf „ere“ ohne Konjugation haben sie aus dem Lexikon erhalten."_ansi);
+        text += (n == 1 ? " Verb ohne Konjugation hat sie aus dem Lexikon erhalten."_ansi
+                                            : " Verben ohne Konjugation haben sie aus dem Lexikon erhalten."_ansi);
     }
     if (!m_loadCheck.refused.empty()) {
         if (!text.empty())
@@ -279,8 +279,11 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     }
 
     // A participle the engine would take for a perfect passive one
-    // (staturus, ventum, ornata) would teach wrong forms: no task.
-    if (std::string refusal = ParticipleRefusal(shown.participle); !refusal.empty())
+    // (staturus, ventum, ornata) would teach wrong forms: no task. Nor for a
+    // deponent without its perfect in "us sum" or with a participle of its
+    // own (hortari, hortatus, ...).
+    if (std::string refusal = IsEnteredAsDeponent(shown) ? DeponentRefusal(shown) : ParticipleRefusal(shown.participle);
+        !refusal.empty())
         return {false, {}, std::move(refusal), std::nullopt, {}};
 
     const bool hasPassive = HasPassive(shown);

@@ -72,7 +72,13 @@ private slots:
         const ControlHelpEntry* radio = FindControlHelp(IDC_CONJ_E);
         QCOMPARE(U(radio->title), QStringLiteral("Konjugation - Hilfe"));
         QCOMPARE(U(radio->text), QStringLiteral("Diese Radiobuttons brauchen sie, wenn der Infinitiv \n auf ere "
-                                                "endet, um angebenzukönnen, zu \n welcher Konjugation das Verb gehört."));
+                                                "endet, um angebenzukönnen, zu \n welcher Konjugation das Verb gehört. "
+                                                "\n Ebenso bei einem Deponens auf eri oder i: vereri \n e-Konj., "
+                                                "sequi kons.-Konj., pati kons.-Konj. mit i."));
+        // The fields say how a deponent is entered.
+        QVERIFY(U(FindControlHelp(IDC_INFINITIVE)->text).contains(QStringLiteral("(hortari, vereri, sequi)")));
+        QVERIFY(U(FindControlHelp(IDC_PERFECT)->text).contains(QStringLiteral("(hortatus sum, ausus sum)")));
+        QVERIFY(U(FindControlHelp(IDC_PARTICIPLE)->text).contains(QStringLiteral("bleibt es \n leer")));
         for (int id : {IDC_CONJ_K, IDC_CONJ_KI}) {
             QCOMPARE(FindControlHelp(id)->title, radio->title);
             QCOMPARE(FindControlHelp(id)->text, radio->text);

@@ -154,13 +154,13 @@ private slots:
         QVERIFY2(accepted > 2500, qPrintable(QString::number(accepted)));
     }
 
-    // Deponents and wrong participles are refused with their sentence.
+    // Wrong participles and deponents entered wrong are refused with their sentence.
     void checkRefuses_data()
     {
         QTest::addColumn<VerbEntry>("verb");
         QTest::addColumn<QString>("start");
-        QTest::newRow("deponent") << VerbEntry{"hortari", "", "", -1} << QStringLiteral("„hortari“ ist ein Deponens; Deponentien kann Morvado noch nicht abfragen");
-        QTest::newRow("semi-deponent") << VerbEntry{"audere", "ausus sum", "", 0} << QStringLiteral("„audere“ ist ein Semideponens");
+        QTest::newRow("deponent without perfect") << VerbEntry{"hortari", "", "", -1} << QStringLiteral("„hortari“ ist ein Deponens: ");
+        QTest::newRow("semi-deponent with active perfect") << VerbEntry{"audere", "", "", 0} << QStringLiteral("„audere“ ist ein Semideponens: ");
         QTest::newRow("future participle") << VerbEntry{"stare", "steti", "staturus", -1} << QStringLiteral("„staturus“ ist ein Partizip Futur Aktiv.");
         QTest::newRow("supine") << VerbEntry{"venire", "veni", "ventum", -1} << QStringLiteral("„ventum“ ist ein Supinum oder die sächliche Form.");
         QTest::newRow("feminine") << VerbEntry{"ornare", "ornavi", "ornata", -1} << QStringLiteral("„ornata“ ist die weibliche Form.");
@@ -176,6 +176,136 @@ private slots:
         QVERIFY2(start.isEmpty() ? refusal.isEmpty() : refusal.startsWith(start), qPrintable(refusal));
         if (refusal.contains("Partizip Futur") || refusal.contains("Supinum") || refusal.contains("weibliche"))
             QVERIFY(refusal.endsWith("ein intransitives Verb ohne Passiv lässt es leer."));
+    }
+
+    // Deponents and semi-deponents as a school book gives them: accepted
+    // with the conjugation where the infinitive leaves it open; entered
+    // otherwise, refused with what belongs in the field.
+    void checkDeponents_data()
+    {
+        QTest::addColumn<VerbEntry>("verb");
+        QTest::addColumn<QString>("refusal");
+        const auto row = [](const VerbEntry& verb, const QString& refusal = {}) {
+            const QByteArray name = QByteArray::fromStdString(verb.infinitive + ", " + verb.perfect + ", " +
+                                                              verb.participle + ", " + std::to_string(verb.conjugation));
+            QTest::newRow(name.constData()) << verb << refusal;
+        };
+        // One deponent of each class, a semi-deponent of each kind, and
+        // verbs the lexicon does not know.
+        row({"hortari", "hortatus sum", "", -1});
+        row({"vereri", "veritus sum", "", 0});
+        row({"queri", "questus sum", "", 1});
+        row({"sequi", "secutus sum", "", 1});
+        row({"pati", "passus sum", "", 2});
+        row({"mori", "mortuus sum", "", 2});
+        row({"largiri", "largitus sum", "", -1});
+        row({"audere", "ausus sum", "", 0});
+        row({"fidere", "fisus sum", "", 1});
+        row({"blaterari", "blateratus sum", "", -1});
+        row({"blaterqui", "blatercutus sum", "", 2});
+
+        const QString perfectField = QStringLiteral("In das Feld „1. Sg. Perfekt“ gehört sein Perfekt: das Partizip auf -us mit „sum“");
+        const QString participleField = QStringLiteral("Das Feld „Partizip Perfekt Passiv“ bleibt leer; sein Partizip steht im Perfekt (");
+        // The perfect: with "sum", after a participle in -us; the example
+        // from the lexicon, the a-conjugation's -atus, or a model verb.
+        row({"hortari", "", "", -1}, "„hortari“ ist ein Deponens: " + perfectField + ", also „hortatus sum“.");
+        row({"hortari", "hortavi", "", -1}, "„hortari“ ist ein Deponens: " + perfectField + ", also „hortatus sum“.");
+        row({"sequi", "secutus", "", 1}, "„sequi“ ist ein Deponens: " + perfectField + ", also „secutus sum“.");
+        row({"sequi", "secuta sum", "", 1}, "„sequi“ ist ein Deponens: " + perfectField + ", also „secutus sum“.");
+        row({"sequi", "us sum", "", 1}, "„sequi“ ist ein Deponens: " + perfectField + ", also „secutus sum“.");
+        row({"blaterari", "", "", -1}, "„blaterari“ ist ein Deponens: " + perfectField + ", also „blateratus sum“.");
+        row({"blaterqui", "", "", 1}, "„blaterqui“ ist ein Deponens: " + perfectField + " (wie „hortatus sum“).");
+        row({"audere", "ausus", "", 0}, "„audere“ ist ein Semideponens: " + perfectField + ", also „ausus sum“.");
+        row({"amare", "amata sum", "", -1},
+            "Ein Perfekt mit „sum“ macht „amare“ zum Semideponens: " + perfectField + " (wie „ausus sum“).");
+        // The participle field stays empty.
+        row({"hortari", "hortatus sum", "hortatus", -1}, "„hortari“ ist ein Deponens: " + participleField + "„hortatus sum“).");
+        row({"audere", "ausus sum", "ausus", 0}, "„audere“ ist ein Semideponens: " + participleField + "„ausus sum“).");
+        // The class where the infinitive leaves it open; sequi is no e-verb.
+        const QString consonantal = QStringLiteral("Bei einem Deponens auf 'i' (nicht 'ari', 'eri' oder 'iri') muss "
+                                                   "kons.-Konj. (sequi) oder kons.-Konj. mit i (pati) gewählt sein");
+        row({"sequi", "secutus sum", "", -1}, consonantal);
+        row({"sequi", "secutus sum", "", 0}, consonantal);
+        row({"vereri", "veritus sum", "", -1},
+            QStringLiteral("Bei einem Deponens auf 'eri' muss die Konjugation gewählt sein: e-Konj. (vereri) oder kons.-Konj. (queri)"));
+        row({"audere", "ausus sum", "", -1}, QStringLiteral("Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"));
+        // No stem before the ending: no verb at all.
+        row({"ari", "atus sum", "", -1}, QStringLiteral("Infinitiv muss mit 'are', 'ere' oder 'ire' enden"));
+        row({"i", "itus sum", "", 1}, QStringLiteral("Infinitiv muss mit 'are', 'ere' oder 'ire' enden"));
+        // The list file's limits hold for deponents too.
+        row({"hortari", "hortatus sum", "a,b", -1}, "„hortari“ ist ein Deponens: " + participleField + "„hortatus sum“).");
+        row({"sequi", "secutus\nsum", "", 1}, "„sequi“ ist ein Deponens: " + perfectField + ", also „secutus sum“.");
+        row({"seq,ui", "secutus sum", "", 1}, QStringLiteral("Die Stammformen dürfen kein Komma enthalten"));
+    }
+
+    void checkDeponents()
+    {
+        QFETCH(VerbEntry, verb);
+        QFETCH(QString, refusal);
+        QCOMPARE(U(CheckVerb(verb)), refusal);
+    }
+
+    // Every deponent and semi-deponent of the lexicon, entered as leaving
+    // "Grundform" fills it, is accepted; those whose perfect the lexicon
+    // does not give are few.
+    void lexiconDeponentsAreAccepted()
+    {
+        int accepted = 0, withoutPerfect = 0;
+        for (const LexiconVerb& known : LexiconVerbs()) {
+            if (!known.deponent && !known.semiDeponent)
+                continue;
+            const std::optional<std::string> perfect = DeponentPerfect(known.infinitive);
+            if (!perfect) {
+                ++withoutPerfect;
+                continue;
+            }
+            const VerbEntry verb{std::string(known.infinitive), *perfect, "", known.conjugation};
+            QVERIFY2(CheckVerb(verb).empty(), qPrintable(U(verb.infinitive) + ": " + U(CheckVerb(verb))));
+            ++accepted;
+        }
+        QVERIFY2(accepted > 400 && withoutPerfect < 30, qPrintable(QStringLiteral("%1 %2").arg(accepted).arg(withoutPerfect)));
+    }
+
+    // The radios an infinitive asks for, and the class the lexicon fills in.
+    void deponentClasses_data()
+    {
+        QTest::addColumn<QString>("infinitive");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("lexiconClass");  // -1: none
+        QTest::addColumn<QString>("perfect");
+        const auto row = [](const char* infinitive, ClassChoice choice, int klass, const QString& perfect) {
+            QTest::newRow(infinitive) << infinitive << int(choice) << klass << perfect;
+        };
+        row("amare", ClassChoice::kNone, -1, "");
+        row("trahere", ClassChoice::kAll, 1, "");
+        row("esse", ClassChoice::kNone, -1, "");
+        row("hortari", ClassChoice::kNone, -1, "hortatus sum");
+        row("largiri", ClassChoice::kNone, -1, "largitus sum");
+        row("vereri", ClassChoice::kAll, 0, "veritus sum");
+        row("queri", ClassChoice::kAll, 1, "questus sum");
+        row("sequi", ClassChoice::kConsonantal, 1, "secutus sum");
+        row("pati", ClassChoice::kConsonantal, 2, "passus sum");
+        row("audere", ClassChoice::kAll, 0, "ausus sum");
+        row("calvi", ClassChoice::kConsonantal, 1, "");  // a deponent the lexicon gives no participle
+        row("essa", ClassChoice::kUnknown, -1, "");
+    }
+
+    void deponentClasses()
+    {
+        QFETCH(QString, infinitive);
+        QFETCH(int, choice);
+        QFETCH(int, lexiconClass);
+        QFETCH(QString, perfect);
+        const std::string inf = infinitive.toStdString();
+        QCOMPARE(int(ClassChoiceOf(inf)), choice);
+        const std::optional<std::int32_t> klass = LexiconClass({inf, "", "", -1});
+        QCOMPARE(klass.value_or(-1), lexiconClass);
+        // A class that does not fit is replaced; one that fits is kept.
+        if (lexiconClass >= 0) {
+            QCOMPARE(LexiconClass({inf, "", "", 7}), klass);
+            QCOMPARE(LexiconClass({inf, "", "", lexiconClass}), std::nullopt);
+        }
+        QCOMPARE(U(DeponentPerfect(inf).value_or("")), perfect);
     }
 
     void lexiconClass()

@@ -39,12 +39,14 @@ class TestLexiconForm : public QObject {
 
 private slots:
     // First, before any lookup in this process: a start with a list of good
-    // verbs, its first paint and its browsing buttons' state do not read the
-    // lexicon; the first step through the list does.
+    // verbs (deponents among them), its first paint and its browsing
+    // buttons' state do not read the lexicon; the first step through the
+    // list does.
     void startDoesNotReadTheLexicon()
     {
         QVERIFY(!IsLexiconRead());
-        TrainerHarness trainer(QByteArray("audire,audivi,auditus,-1\r\nregere,rexi,rectus,1\r\ninterire,interii,,-1\r\n"));
+        TrainerHarness trainer(QByteArray("audire,audivi,auditus,-1\r\nregere,rexi,rectus,1\r\ninterire,interii,,-1\r\n"
+                                          "sequi,secutus sum,,1\r\naudere,ausus sum,,0\r\n"));
         QCoreApplication::processEvents();
         QVERIFY(!IsLexiconRead());
         QCOMPARE(trainer.text(IDC_MEANING), QString());
@@ -62,15 +64,33 @@ private slots:
         QTest::addColumn<QString>("participle");
         QTest::addColumn<QList<bool>>("checked");
         QTest::addColumn<QString>("meaning");
+        QTest::addColumn<QList<bool>>("enabled");
+        const QList<bool> all{true, true, true}, none{false, false, false}, consonantal{false, true, true};
         QTest::newRow("trahere") << "trahere" << "traxi" << "tractus" << QList<bool>{false, true, false}
-                                 << QStringLiteral("Bedeutung: ziehen");
+                                 << QStringLiteral("Bedeutung: ziehen") << all;
         QTest::newRow("cadere") << "cadere" << "cecidi" << "" << QList<bool>{false, true, false}
-                                << QStringLiteral("Bedeutung: niederfallen, sterben");
-        QTest::newRow("capere") << "capere" << "cepi" << "captus" << QList<bool>{false, false, true} << "";
+                                << QStringLiteral("Bedeutung: niederfallen, sterben") << all;
+        QTest::newRow("capere") << "capere" << "cepi" << "captus" << QList<bool>{false, false, true} << "" << all;
         QTest::newRow("delere") << "delere" << "delevi" << "deletus" << QList<bool>{true, false, false}
-                                << QString::fromUtf8("Bedeutung: auslöschen");
+                                << QString::fromUtf8("Bedeutung: auslöschen") << all;
         QTest::newRow("venire") << "venire" << "veni" << "" << QList<bool>{false, false, false}
-                                << QStringLiteral("Bedeutung: kommen");
+                                << QStringLiteral("Bedeutung: kommen") << none;
+        // Deponents and a semi-deponent: the perfect with "sum", no
+        // participle; the class where the infinitive leaves it open, and
+        // only the consonantal two for one in -i.
+        QTest::newRow("hortari") << "hortari" << "hortatus sum" << "" << none << QStringLiteral("Bedeutung: ermuntern") << none;
+        QTest::newRow("largiri") << "largiri" << "largitus sum" << "" << none << QStringLiteral("Bedeutung: reichlich geben")
+                                 << none;
+        QTest::newRow("vereri") << "vereri" << "veritus sum" << "" << QList<bool>{true, false, false}
+                                << QStringLiteral("Bedeutung: Bedenken tragen") << all;
+        QTest::newRow("queri") << "queri" << "questus sum" << "" << QList<bool>{false, true, false}
+                               << QStringLiteral("Bedeutung: klagen") << all;
+        QTest::newRow("sequi") << "sequi" << "secutus sum" << "" << QList<bool>{false, true, false}
+                               << QStringLiteral("Bedeutung: folgen") << consonantal;
+        QTest::newRow("pati") << "pati" << "passus sum" << "" << QList<bool>{false, false, true}
+                              << QStringLiteral("Bedeutung: ertragen") << consonantal;
+        QTest::newRow("audere") << "audere" << "ausus sum" << "" << QList<bool>{true, false, false}
+                                << QStringLiteral("Bedeutung: Lust haben, wagen") << all;
     }
 
     void leavingTheInfinitiveFills()
@@ -80,18 +100,25 @@ private slots:
         QFETCH(QString, participle);
         QFETCH(QList<bool>, checked);
         QFETCH(QString, meaning);
+        QFETCH(QList<bool>, enabled);
         TrainerHarness trainer(kList);
         LeaveInfinitive(trainer, infinitive);
         QCOMPARE(trainer.text(IDC_PERFECT), perfect);
         QCOMPARE(trainer.text(IDC_PARTICIPLE), participle);
         QCOMPARE(trainer.radios(&QAbstractButton::isChecked), checked);
+        QCOMPARE(trainer.radios(&QWidget::isEnabled), enabled);
         if (!meaning.isEmpty())
             QCOMPARE(trainer.text(IDC_MEANING), meaning);
         QVERIFY(trainer.control(IDC_MEANING)->isVisible());
-        // And the verb is added as filled.
+        // And the verb is added as filled, saved in the list's own format.
         trainer.click(IDC_ADD_VERB);
         QCOMPARE(LastBox(trainer), QString());
         QCOMPARE(trainer.model().Verbs().Count(), 2u);
+        trainer.close();
+        QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList + QStringLiteral("%1,%2,%3,%4\r\n")
+                                                                           .arg(infinitive, perfect, participle)
+                                                                           .arg(checked.indexOf(true))
+                                                                           .toLatin1()));
     }
 
     // A field the learner typed into is never overwritten; the status bar
@@ -145,7 +172,9 @@ private slots:
         QTest::newRow("staturus") << "stare" << "steti" << "staturus" << QString::fromUtf8("„staturus“ ist ein Partizip Futur Aktiv.");
         QTest::newRow("ventum") << "venire" << "veni" << "ventum" << QString::fromUtf8("„ventum“ ist ein Supinum");
         QTest::newRow("ornata") << "ornare" << "ornavi" << "ornata" << QString::fromUtf8("„ornata“ ist die weibliche Form.");
-        QTest::newRow("hortari") << "hortari" << "" << "" << QString::fromUtf8("„hortari“ ist ein Deponens; Deponentien kann Morvado noch nicht abfragen");
+        QTest::newRow("hortari") << "hortari" << "" << "" << QString::fromUtf8("„hortari“ ist ein Deponens: In das Feld „1. Sg. Perfekt“ gehört sein Perfekt: das Partizip auf -us mit „sum“, also „hortatus sum“.");
+        QTest::newRow("sequi with participle") << "sequi" << "secutus sum" << "secutus"
+                                               << QString::fromUtf8("„sequi“ ist ein Deponens: Das Feld „Partizip Perfekt Passiv“ bleibt leer");
         QTest::newRow("duplicate") << "amare" << "amavi" << "amatus" << QString::fromUtf8("„amare, amavi“ steht schon in der Liste");
     }
 
@@ -193,7 +222,7 @@ private slots:
                  qPrintable(text));
         QVERIFY2(text.contains(QString::fromUtf8("3 Zeilen sind kein Verb, das Morvado richtig konjugiert")), qPrintable(text));
         // trahere, and ducere with class 7 (then found twice).
-        QVERIFY2(text.contains(QString::fromUtf8("2 Verben auf „ere“ ohne Konjugation haben sie aus dem Lexikon erhalten.")),
+        QVERIFY2(text.contains(QString::fromUtf8("2 Verben ohne Konjugation haben sie aus dem Lexikon erhalten.")),
                  qPrintable(text));
         QVERIFY2(text.contains(QString::fromUtf8("2 Verben standen schon in der Liste.")), qPrintable(text));
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList + "trahere,traxi,tractus,1\r\nducere,duxi,ductus,1\r\n"));
@@ -210,9 +239,10 @@ private slots:
                                           "amare,amavi,amatus,-1\r\n"));
         QCOMPARE(trainer.boxes.size(), 1u);
         const QString text = LastBox(trainer);
-        QVERIFY2(text.contains(QString::fromUtf8("1 Verb auf „ere“ ohne Konjugation hat sie aus dem Lexikon erhalten.")),
+        QVERIFY2(text.contains(QString::fromUtf8("1 Verb ohne Konjugation hat sie aus dem Lexikon erhalten.")),
                  qPrintable(text));
-        QVERIFY2(text.contains(QString::fromUtf8("Die Verben Nr. 1 und 3 der Liste")), qPrintable(text));
+        // A deponent as a school book gives it is a verb like the others.
+        QVERIFY2(text.contains(QString::fromUtf8("Das Verb Nr. 1 der Liste")), qPrintable(text));
         QVERIFY2(text.contains(QString::fromUtf8("„staturus“ ist ein Partizip Futur Aktiv.")), qPrintable(text));
         // The first verb is shown; no task for it.
         QCOMPARE(trainer.text(IDC_INFINITIVE), QStringLiteral("stare"));
@@ -224,6 +254,47 @@ private slots:
                                                                "cadere,cecidi,,1\r\n"
                                                                "hortari,hortatus sum,,-1\r\n"
                                                                "amare,amavi,amatus,-1\r\n"));
+    }
+
+    // Deponents and semi-deponents in a list: read without a word, kept byte
+    // for byte when the list is saved; one without its class gets the
+    // lexicon's, at the start and by Ctrl+O; one entered wrong is named.
+    void deponentsInTheList()
+    {
+        const QByteArray deponents = "hortari,hortatus sum,,-1\r\n"
+                                     "sequi,secutus sum,,1\r\n"
+                                     "pati,passus sum,,2\r\n"
+                                     "audere,ausus sum,,0\r\n"
+                                     "blaterari,blateratus sum,,-1\r\n";
+        {
+            TrainerHarness trainer(kList + deponents);
+            QCOMPARE(trainer.boxes.size(), 0u);
+            LeaveInfinitive(trainer, "vereri");
+            trainer.click(IDC_ADD_VERB);
+            QCOMPARE(LastBox(trainer), QString());
+            trainer.close();
+            QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList + deponents + "vereri,veritus sum,,0\r\n"));
+        }
+        TrainerHarness trainer(kList + "queri,questus sum,,-1\r\nhortari,hortatus,,-1\r\n");
+        QCOMPARE(trainer.boxes.size(), 1u);
+        QVERIFY2(LastBox(trainer).contains(QString::fromUtf8("1 Verb ohne Konjugation hat sie aus dem Lexikon erhalten.")),
+                 qPrintable(LastBox(trainer)));
+        QVERIFY2(LastBox(trainer).contains(QString::fromUtf8("Das Verb Nr. 3 der Liste kann Morvado nicht richtig konjugieren")),
+                 qPrintable(LastBox(trainer)));
+        QVERIFY2(LastBox(trainer).contains(QString::fromUtf8("„hortari“ ist ein Deponens: In das Feld „1. Sg. Perfekt“")),
+                 qPrintable(LastBox(trainer)));
+        const QString chosen = trainer.path("deponentien.txt");
+        WriteBytes(chosen, "sequi,secutus sum,,-1\r\n"     // class from the lexicon
+                           "largiri,largitus sum,,-1\r\n"  // needs none
+                           "sequi,secutus sum,,0\r\n"      // no e-verb: the lexicon's, then the same verb again
+                           "mori,mortuus sum,mortuus,2\r\n"); // participle in its own field
+        trainer.chosenFiles = {Native(chosen)};
+        trainer.key(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY2(LastBox(trainer).startsWith(QString::fromUtf8("Aus „deponentien.txt“ wurden 2 Verben hinzugefügt, 2 Zeilen übersprungen.")),
+                 qPrintable(LastBox(trainer)));
+        trainer.close();
+        QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList + "queri,questus sum,,1\r\nhortari,hortatus,,-1\r\n"
+                                                                       "sequi,secutus sum,,1\r\nlargiri,largitus sum,,-1\r\n"));
     }
 
     // A list of good verbs starts without a word.

@@ -350,12 +350,16 @@ const std::set<std::pair<std::string, std::string>>& ExpectedBoxes()
         {std::string("Die Stammformen dürfen kein Komma enthalten"_ansi), "Morvado"},
         {std::string("Die Stammformen dürfen keinen Zeilenumbruch enthalten"_ansi), "Morvado"},
         {std::string("Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"_ansi), "Morvado"},
+        {std::string("Bei einem Deponens auf 'eri' muss die Konjugation gewählt sein: e-Konj. (vereri) oder "
+                     "kons.-Konj. (queri)"_ansi), "Morvado"},
+        {std::string("Bei einem Deponens auf 'i' (nicht 'ari', 'eri' oder 'iri') muss kons.-Konj. (sequi) oder "
+                     "kons.-Konj. mit i (pati) gewählt sein"_ansi), "Morvado"},
     };
     return boxes;
 }
 
 // The refusals that name what was typed: a verb already in the list, a
-// participle that is none in -us, a deponent.
+// participle that is none in -us, a deponent or semi-deponent entered wrong.
 bool IsNamingRefusal(const std::string& text, const std::string& caption)
 {
     const std::string_view t = text;
@@ -363,8 +367,9 @@ bool IsNamingRefusal(const std::string& text, const std::string& caption)
            (t.ends_with("“ steht schon in der Liste"_ansi) ||
             t.ends_with("In das Feld „Partizip Perfekt Passiv“ gehört die männliche Form auf -us (amatus); "
                         "ein intransitives Verb ohne Passiv lässt es leer."_ansi) ||
-            t.ends_with("Deponentien kann Morvado noch nicht abfragen") ||
-            t.ends_with("Semideponentien kann Morvado noch nicht abfragen"));
+            t.find("“ ist ein Deponens: "_ansi) != std::string_view::npos ||
+            t.find("“ ist ein Semideponens: "_ansi) != std::string_view::npos ||
+            t.find("“ zum Semideponens: "_ansi) != std::string_view::npos);
 }
 
 // Empty when the trainer holds together, else what is wrong.

@@ -194,6 +194,11 @@ private slots:
         QTest::newRow("participle not in -us, deponent")
             << V{{"stare", "steti", "staturus", -1}, {"venire", "veni", "ventum", -1}, {"ornare", "ornavi", "ornata", -1},
                  {"hortari", "", "", -1}} << V{} << 4 << 0;
+        QTest::newRow("deponents as a school book gives them")
+            << V{{"hortari", "hortatus sum", "", -1}, {"sequi", "secutus sum", "", -1}, {"audere", "ausus sum", "", 0},
+                 {"hortari", "hortatus", "", -1}, {"pati", "passus sum", "passus", 2}}
+            << V{{"hortari", "hortatus sum", "", -1}, {"sequi", "secutus sum", "", 1}, {"audere", "ausus sum", "", 0}}
+            << 2 << 0;
         QTest::newRow("-ere without class: the lexicon's, or refused")
             << V{{"trahere", "traxi", "tractus", -1}, {"blaterere", "blateri", "", -1}}
             << V{{"trahere", "traxi", "tractus", 1}} << 1 << 0;
@@ -229,7 +234,8 @@ private slots:
                  std::string("Aus \x84liste.txt\x93 wurden 3 Verben hinzugef\xFCgt, 4 Zeilen \xFC" "bersprungen.\n"
                              "2 Zeilen sind kein Verb, das Morvado richtig konjugiert (Infinitiv auf \x84" "are\x93, \x84"
                              "ere\x93 oder \x84ire\x93 und bei \x84" "ere\x93 die Konjugation, Perfekt auf \x84i\x93, "
-                             "Partizip Perfekt Passiv auf \x84us\x93 oder leer; keine Deponentien).\n"
+                             "Partizip Perfekt Passiv auf \x84us\x93 oder leer; ein Deponens mit dem Perfekt auf \x84us sum\x93 "
+                             "und leerem Partizip).\n"
                              "1 Verb stand schon in der Liste.\n"
                              "1 Zeile enth\xE4lt Zeichen, die der Trainer nicht darstellen kann, und wurde nicht "
                              "\xFC" "bernommen (Zeile 4)."));

@@ -13,7 +13,6 @@
 
 #include "core/lexicon/VerbCheck.h"
 #include "core/trainer/conjugation/Conjugation.h"
-#include "core/trainer/conjugation/Deponency.h"
 #include "core/trainer/Endings.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/verbs/VerbList.h"
@@ -85,9 +84,10 @@ constexpr std::string_view kHelp =
     "\n"
     "Ein Verb, das zu keiner Regel passt (der Infinitiv endet nicht auf „are“,\n"
     "„ere“ oder „ire“ und ist kein bekanntes unregelmäßiges Verb), bekommt\n"
-    "keine Tabelle, sondern eine Meldung; ebenso ein Deponens, dessen Perfekt\n"
-    "nicht „… sum“ lautet, und ein Verb, dessen Partizip keines auf „us“ ist\n"
-    "(staturus, ventum, ornata).\n"
+    "keine Tabelle, sondern eine Meldung; ebenso ein Verb, dessen Partizip\n"
+    "keines auf „us“ ist (staturus, ventum, ornata), und ein Deponens, dessen\n"
+    "Perfekt nicht auf „us sum“ endet (hortatus sum) oder dessen Partizip\n"
+    "nicht leer ist.\n"
     "Steuerzeichen aus der Verbliste oder den Angaben erscheinen als „?“.\n"
     "\n"
     "Rückgabewert: 0 erledigt, 1 Verbliste nicht lesbar, 2 falscher Aufruf,\n"
@@ -168,12 +168,8 @@ std::string NoRule(const VerbEntry& verb)
         verb.participle.size() > kLongestPart)
         return "Die Stammformen von " + ansi::ToUtf8(verb.infinitive.substr(0, 20)) + "… sind länger als " +
                std::to_string(kLongestPart) + " Zeichen; das ist kein lateinisches Verb.";
-    // A deponent given as a school book gives it (hortari, hortatus sum) is
-    // conjugated; one given otherwise (hortari, hortavi) is refused as ever.
-    if (DeponencyOf(verb) == Deponency::kNone || !PerfectFieldParticiple(verb.perfect)) {
-        if (const std::string deponent = DeponentRefusal(verb.infinitive, verb.perfect); !deponent.empty())
-            return ansi::ToUtf8(deponent);
-    }
+    if (const std::string deponent = DeponentRefusal(verb); !deponent.empty())
+        return ansi::ToUtf8(deponent);
     if (const std::string participle = ParticipleRefusal(verb.participle); !participle.empty())
         return ansi::ToUtf8(participle);
     if (!IsConjugableInfinitive(verb.infinitive))

@@ -36,15 +36,19 @@ std::string Counted(std::uint32_t count, std::string_view one, std::string_view 
 
 bool IsConjugableInfinitive(std::string_view infinitive)
 {
-    return ClassifyInfinitive(infinitive) != InfinitiveKind::kNone;
+    return ClassifyInfinitive(infinitive) != InfinitiveKind::kNone || IsDeponentInfinitive(infinitive);
 }
 
 std::string_view EntryRefusal(const VerbEntry& verb)
 {
     if (!IsConjugableInfinitive(verb.infinitive))
         return no_form::kInfinitiveEnding;
-    if (verb.perfect.empty() || verb.perfect.back() != 'i')
+    if (IsEnteredAsDeponent(verb)) {
+        if (!IsSumPerfect(verb.perfect))
+            return "Das 1. Sg. Perfekt eines Deponens endet auf 'us sum' (hortatus sum)";
+    } else if (verb.perfect.empty() || verb.perfect.back() != 'i') {
         return no_form::kPerfectEnding;
+    }
     const std::string_view parts[] = {verb.infinitive, verb.perfect, verb.participle};
     for (const std::string_view part : parts)
         if (part.find(',') != std::string_view::npos)
@@ -125,11 +129,12 @@ std::string DescribeImport(std::string_view fileName, const ImportCounts& counts
         text += '\n';
         text += Counted(counts.failedChecks, "Zeile ist", "Zeilen sind");
         text += " kein Verb, das Morvado richtig konjugiert (Infinitiv auf „are“, „ere“ oder „ire“ und bei „ere“ "
-                "die Konjugation, Perfekt auf „i“, Partizip Perfekt Passiv auf „us“ oder leer; keine Deponentien)."_ansi;
+                "die Konjugation, Perfekt auf „i“, Partizip Perfekt Passiv auf „us“ oder leer; ein Deponens mit dem "
+                "Perfekt auf „us sum“ und leerem Partizip)."_ansi;
     }
     if (counts.classesFromLexicon > 0) {
         text += '\n';
-        text += Counted(counts.classesFromLexicon, "Verb auf „ere“ ohne Konjugation hat sie"_ansi, "Verben auf „ere“ ohne Konjugation haben sie"_ansi);
+        text += Counted(counts.classesFromLexicon, "Verb ohne Konjugation hat sie"_ansi, "Verben ohne Konjugation haben sie"_ansi);
         text += " aus dem Lexikon erhalten.";
     }
     if (counts.duplicates > 0) {

@@ -15,14 +15,16 @@
 #include <string_view>
 
 // True when the infinitive is one the trainer can conjugate: it ends in
-// "are", "ere" or "ire", or it is an irregular verb the engine knows.
+// "are", "ere" or "ire", it is an irregular verb the engine knows, or a
+// deponent's (hortari, sequi: IsDeponentInfinitive).
 bool IsConjugableInfinitive(std::string_view infinitive);
 
 // Why `verb` cannot enter the list, as the message box tells it; empty when
-// it can. It needs a conjugable infinitive, a perfect ending in "i", and no
-// comma or line break in the three principal parts: the list file has no
-// quoting, so a comma would split a principal part into two fields and a line
-// break the verb into two lines.
+// it can. It needs a conjugable infinitive, a perfect ending in "i" (for a
+// deponent or a semi-deponent in "us sum": hortatus sum), and no comma or
+// line break in the three principal parts: the list file has no quoting, so
+// a comma would split a principal part into two fields and a line break the
+// verb into two lines. CheckVerb says more about a deponent.
 std::string_view EntryRefusal(const VerbEntry& verb);
 
 // The verb as the list keeps it: an irregular verb has no class to store.
