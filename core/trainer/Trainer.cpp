@@ -30,6 +30,15 @@ std::string ProgressClass(const VerbEntry& verb, char classLetter)
     return "-";
 }
 
+// A deponent or semi-deponent, entered as a school book gives it (the
+// perfect field "hortatus sum"): its forms mean the active, so its questions
+// name no voice ("Wie lautet die 1. Person Singular Präsens ?").
+bool AsksWithoutVoice(const VerbEntry& verb)
+{
+    constexpr std::string_view sum = " sum";
+    return verb.perfect.size() > sum.size() && verb.perfect.ends_with(sum);
+}
+
 bool IsEmptyVerb(const VerbEntry& verb)
 {
     return verb.infinitive.empty() && verb.perfect.empty() && verb.participle.empty();
@@ -310,12 +319,13 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     if (m_progress)
         m_progress->Schedule().Tick();
     if (history && !shown.infinitive.empty())
-        m_task = m_progress->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history);
+        m_task = m_progress->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history, !hasPassive);
     else
-        m_task = DrawTask(m_random, m_choice, history);
+        m_task = DrawTask(m_random, m_choice, history, !hasPassive);
     // A verb without passive (entered without participle, or esse, velle ...)
     // is asked in the active; the fourth draw still happens, so the
-    // generator's sequence stays the same.
+    // generator's sequence stays the same. The draws left out the passive
+    // cells without an active (the perfect participle, the gerundive).
     if (!hasPassive)
         m_task.voice = kActive;
     std::string namingForm;
@@ -342,9 +352,7 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
         outcome.form = std::move(namingForm);
         return outcome;
     }
-    outcome.prompt = std::string(task_words::kQuestionStart);
-    outcome.prompt += DescribeTask(m_task);
-    outcome.prompt += task_words::kQuestionEnd;
+    outcome.prompt = TaskQuestion(m_task, !AsksWithoutVoice(shown));
     return outcome;
 }
 

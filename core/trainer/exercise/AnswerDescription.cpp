@@ -1,6 +1,7 @@
 #include "core/trainer/exercise/AnswerDescription.h"
 
 #include "core/text/Windows1252.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/exercise/TaskWords.h"
 
 #include <algorithm>
@@ -23,18 +24,37 @@ const std::array<TaskCode, 72>& AllTaskCodes()
     return codes;
 }
 
-std::string DescribeTask(const TaskCode& code)
+std::string DescribeTask(const TaskCode& code, bool withVoice)
 {
-    const std::string_view pieces[] = {
-        task_words::Person(code.person), task_words::Number(code.number),
-        task_words::Tense(code.tense), task_words::VoiceName(code.voice)};
+    if (!IsFormCode(code))
+        return {};
+    const task_words::MoodWords& words = task_words::WordsOf(code.mood);
+    const auto tense = FieldAs<Tense>(code.tense);
     std::string text;
-    for (const std::string_view piece : pieces) {
-        if (piece.empty())
-            return {};
-        text += piece;
-    }
+    if (words.personAndNumber)
+        text.append(task_words::Person(CodeOf(FieldAs<Person>(code.person))))
+            .append(task_words::Number(CodeOf(FieldAs<Number>(code.number))));
+    text += words.name;
+    if (words.numberAfterName)
+        text += task_words::Number(CodeOf(FieldAs<Number>(code.number)));
+    if (words.tense)
+        text += words.plainFuture && tense == Tense::kFuture1 ? std::string_view("Futur ")
+                                                              : task_words::Tense(CodeOf(tense));
+    if (words.voice && withVoice)
+        text += task_words::VoiceName(CodeOf(FieldAs<Voice>(code.voice)));
+    // The voice ends the text without a blank; so does every other last piece.
+    if (!text.empty() && text.back() == ' ')
+        text.pop_back();
     return text;
+}
+
+std::string TaskQuestion(const TaskCode& code, bool withVoice)
+{
+    const std::string described = DescribeTask(code, withVoice);
+    if (described.empty())
+        return {};
+    return std::string("Wie lautet ") + std::string(task_words::WordsOf(code.mood).article) + described +
+           std::string(task_words::kQuestionEnd);
 }
 
 std::string DescribeWrongAnswer(std::string_view answer, const FormBuilderFn& build)
@@ -50,7 +70,7 @@ std::string DescribeWrongAnswerBy(std::string_view answer, const AnswerMatchFn& 
     if (answer.empty())
         return {};
     std::vector<std::string> matches;
-    for (const TaskCode& code : AllTaskCodes()) {
+    for (const TaskCode& code : AllFormCodes()) {
         if (isRightFor(code))
             matches.push_back(DescribeTask(code));
     }
