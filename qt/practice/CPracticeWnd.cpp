@@ -32,6 +32,14 @@ struct BoxEntry {
     std::int32_t code;    // tense or voice
 };
 
+// The captions are the words of the questions (TaskWords.h).
+constexpr BoxEntry kMoodBoxes[] = {
+    {IDC_PRACTICE_INDICATIVE, "Indikativ", static_cast<std::int32_t>(Mood::kIndicative)},
+    {IDC_PRACTICE_SUBJUNCTIVE, "Konjunktiv", static_cast<std::int32_t>(Mood::kSubjunctive)},
+    {IDC_PRACTICE_IMPERATIVE, "Imperativ", static_cast<std::int32_t>(Mood::kImperative)},
+    {IDC_PRACTICE_INFINITIVE, "Infinitiv", static_cast<std::int32_t>(Mood::kInfinitive)},
+    {IDC_PRACTICE_PARTICIPLE, "Partizip", static_cast<std::int32_t>(Mood::kParticiple)},
+};
 constexpr BoxEntry kTenseBoxes[] = {
     {IDC_PRACTICE_PLUPERFECT, "Plusquamperfekt", -3}, {IDC_PRACTICE_PERFECT, "Perfekt", -2},
     {IDC_PRACTICE_IMPERFECT, "Imperfekt", -1},        {IDC_PRACTICE_PRESENT, "Präsens", 0},
@@ -81,6 +89,11 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
         m_boxes[entry.id] = box;
     };
 
+    auto* moods = new QGroupBox(QStringLiteral("Formen"), this);
+    auto* moodLayout = new QVBoxLayout(moods);
+    for (const BoxEntry& entry : kMoodBoxes)
+        addBox(moodLayout, entry, m_choice.HasMood(static_cast<Mood>(entry.code)));
+
     auto* tenses = new QGroupBox(QStringLiteral("Zeiten"), this);
     auto* tenseLayout = new QGridLayout(tenses);
     int at = 0;
@@ -96,6 +109,7 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
         addBox(voiceLayout, entry, m_choice.HasVoice(entry.code));
 
     auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(moods, 1);
     choiceRow->addWidget(tenses, 2);
     choiceRow->addWidget(voices, 1);
 
@@ -165,6 +179,9 @@ void CPracticeWnd::OnBoxClicked(int id, bool checked)
         for (const BoxEntry& entry : kOptionBoxes)
             if (entry.id == id)
                 m_choice.Set(static_cast<PracticeChoice::Option>(entry.code), checked);
+        for (const BoxEntry& entry : kMoodBoxes)
+            if (entry.id == id)
+                accepted = m_choice.SetMood(static_cast<Mood>(entry.code), checked);
         for (const BoxEntry& entry : kTenseBoxes)
             if (entry.id == id)
                 accepted = m_choice.SetTense(entry.code, checked);
@@ -173,7 +190,7 @@ void CPracticeWnd::OnBoxClicked(int id, bool checked)
                 accepted = m_choice.SetVoice(entry.code, checked);
     }
     if (!accepted) {
-        // The last tense or voice stays chosen.
+        // The last mood, tense or voice stays chosen.
         Box(id)->setChecked(true);
         return;
     }

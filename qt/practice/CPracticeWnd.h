@@ -1,5 +1,7 @@
 // The window "Übung": what to practise, and the progress so far.
 //
+//   Formen        five check boxes: Indikativ, Konjunktiv, Imperativ, Infinitiv,
+//                 Partizip (with the gerund and the gerundive)
 //   Zeiten        six check boxes, captioned as the questions name the tenses
 //   Aktiv/Passiv  two check boxes
 //   "Schwächen üben", "Verb für jede Aufgabe wechseln",
@@ -8,7 +10,7 @@
 //   Letzte Bewertungen   the marks of the last runs with their days, newest first
 //   "Schließen"
 //
-// A box that would leave no tense (no voice) chosen stays checked. Every
+// A box that would leave no mood (tense, voice) chosen stays checked. Every
 // change goes to the owner at once (and from there into the settings store);
 // the next "neue Aufgabe" draws with it. The window is not modal: it can stay
 // open beside the form and shows each counted answer as it comes. A dialog

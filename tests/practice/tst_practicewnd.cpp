@@ -135,6 +135,41 @@ private slots:
         QCOMPARE(GetDlgCtrlID(window.Map()), int(IDC_PRACTICE_MAP));
     }
 
+    // The moods: only Indikativ checked by default; any may go as long as
+    // one stays; every click reaches the owner.
+    void moodBoxesChangeTheChoice()
+    {
+        ProgressKeeper keeper;
+        std::vector<PracticeChoice> told;
+        CPracticeWnd window(nullptr, keeper, PracticeChoice(), [&](const PracticeChoice& choice) { told.push_back(choice); });
+        window.show();
+        QStringList captions, checked;
+        for (int id = IDC_PRACTICE_INDICATIVE; id <= IDC_PRACTICE_PARTICIPLE; ++id) {
+            captions << window.Box(id)->text();
+            if (window.Box(id)->isChecked())
+                checked << window.Box(id)->text();
+        }
+        QCOMPARE(captions, (QStringList{"Indikativ", "Konjunktiv", "Imperativ", "Infinitiv", "Partizip"}));
+        QCOMPARE(checked, QStringList{"Indikativ"});
+
+        window.Box(IDC_PRACTICE_SUBJUNCTIVE)->click();
+        window.Box(IDC_PRACTICE_INDICATIVE)->click();
+        QCOMPARE(told.size(), 2u);
+        QCOMPARE(told.back().Moods(), std::vector<Mood>{Mood::kSubjunctive});
+        window.Box(IDC_PRACTICE_SUBJUNCTIVE)->click();  // the last one stays
+        QVERIFY(window.Box(IDC_PRACTICE_SUBJUNCTIVE)->isChecked());
+        QCOMPARE(told.size(), 2u);
+        window.Box(IDC_PRACTICE_PARTICIPLE)->click();
+        QVERIFY(told.back().HasMood(Mood::kGerundive));
+        QCOMPARE(told.back().ToSettingsText(), std::string("-3 -2 -1 0 1 2 / 0 1 / 0 /  / 1 4"));
+
+        // A window made with that choice shows it.
+        CPracticeWnd again(nullptr, keeper, told.back(), {});
+        QVERIFY(!again.Box(IDC_PRACTICE_INDICATIVE)->isChecked());
+        QVERIFY(again.Box(IDC_PRACTICE_SUBJUNCTIVE)->isChecked() && again.Box(IDC_PRACTICE_PARTICIPLE)->isChecked());
+        QCOMPARE(GetDlgCtrlID(again.Box(IDC_PRACTICE_IMPERATIVE)), int(IDC_PRACTICE_IMPERATIVE));
+    }
+
     // The cells carry their counts for screen readers and the keyboard: the
     // map is one list of 72 named cells, the arrow keys walk them, and the
     // line under the map says the current one.
