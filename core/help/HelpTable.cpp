@@ -105,6 +105,8 @@ constexpr std::array kTable{
     ControlHelpEntry{IDC_PRACTICE_IMPERATIVE, kMoodTitle, kMoodText},
     ControlHelpEntry{IDC_PRACTICE_INFINITIVE, kMoodTitle, kMoodText},
     ControlHelpEntry{IDC_PRACTICE_PARTICIPLE, kMoodTitle, kMoodText},
+    ControlHelpEntry{IDC_NAMING_MOOD, "Modus - Hilfe"_ansi,
+                     "Wählen Sie, ob die Form ein Indikativ, ein Konjunktiv, \n ein Imperativ, ein Infinitiv, ein Partizip, \n das Gerundium oder das Gerundivum ist."_ansi},
 };
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),

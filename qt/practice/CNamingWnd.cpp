@@ -3,6 +3,7 @@
 #include "core/help/ControlHelp.h"
 #include "core/resources/FormTemplate.h"
 #include "core/resources/ResourceIds.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/exercise/TaskWords.h"
 #include "qt/platform/AfxInput.h"
 #include "qt/platform/AfxResources.h"
@@ -35,7 +36,20 @@ const ListEntry kLists[] = {
     {IDC_NAMING_NUMBER, "&Numerus", "Numerus", {kSingular, kPlural}},
     {IDC_NAMING_TENSE, "&Zeit", "Zeit", {kPresent, kImperfect, kFuture1, kPerfect, kPluperfect, kFuture2}},
     {IDC_NAMING_VOICE, "&Aktiv/Passiv", "Aktiv/Passiv", {kActive, kPassive}},
+    // Last, so that the keys of the indicative's four lists stay as they were.
+    {IDC_NAMING_MOOD, "&Modus", "Modus",
+     {CodeOf(Mood::kIndicative), CodeOf(Mood::kSubjunctive), CodeOf(Mood::kImperative), CodeOf(Mood::kInfinitive),
+      CodeOf(Mood::kParticiple), CodeOf(Mood::kGerund), CodeOf(Mood::kGerundive)}},
 };
+
+// The moods as the list names them: the gerund and gerundive by name, the
+// indicative, which the questions leave unnamed, too.
+QString MoodWords(Mood mood)
+{
+    if (mood == Mood::kIndicative)
+        return QStringLiteral("Indikativ");
+    return AnsiToQString(task_words::WordsOf(mood).name).trimmed();
+}
 
 // The words of one code of one list, as the questions use them.
 QString Words(int id, std::int32_t code)
@@ -45,6 +59,7 @@ QString Words(int id, std::int32_t code)
     case IDC_NAMING_PERSON: piece = task_words::Person(code); break;
     case IDC_NAMING_NUMBER: piece = task_words::Number(code); break;
     case IDC_NAMING_TENSE: piece = task_words::Tense(code); break;
+    case IDC_NAMING_MOOD: return MoodWords(static_cast<Mood>(code));
     default: piece = task_words::VoiceName(code); break;
     }
     return AnsiToQString(piece).trimmed();
@@ -74,15 +89,19 @@ CNamingWnd::CNamingWnd(QWidget* parent, ChoiceListener onChoice, std::function<v
     auto* grid = new QGridLayout;
     int row = 0;
     for (const ListEntry& entry : kLists) {
+        auto* label = new QLabel(QString::fromUtf8(entry.caption), this);
         auto* list = new QComboBox(this);
         for (const std::int32_t code : entry.codes)
             list->addItem(Words(entry.id, code), code);
         list->setAccessibleName(QString::fromUtf8(entry.name));
         SetDlgCtrlID(list, entry.id);
         list->installEventFilter(this);
-        connect(list, &QComboBox::currentIndexChanged, this, [this] { TellChoice(); });
-        auto* label = new QLabel(QString::fromUtf8(entry.caption), this);
+        connect(list, &QComboBox::currentIndexChanged, this, [this] {
+            EnableFieldsOfMood();
+            TellChoice();
+        });
         label->setBuddy(list);
+        m_labels[entry.id] = label;
         grid->addWidget(label, row, 0);
         grid->addWidget(list, row, 1);
         m_lists[entry.id] = list;
@@ -114,10 +133,49 @@ QComboBox* CNamingWnd::List(int id) const
     return it == m_lists.end() ? nullptr : it->second;
 }
 
+Mood CNamingWnd::ChosenMood() const
+{
+    return static_cast<Mood>(List(IDC_NAMING_MOOD)->currentData().toInt());
+}
+
 TaskCode CNamingWnd::Choice() const
 {
     const auto code = [this](int id) { return List(id)->currentData().toInt(); };
-    return {code(IDC_NAMING_PERSON), code(IDC_NAMING_NUMBER), code(IDC_NAMING_TENSE), code(IDC_NAMING_VOICE)};
+    const Mood mood = ChosenMood();
+    const MoodCells& cells = CellsOf(mood);
+    // What the mood does not have stands at its one value, as the cells of
+    // AllFormCodes have it: the gerund is present active whatever the lists
+    // of tense and voice still show.
+    auto person = static_cast<Person>(code(IDC_NAMING_PERSON));
+    if (cells.persons.empty())
+        person = Person::kFirst;
+    else if (cells.persons.size() == 1)
+        person = cells.persons.front();
+    auto number = static_cast<Number>(code(IDC_NAMING_NUMBER));
+    if (!cells.hasNumber)
+        number = Number::kSingular;
+    auto tense = static_cast<Tense>(code(IDC_NAMING_TENSE));
+    if (cells.tenses.size() == 1)
+        tense = cells.tenses.front();
+    auto voice = static_cast<Voice>(code(IDC_NAMING_VOICE));
+    if (cells.voices.size() == 1)
+        voice = cells.voices.front();
+    return FormCode(mood, person, number, tense, voice);
+}
+
+void CNamingWnd::EnableFieldsOfMood()
+{
+    const MoodCells& cells = CellsOf(ChosenMood());
+    const std::pair<int, bool> used[] = {
+        {IDC_NAMING_PERSON, cells.persons.size() > 1},
+        {IDC_NAMING_NUMBER, cells.hasNumber},
+        {IDC_NAMING_TENSE, cells.tenses.size() > 1},
+        {IDC_NAMING_VOICE, cells.voices.size() > 1},
+    };
+    for (const auto& [id, on] : used) {
+        List(id)->setEnabled(on);
+        m_labels.at(id)->setEnabled(on);
+    }
 }
 
 void CNamingWnd::TellChoice()
@@ -126,14 +184,17 @@ void CNamingWnd::TellChoice()
         m_onChoice(Choice());
 }
 
-void CNamingWnd::Open(const QString& form)
+void CNamingWnd::Open(const QString& form, bool withMoods)
 {
+    List(IDC_NAMING_MOOD)->setVisible(withMoods);
+    m_labels.at(IDC_NAMING_MOOD)->setVisible(withMoods);
     m_form->setText(form);
     m_form->setAccessibleName(QStringLiteral("Form: ") + form);
     for (const auto& [id, list] : m_lists) {
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(0);
     }
+    EnableFieldsOfMood();
     TellChoice();
 
     adjustSize();

@@ -1,17 +1,20 @@
 #include "qt/platform/AfxInput.h"
 #include "qt/platform/CWinApp.h"
 #include "qt/practice/CHeatMap.h"
+#include "qt/practice/CNamingWnd.h"
 #include "qt/practice/CPracticeWnd.h"
 #include "qt/practice/PracticePlacement.h"
 #include "qt/practice/PracticeSettings.h"
 #include "core/resources/ResourceIds.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextHelpers.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/practice/HeatColour.h"
 #include "core/trainer/practice/ProgressKeeper.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
@@ -168,6 +171,51 @@ private slots:
         QVERIFY(!again.Box(IDC_PRACTICE_INDICATIVE)->isChecked());
         QVERIFY(again.Box(IDC_PRACTICE_SUBJUNCTIVE)->isChecked() && again.Box(IDC_PRACTICE_PARTICIPLE)->isChecked());
         QCOMPARE(GetDlgCtrlID(again.Box(IDC_PRACTICE_IMPERATIVE)), int(IDC_PRACTICE_IMPERATIVE));
+    }
+
+    // "Form bestimmen" with more than the indicative: a list of the moods,
+    // the lists a mood does not use disabled, and the cell chosen with the
+    // fields it does not use at their one value.
+    void namingWindowNamesTheMood()
+    {
+        std::vector<TaskCode> told;
+        CNamingWnd naming(nullptr, [&](const TaskCode& cell) { told.push_back(cell); }, {});
+        naming.Open(QStringLiteral("amaturum esse"), true);
+        QComboBox* mood = naming.List(IDC_NAMING_MOOD);
+        QVERIFY(mood->isVisible());
+        QStringList moods;
+        for (int i = 0; i < mood->count(); ++i)
+            moods << mood->itemText(i);
+        QCOMPARE(moods, (QStringList{"Indikativ", "Konjunktiv", "Imperativ", "Infinitiv", "Partizip", "Gerundium", "Gerundivum"}));
+        QCOMPARE(told.back(), (TaskCode{1, 1, 0, 0}));
+
+        const auto enabled = [&] {
+            QList<bool> on;
+            for (const int id : {IDC_NAMING_PERSON, IDC_NAMING_NUMBER, IDC_NAMING_TENSE, IDC_NAMING_VOICE})
+                on << naming.List(id)->isEnabled();
+            return on;
+        };
+        naming.List(IDC_NAMING_PERSON)->setCurrentIndex(2);
+        naming.List(IDC_NAMING_NUMBER)->setCurrentIndex(1);
+        naming.List(IDC_NAMING_TENSE)->setCurrentIndex(2);  // Futur1
+        mood->setCurrentIndex(3);
+        QCOMPARE(enabled(), (QList<bool>{false, false, true, true}));
+        QCOMPARE(told.back(), FormCode(Mood::kInfinitive, Person::kFirst, Number::kSingular, Tense::kFuture1, Voice::kActive));
+        mood->setCurrentIndex(2);
+        QCOMPARE(enabled(), (QList<bool>{false, true, false, false}));
+        QCOMPARE(naming.Choice(), FormCode(Mood::kImperative, Person::kSecond, Number::kPlural, Tense::kPresent, Voice::kActive));
+        mood->setCurrentIndex(6);
+        QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
+        QCOMPARE(naming.Choice(), FormCode(Mood::kGerundive, Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive));
+        mood->setCurrentIndex(1);
+        QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
+        QCOMPARE(naming.Choice(), FormCode(Mood::kSubjunctive, Person::kThird, Number::kPlural, Tense::kFuture1, Voice::kActive));
+
+        // The indicative alone: no list of moods, and every list back at its start.
+        naming.Open(QStringLiteral("amabo"), false);
+        QVERIFY(!mood->isVisible());
+        QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
+        QCOMPARE(naming.Choice(), (TaskCode{1, 1, 0, 0}));
     }
 
     // The cells carry their counts for screen readers and the keyboard: the
