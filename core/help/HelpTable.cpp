@@ -107,6 +107,8 @@ constexpr std::array kTable{
     ControlHelpEntry{IDC_PRACTICE_PARTICIPLE, kMoodTitle, kMoodText},
     ControlHelpEntry{IDC_NAMING_MOOD, "Modus - Hilfe"_ansi,
                      "Wählen Sie, ob die Form ein Indikativ, ein Konjunktiv, \n ein Imperativ, ein Infinitiv, ein Partizip, \n das Gerundium oder das Gerundivum ist."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_MAP_PAGE, "Seiten des Lernstands - Hilfe"_ansi,
+                     "Hier wählen Sie, welche Formen der Lernstand \n zeigt: den Indikativ, den Konjunktiv mit dem \n Imperativ, oder Infinitive und Partizipien."_ansi},
 };
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),

@@ -71,6 +71,7 @@ enum ControlId : int {
     IDC_PRACTICE_INFINITIVE = 1051,
     IDC_PRACTICE_PARTICIPLE = 1052,  // the participles, the gerund and the gerundive
     IDC_NAMING_MOOD = 1053,          // "Form bestimmen": the mood, when more than the indicative is asked
+    IDC_PRACTICE_MAP_PAGE = 1054,    // the tabs over the progress picture
 };
 
 enum StringId : int {

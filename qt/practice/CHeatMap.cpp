@@ -1,6 +1,7 @@
 #include "qt/practice/CHeatMap.h"
 
 #include "qt/platform/AfxResources.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/exercise/TaskWords.h"
 #include "core/trainer/practice/HeatColour.h"
 #include "core/trainer/practice/Progress.h"
@@ -14,18 +15,90 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 
-constexpr int kRows = 12;     // tenses -3 .. 2, each active then passive
-constexpr int kColumns = 6;   // persons 1 .. 3 singular, then plural
+constexpr int kColumns = 6;  // on the pages with persons: 1st .. 3rd singular, then plural
 
-const char* const kColumnTitles[kColumns] = {"1. Sg.", "2. Sg.", "3. Sg.", "1. Pl.", "2. Pl.", "3. Pl."};
+// One row of a page: its title and, per column, the cell it shows there
+// (its index in AllFormCodes), -1 where it shows none.
+struct MapRow {
+    QString title;
+    std::array<int, kColumns> cells;
+};
 
-TaskCode CodeOf(int row, int column)
+struct MapPage {
+    std::array<const char*, kColumns> columnTitles;  // UTF-8
+    std::vector<MapRow> rows;
+};
+
+int Cell(Mood mood, int person, int number, Tense tense, Voice voice)
 {
-    return {column % 3 + 1, column / 3 + 1, row / 2 - 3, row % 2};
+    return FormCellIndex(FormCode(mood, static_cast<Person>(person), static_cast<Number>(number), tense, voice));
+}
+
+QString Words(Tense tense, Voice voice)
+{
+    return AnsiToQString(task_words::Tense(CodeOf(tense))) + AnsiToQString(task_words::VoiceName(CodeOf(voice)));
+}
+
+// The rows of a mood with persons: one per tense and voice, the tenses in
+// the order of their codes (pluperfect first), each active then passive.
+void AddPersonRows(MapPage& page, Mood mood)
+{
+    const MoodCells& cells = CellsOf(mood);
+    for (const Tense tense : cells.tenses)
+        for (const Voice voice : cells.voices) {
+            MapRow row{Words(tense, voice), {}};
+            for (int column = 0; column < kColumns; ++column)
+                row.cells[static_cast<std::size_t>(column)] = Cell(mood, column % 3 + 1, column / 3 + 1, tense, voice);
+            page.rows.push_back(row);
+        }
+}
+
+// Three pages, so that the picture keeps the size it had with the
+// indicative alone: the indicative; the subjunctive with the imperative
+// (in the columns of the 2nd person); the forms without person, by tense.
+const std::array<MapPage, 3>& Pages()
+{
+    static const std::array<MapPage, 3> pages = [] {
+        constexpr std::array<const char*, kColumns> persons{"1. Sg.", "2. Sg.", "3. Sg.", "1. Pl.", "2. Pl.", "3. Pl."};
+        std::array<MapPage, 3> made{};
+        made[0].columnTitles = persons;
+        AddPersonRows(made[0], Mood::kIndicative);
+        made[1].columnTitles = persons;
+        AddPersonRows(made[1], Mood::kSubjunctive);
+        made[1].rows.push_back({QStringLiteral("Imperativ"), {-1, Cell(Mood::kImperative, 2, 1, Tense::kPresent, Voice::kActive), -1, -1,
+                                                              Cell(Mood::kImperative, 2, 2, Tense::kPresent, Voice::kActive), -1}});
+        made[2].columnTitles = {"Perfekt", "Präsens", "Futur", "", "", ""};
+        const auto byTense = [](Mood mood, Voice presentVoice, Voice otherVoice) {
+            return std::array<int, kColumns>{Cell(mood, 1, 1, Tense::kPerfect, otherVoice),
+                                             Cell(mood, 1, 1, Tense::kPresent, presentVoice),
+                                             Cell(mood, 1, 1, Tense::kFuture1, presentVoice), -1, -1, -1};
+        };
+        made[2].rows.push_back({QStringLiteral("Infinitiv Aktiv"), byTense(Mood::kInfinitive, Voice::kActive, Voice::kActive)});
+        made[2].rows.push_back({QStringLiteral("Infinitiv Passiv"), byTense(Mood::kInfinitive, Voice::kPassive, Voice::kPassive)});
+        // amatus, amans, amaturus: the perfect participle is the passive one.
+        made[2].rows.push_back({QStringLiteral("Partizip"), byTense(Mood::kParticiple, Voice::kActive, Voice::kPassive)});
+        made[2].rows.push_back({QStringLiteral("Gerundium"), {-1, Cell(Mood::kGerund, 1, 1, Tense::kPresent, Voice::kActive), -1, -1, -1, -1}});
+        made[2].rows.push_back({QStringLiteral("Gerundivum"), {-1, Cell(Mood::kGerundive, 1, 1, Tense::kPresent, Voice::kPassive), -1, -1, -1, -1}});
+        return made;
+    }();
+    return pages;
+}
+
+// The most rows of any page: the picture keeps its height on every page.
+int RowCount()
+{
+    std::size_t rows = 0;
+    for (const MapPage& page : Pages())
+        rows = std::max(rows, page.rows.size());
+    return static_cast<int>(rows);
 }
 
 // The cell of `row` and `column` on a map whose row titles take `header`
@@ -34,12 +107,6 @@ TaskCode CodeOf(int row, int column)
 QRect CellBox(int row, int column, int header, int width, int height)
 {
     return {header + column * width, (row + 1) * height, width, height};
-}
-
-QString RowTitle(int row)
-{
-    const TaskCode code = CodeOf(row, 0);
-    return AnsiToQString(task_words::Tense(code.tense)) + AnsiToQString(task_words::VoiceName(code.voice));
 }
 
 QString ClassName(const std::string& verbClass)
@@ -85,14 +152,16 @@ public:
     {
         if (!m_map || t != QAccessible::Name)
             return {};
-        return m_map->CellName(CHeatMap::CellOfIndex(m_index));
+        return m_index < m_map->CellCount() ? m_map->CellName(m_map->CellOfIndex(m_index)) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         if (!m_map)
             return {};
-        const QRect cell = m_map->CellRect(CHeatMap::CellOfIndex(m_index));
+        if (m_index >= m_map->CellCount())
+            return {};
+        const QRect cell = m_map->CellRect(m_map->CellOfIndex(m_index));
         return QRect(m_map->mapToGlobal(cell.topLeft()), cell.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -119,7 +188,8 @@ class HeatMapAccessible : public QAccessibleWidget {
 public:
     explicit HeatMapAccessible(CHeatMap* map) : QAccessibleWidget(map, QAccessible::List)
     {
-        for (int i = 0; i < CHeatMap::kCellCount; ++i)
+        // As many as the largest page has; a page shows the first of them.
+        for (int i = 0; i < CHeatMap::kMostCells; ++i)
             m_cells[static_cast<std::size_t>(i)] = QAccessible::registerAccessibleInterface(new HeatCellAccessible(map, i));
     }
     ~HeatMapAccessible() override
@@ -128,16 +198,16 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return CHeatMap::kCellCount; }
+    int childCount() const override { return Map()->CellCount(); }
     QAccessibleInterface* child(int index) const override
     {
-        if (index < 0 || index >= CHeatMap::kCellCount)
+        if (index < 0 || index >= Map()->CellCount())
             return nullptr;
         return QAccessible::accessibleInterface(m_cells[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int i = 0; i < CHeatMap::kCellCount; ++i)
+        for (int i = 0; i < Map()->CellCount(); ++i)
             if (QAccessible::accessibleInterface(m_cells[static_cast<std::size_t>(i)]) == child)
                 return i;
         return -1;
@@ -148,20 +218,14 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const TaskCode code = Map()->CellAt(Map()->mapFromGlobal(QPoint(x, y)));
-        const int index = Progress::CellIndex(code);
-        if (index < 0)
-            return nullptr;
-        for (int i = 0; i < CHeatMap::kCellCount; ++i)
-            if (Progress::CellIndex(CHeatMap::CellOfIndex(i)) == index)
-                return child(i);
-        return nullptr;
+        const std::optional<TaskCode> code = Map()->CellAt(Map()->mapFromGlobal(QPoint(x, y)));
+        return code ? child(Map()->IndexOfCell(*code)) : nullptr;
     }
 
 private:
     CHeatMap* Map() const { return static_cast<CHeatMap*>(widget()); }
 
-    std::array<QAccessible::Id, CHeatMap::kCellCount> m_cells{};
+    std::array<QAccessible::Id, CHeatMap::kMostCells> m_cells{};
 };
 
 QAccessibleInterface* HeatMapAccessibleFactory(const QString& className, QObject* object)
@@ -191,14 +255,57 @@ CHeatMap::CHeatMap(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-TaskCode CHeatMap::CellOfIndex(int index)
+QString CHeatMap::PageTitle(int page)
 {
-    return CodeOf(index / kColumns, index % kColumns);
+    static const char* const titles[kPageCount] = {"Indikativ", "Konjunktiv, Imperativ", "Infinitiv, Partizip"};
+    return page >= 0 && page < kPageCount ? QString::fromUtf8(titles[page]) : QString();
+}
+
+void CHeatMap::SetPage(int page)
+{
+    page = std::clamp(page, 0, kPageCount - 1);
+    if (page == m_page)
+        return;
+    m_page = page;
+    m_current = -1;
+    SetCurrentIndex(0);
+}
+
+std::vector<std::pair<int, int>> CHeatMap::Slots() const
+{
+    std::vector<std::pair<int, int>> places;
+    const MapPage& page = Pages()[static_cast<std::size_t>(m_page)];
+    for (std::size_t row = 0; row < page.rows.size(); ++row)
+        for (int column = 0; column < kColumns; ++column)
+            if (page.rows[row].cells[static_cast<std::size_t>(column)] >= 0)
+                places.emplace_back(static_cast<int>(row), column);
+    return places;
+}
+
+int CHeatMap::CellCount() const
+{
+    return static_cast<int>(Slots().size());
+}
+
+TaskCode CHeatMap::CellOfIndex(int index) const
+{
+    const std::vector<std::pair<int, int>> places = Slots();
+    const auto [row, column] = places[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(places.size()) - 1))];
+    const int cell = Pages()[static_cast<std::size_t>(m_page)].rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
+    return AllFormCodes()[static_cast<std::size_t>(cell)];
+}
+
+int CHeatMap::IndexOfCell(const TaskCode& code) const
+{
+    for (int i = 0; i < CellCount(); ++i)
+        if (CellOfIndex(i) == code)
+            return i;
+    return -1;
 }
 
 void CHeatMap::SetCurrentIndex(int index)
 {
-    index = std::clamp(index, 0, kCellCount - 1);
+    index = std::clamp(index, 0, CellCount() - 1);
     if (index == m_current)
         return;
     m_current = index;
@@ -219,9 +326,16 @@ void CHeatMap::AnnounceCurrent()
 
 QString CHeatMap::CellName(const TaskCode& code) const
 {
-    const QString cell = AnsiToQString(task_words::Tense(code.tense)) + AnsiToQString(task_words::VoiceName(code.voice)) +
-                         QStringLiteral(", ") + AnsiToQString(task_words::Person(code.person)) +
-                         AnsiToQString(task_words::Number(code.number)).trimmed();
+    // "Imperfekt Aktiv, 2. Person Plural" as the rows and columns say it;
+    // the forms without a column of persons as the questions name them.
+    QString cell;
+    if (code.mood == Mood::kIndicative || code.mood == Mood::kSubjunctive)
+        cell = (code.mood == Mood::kSubjunctive ? QStringLiteral("Konjunktiv ") : QString()) +
+               Words(FieldAs<Tense>(code.tense), FieldAs<Voice>(code.voice)) + QStringLiteral(", ") +
+               AnsiToQString(task_words::Person(CodeOf(FieldAs<Person>(code.person)))) +
+               AnsiToQString(task_words::Number(CodeOf(FieldAs<Number>(code.number)))).trimmed();
+    else
+        cell = AnsiToQString(DescribeTask(code));
     const CellCounts counts = m_progress ? m_progress->Cell(code) : CellCounts{};
     if (counts.Total() == 0)
         return cell + QStringLiteral(": noch nie gefragt");
@@ -230,26 +344,47 @@ QString CHeatMap::CellName(const TaskCode& code) const
 
 void CHeatMap::keyPressEvent(QKeyEvent* event)
 {
-    const int row = m_current / kColumns;
-    const int column = m_current % kColumns;
+    const std::vector<std::pair<int, int>> places = Slots();
+    const auto [row, column] = places[static_cast<std::size_t>(m_current)];
+    // The cell of `r` nearest to the current column; -1 for a row without one.
+    const auto nearestIn = [&places](int r, int c) {
+        int best = -1;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (places[i].first == r &&
+                (best < 0 || std::abs(places[i].second - c) < std::abs(places[static_cast<std::size_t>(best)].second - c)))
+                best = static_cast<int>(i);
+        return best;
+    };
+    const auto firstOf = [&](int r) { return nearestIn(r, 0); };
+    const auto lastOf = [&](int r) { return nearestIn(r, kColumns - 1); };
+    const int rows = static_cast<int>(Pages()[static_cast<std::size_t>(m_page)].rows.size());
+    // The next row up or down that has a cell, at the cell nearest the column.
+    const auto vertical = [&](int step) {
+        for (int r = row + step; r >= 0 && r < rows; r += step)
+            if (const int at = nearestIn(r, column); at >= 0)
+                return at;
+        return m_current;
+    };
     switch (event->key()) {
     case Qt::Key_Left:
-        SetCurrentIndex(row * kColumns + std::max(column - 1, 0));
+        SetCurrentIndex(m_current > 0 && places[static_cast<std::size_t>(m_current) - 1].first == row ? m_current - 1 : m_current);
         break;
     case Qt::Key_Right:
-        SetCurrentIndex(row * kColumns + std::min(column + 1, kColumns - 1));
+        SetCurrentIndex(m_current + 1 < static_cast<int>(places.size()) && places[static_cast<std::size_t>(m_current) + 1].first == row
+                            ? m_current + 1
+                            : m_current);
         break;
     case Qt::Key_Up:
-        SetCurrentIndex(std::max(row - 1, 0) * kColumns + column);
+        SetCurrentIndex(vertical(-1));
         break;
     case Qt::Key_Down:
-        SetCurrentIndex(std::min(row + 1, kRows - 1) * kColumns + column);
+        SetCurrentIndex(vertical(1));
         break;
     case Qt::Key_Home:
-        SetCurrentIndex(event->modifiers() & Qt::ControlModifier ? 0 : row * kColumns);
+        SetCurrentIndex(event->modifiers() & Qt::ControlModifier ? 0 : firstOf(row));
         break;
     case Qt::Key_End:
-        SetCurrentIndex(event->modifiers() & Qt::ControlModifier ? kCellCount - 1 : row * kColumns + kColumns - 1);
+        SetCurrentIndex(event->modifiers() & Qt::ControlModifier ? static_cast<int>(places.size()) - 1 : lastOf(row));
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -260,10 +395,8 @@ void CHeatMap::keyPressEvent(QKeyEvent* event)
 
 void CHeatMap::mousePressEvent(QMouseEvent* event)
 {
-    const TaskCode code = CellAt(event->position().toPoint());
-    for (int i = 0; code.person != 0 && i < kCellCount; ++i)
-        if (CellOfIndex(i) == code)
-            SetCurrentIndex(i);
+    if (const std::optional<TaskCode> code = CellAt(event->position().toPoint()))
+        SetCurrentIndex(IndexOfCell(*code));
     QWidget::mousePressEvent(event);
 }
 
@@ -289,16 +422,20 @@ void CHeatMap::SetProgress(const Progress* progress)
 int CHeatMap::RowHeaderWidth() const
 {
     int width = 0;
-    for (int row = 0; row < kRows; ++row)
-        width = std::max(width, fontMetrics().horizontalAdvance(RowTitle(row)));
+    for (const MapPage& page : Pages())
+        for (const MapRow& row : page.rows)
+            width = std::max(width, fontMetrics().horizontalAdvance(row.title));
     return width + 8;
 }
 
 int CHeatMap::CellWidth() const
 {
     // The titles, or counts up to "99/99", whichever is wider.
-    return std::max(fontMetrics().horizontalAdvance(QStringLiteral("3. Sg.")),
-                    fontMetrics().horizontalAdvance(QStringLiteral("99/99"))) + 12;
+    int width = fontMetrics().horizontalAdvance(QStringLiteral("99/99"));
+    for (const MapPage& page : Pages())
+        for (const char* title : page.columnTitles)
+            width = std::max(width, fontMetrics().horizontalAdvance(QString::fromUtf8(title)));
+    return width + 12;
 }
 
 int CHeatMap::CellHeight() const
@@ -308,30 +445,32 @@ int CHeatMap::CellHeight() const
 
 QSize CHeatMap::sizeHint() const
 {
-    return {RowHeaderWidth() + kColumns * CellWidth() + 1, (kRows + 1) * CellHeight() + 1};
+    return {RowHeaderWidth() + kColumns * CellWidth() + 1, (RowCount() + 1) * CellHeight() + 1};
 }
 
 QRect CHeatMap::CellRect(const TaskCode& code) const
 {
-    const int index = Progress::CellIndex(code);
-    if (index < 0)
-        return {};
-    const int row = (code.tense + 3) * 2 + code.voice;
-    const int column = (code.number - 1) * 3 + (code.person - 1);
-    return CellBox(row, column, RowHeaderWidth(), CellWidth(), CellHeight());
+    const int index = FormCellIndex(code);
+    const MapPage& page = Pages()[static_cast<std::size_t>(m_page)];
+    for (std::size_t row = 0; index >= 0 && row < page.rows.size(); ++row)
+        for (int column = 0; column < kColumns; ++column)
+            if (page.rows[row].cells[static_cast<std::size_t>(column)] == index)
+                return CellBox(static_cast<int>(row), column, RowHeaderWidth(), CellWidth(), CellHeight());
+    return {};
 }
 
-TaskCode CHeatMap::CellAt(QPoint point) const
+std::optional<TaskCode> CHeatMap::CellAt(QPoint point) const
 {
     const int x = point.x() - RowHeaderWidth();
     const int y = point.y() - CellHeight();
     if (x < 0 || y < 0)
-        return {};
-    const int column = x / CellWidth();
-    const int row = y / CellHeight();
-    if (column >= kColumns || row >= kRows)
-        return {};
-    return CodeOf(row, column);
+        return std::nullopt;
+    const std::size_t column = static_cast<std::size_t>(x / CellWidth());
+    const std::size_t row = static_cast<std::size_t>(y / CellHeight());
+    const MapPage& page = Pages()[static_cast<std::size_t>(m_page)];
+    if (column >= kColumns || row >= page.rows.size() || page.rows[row].cells[column] < 0)
+        return std::nullopt;
+    return AllFormCodes()[static_cast<std::size_t>(page.rows[row].cells[column])];
 }
 
 QString CHeatMap::CellToolTip(const TaskCode& code) const
@@ -362,12 +501,11 @@ bool CHeatMap::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const TaskCode code = CellAt(help->pos());
-        if (code.person == 0) {
+        if (const std::optional<TaskCode> code = CellAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), CellToolTip(*code), this, CellRect(*code));
+        } else {
             QToolTip::hideText();
             event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), CellToolTip(code), this, CellRect(code));
         }
         return true;
     }
@@ -377,23 +515,27 @@ bool CHeatMap::event(QEvent* event)
 void CHeatMap::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // Measured once for the whole map: the row titles alone are twelve texts.
+    // Measured once for the whole map: the row titles alone are many texts.
     const int header = RowHeaderWidth();
     const int cellWidth = CellWidth();
     const int cellHeight = CellHeight();
+    const MapPage& page = Pages()[static_cast<std::size_t>(m_page)];
     painter.setPen(palette().color(QPalette::WindowText));
     for (int column = 0; column < kColumns; ++column)
         painter.drawText(CellBox(-1, column, header, cellWidth, cellHeight), Qt::AlignCenter,
-                         QString::fromLatin1(kColumnTitles[column]));
-    for (int row = 0; row < kRows; ++row) {
+                         QString::fromUtf8(page.columnTitles[static_cast<std::size_t>(column)]));
+    for (std::size_t row = 0; row < page.rows.size(); ++row) {
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(0, (row + 1) * cellHeight, header - 6, cellHeight), Qt::AlignVCenter | Qt::AlignRight,
-                         RowTitle(row));
+        painter.drawText(QRect(0, static_cast<int>(row + 1) * cellHeight, header - 6, cellHeight),
+                         Qt::AlignVCenter | Qt::AlignRight, page.rows[row].title);
         for (int column = 0; column < kColumns; ++column) {
-            const TaskCode code = CodeOf(row, column);
+            const int index = page.rows[row].cells[static_cast<std::size_t>(column)];
+            if (index < 0)
+                continue;
+            const TaskCode& code = AllFormCodes()[static_cast<std::size_t>(index)];
             const CellCounts counts = m_progress ? m_progress->Cell(code) : CellCounts{};
             const HeatRgb colour = HeatColour(counts.right, counts.wrong);
-            const QRect cell = CellBox(row, column, header, cellWidth, cellHeight);
+            const QRect cell = CellBox(static_cast<int>(row), column, header, cellWidth, cellHeight);
             const QColor fill(colour.red, colour.green, colour.blue);
             painter.fillRect(cell, fill);
             if (counts.Total() > 0) {
@@ -406,8 +548,8 @@ void CHeatMap::paintEvent(QPaintEvent*)
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
         }
     }
-    if (hasFocus()) {
-        const QRect cell = CellBox(m_current / kColumns, m_current % kColumns, header, cellWidth, cellHeight);
+    if (hasFocus() && m_current >= 0 && m_current < CellCount()) {
+        const QRect cell = CellRect(CellOfIndex(m_current));
         painter.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::DotLine));
         painter.drawRect(cell.adjusted(1, 1, -2, -2));
     }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -120,6 +121,15 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
 
     auto* mapBox = new QGroupBox(QStringLiteral("Lernstand"), this);
     auto* mapLayout = new QVBoxLayout(mapBox);
+    // The picture's pages: the indicative, the subjunctive and imperative,
+    // the forms without person.
+    m_pages = new QTabBar(mapBox);
+    for (int page = 0; page < CHeatMap::kPageCount; ++page)
+        m_pages->addTab(CHeatMap::PageTitle(page));
+    m_pages->setAccessibleName(QStringLiteral("Seite des Lernstands"));
+    SetDlgCtrlID(m_pages, IDC_PRACTICE_MAP_PAGE);
+    m_pages->installEventFilter(this);
+    mapLayout->addWidget(m_pages);
     m_map = new CHeatMap(mapBox);
     SetDlgCtrlID(m_map, IDC_PRACTICE_MAP);
     m_map->setAccessibleName(QStringLiteral("Lernstand"));
@@ -130,7 +140,8 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     m_cellLine->setTextFormat(Qt::PlainText);
     SetDlgCtrlID(m_cellLine, IDC_PRACTICE_CELL);
     mapLayout->addWidget(m_cellLine);
-    m_map->onCurrentChanged = [this](int index) { m_cellLine->setText(m_map->CellName(CHeatMap::CellOfIndex(index))); };
+    m_map->onCurrentChanged = [this](int index) { m_cellLine->setText(m_map->CellName(m_map->CellOfIndex(index))); };
+    connect(m_pages, &QTabBar::currentChanged, this, [this](int page) { m_map->SetPage(page); });
 
     auto* runsBox = new QGroupBox(QStringLiteral("Letzte Bewertungen"), this);
     auto* runsLayout = new QVBoxLayout(runsBox);
@@ -202,7 +213,7 @@ void CPracticeWnd::Refresh()
 {
     const Progress& progress = m_keeper.Get();
     m_map->SetProgress(&progress);
-    m_cellLine->setText(m_map->CellName(CHeatMap::CellOfIndex(m_map->CurrentIndex())));
+    m_cellLine->setText(m_map->CellName(m_map->CellOfIndex(m_map->CurrentIndex())));
 
     QStringList lines;
     for (auto run = progress.Runs().rbegin(); run != progress.Runs().rend(); ++run)

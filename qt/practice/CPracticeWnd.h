@@ -6,7 +6,9 @@
 //   Aktiv/Passiv  two check boxes
 //   "Schwächen üben", "Verb für jede Aufgabe wechseln",
 //   "Groß-/Kleinschreibung und Leerzeichen nicht werten", "Form bestimmen"
-//   Lernstand     the progress picture (CHeatMap), its current cell in words
+//   Lernstand     the progress picture (CHeatMap) under tabs for its pages
+//                 (Indikativ; Konjunktiv, Imperativ; Infinitiv, Partizip),
+//                 its current cell in words
 //   Letzte Bewertungen   the marks of the last runs with their days, newest first
 //   "Schließen"
 //
@@ -34,6 +36,7 @@ class ProgressKeeper;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
+class QTabBar;
 
 class CPracticeWnd : public QDialog {
     Q_OBJECT
@@ -52,6 +55,7 @@ public:
 
     QCheckBox* Box(int id) const;
     CHeatMap* Map() const { return m_map; }
+    QTabBar* MapPages() const { return m_pages; }
     QLabel* Runs() const { return m_runs; }
     QLabel* CellLine() const { return m_cellLine; }
 
@@ -76,6 +80,7 @@ private:
     ChoiceListener m_onChange;
     std::map<int, QCheckBox*> m_boxes;
     CHeatMap* m_map = nullptr;
+    QTabBar* m_pages = nullptr;
     QLabel* m_runs = nullptr;
     QLabel* m_cellLine = nullptr;
     QLabel* m_note = nullptr;  // a progress file that could not be read or saved

@@ -76,8 +76,9 @@ private slots:
         // Rows tense by tense, active above passive; columns singular first.
         QVERIFY(window.Map()->CellRect({1, 1, 0, 0}).top() < window.Map()->CellRect({1, 1, 0, 1}).top());
         QVERIFY(window.Map()->CellRect({3, 1, 0, 0}).left() < window.Map()->CellRect({1, 2, 0, 0}).left());
-        const TaskCode under = window.Map()->CellAt(window.Map()->CellRect({2, 2, 1, 1}).center());
-        QCOMPARE((QList<int>{under.person, under.number, under.tense, under.voice}), (QList<int>{2, 2, 1, 1}));
+        const std::optional<TaskCode> under = window.Map()->CellAt(window.Map()->CellRect({2, 2, 1, 1}).center());
+        QVERIFY(under);
+        QCOMPARE((QList<int>{under->person, under->number, under->tense, under->voice}), (QList<int>{2, 2, 1, 1}));
 
         QCOMPARE(window.Map()->CellToolTip({1, 1, 0, 0}),
                  QStringLiteral("1. Person Singular Präsens Aktiv\n3 richtig, 1 falsch\n"
@@ -266,6 +267,74 @@ private slots:
         QCOMPARE(window.CellLine()->text(), names.last());
         QTest::keyClick(map, Qt::Key_Right);  // stays at the edge
         QCOMPARE(map->CurrentIndex(), 71);
+    }
+
+    // The other moods on pages of their own, chosen by the tabs over the
+    // picture: the subjunctive with the imperative in the 2nd person's
+    // columns, then the forms without person by tense; the keyboard and
+    // screen readers walk the cells a page has.
+    void pagesShowTheOtherMoods()
+    {
+        WriteBytes(m_folder->FilePath(kProgressFileName), "cell konj a 2 2 -1 0 0 2 2026-12-10\r\n"
+                                                          "cell imp a 2 2 0 0 4 0 2026-12-10\r\n"
+                                                          "cell part k 1 1 1 0 1 1 2026-12-11\r\n");
+        ProgressKeeper keeper;
+        CPracticeWnd window(nullptr, keeper, PracticeChoice(), {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CHeatMap* map = window.Map();
+        const QSize size = map->size();
+        const TaskCode subjunctive = FormCode(Mood::kSubjunctive, Person::kSecond, Number::kPlural, Tense::kImperfect, Voice::kActive);
+        const TaskCode imperative = FormCode(Mood::kImperative, Person::kSecond, Number::kPlural, Tense::kPresent, Voice::kActive);
+        const TaskCode future = FormCode(Mood::kParticiple, Person::kFirst, Number::kSingular, Tense::kFuture1, Voice::kActive);
+        QVERIFY(map->CellRect(subjunctive).isEmpty());
+
+        QStringList tabs;
+        for (int i = 0; i < window.MapPages()->count(); ++i)
+            tabs << window.MapPages()->tabText(i);
+        QCOMPARE(tabs, (QStringList{"Indikativ", "Konjunktiv, Imperativ", "Infinitiv, Partizip"}));
+        window.MapPages()->setCurrentIndex(1);
+        QCOMPARE(map->Page(), 1);
+        QCOMPARE(map->CellCount(), 50);
+        const QImage picture = map->grab().toImage();
+        const auto pixel = [&](const TaskCode& code) { return QColor(picture.pixel(map->CellRect(code).topLeft() + QPoint(3, 3))); };
+        QCOMPARE(pixel(subjunctive), Colour(kHeatWrong));
+        QCOMPARE(pixel(imperative), Colour(HeatColour(4, 0)));
+        // The imperative plural stands under the subjunctive's 2nd plural.
+        QCOMPARE(map->CellRect(imperative).left(), map->CellRect(subjunctive).left());
+        QVERIFY(map->CellRect(imperative).top() > map->CellRect(subjunctive).top());
+        QCOMPARE(map->CellAt(map->CellRect(imperative).center()), std::optional<TaskCode>(imperative));
+        QCOMPARE(map->CellAt(map->CellRect(imperative).center() - QPoint(map->CellRect(imperative).width(), 0)), std::nullopt);
+        QCOMPARE(map->CellName(subjunctive), QStringLiteral("Konjunktiv Imperfekt Aktiv, 2. Person Plural: 0 von 2 richtig"));
+        QCOMPARE(window.CellLine()->text(), QStringLiteral("Konjunktiv Plusquamperfekt Aktiv, 1. Person Singular: noch nie gefragt"));
+
+        window.MapPages()->setCurrentIndex(2);
+        QCOMPARE(map->CellCount(), 11);
+        QCOMPARE(map->size(), size);  // every page in the same picture
+        QCOMPARE(map->CellToolTip(future), QStringLiteral("Partizip Futur Aktiv\n1 richtig, 1 falsch (konsonantische Konjugation)\nzuletzt am 11.12.2026"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(map);
+        QCOMPARE(list->childCount(), 11);
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i)
+            names << list->child(i)->text(QAccessible::Name).section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(names, (QStringList{"Infinitiv Perfekt Aktiv", "Infinitiv Präsens Aktiv", "Infinitiv Futur Aktiv",
+                                     "Infinitiv Perfekt Passiv", "Infinitiv Präsens Passiv", "Infinitiv Futur Passiv",
+                                     "Partizip Perfekt Passiv", "Partizip Präsens Aktiv", "Partizip Futur Aktiv",
+                                     "Gerundium", "Gerundivum"}));
+        // From the future participle down to the gerund, the nearest cell
+        // of the next row; right at a row's end stays.
+        map->setFocus();
+        QTRY_VERIFY(map->hasFocus());
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Right})
+            QTest::keyClick(map, key);
+        QCOMPARE(window.CellLine()->text(), QStringLiteral("Partizip Futur Aktiv: 1 von 2 richtig"));
+        QTest::keyClick(map, Qt::Key_Down);
+        QCOMPARE(window.CellLine()->text(), QStringLiteral("Gerundium: noch nie gefragt"));
+        QTest::keyClick(map, Qt::Key_Left);  // the row's only cell
+        QTest::keyClick(map, Qt::Key_Down);
+        QTest::keyClick(map, Qt::Key_Down);  // the last row
+        QCOMPARE(window.CellLine()->text(), QStringLiteral("Gerundivum: noch nie gefragt"));
+        QCOMPARE(map->CurrentIndex(), 10);
     }
 
     // The window's place: beside the main window, never over its task.

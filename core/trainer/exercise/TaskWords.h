@@ -98,10 +98,4 @@ constexpr const MoodWords& WordsOf(Mood mood)
                                                                 : kMoodWords[0];
 }
 
-// The name of a mood's check box and of its row in the progress picture:
-// "Konjunktiv", "Partizip" (the gerund and gerundive are asked with the
-// participles).
-inline constexpr std::string_view kMoodChoiceNames[] = {"Indikativ", "Konjunktiv", "Imperativ", "Infinitiv",
-                                                        "Partizip"};
-
 } // namespace task_words
