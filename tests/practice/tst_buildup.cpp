@@ -3,6 +3,7 @@
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/BuildUp.h"
+#include "core/trainer/exercise/FormCells.h"
 
 #include <QTest>
 
@@ -59,6 +60,63 @@ private slots:
         const VerbEntry entry{parts[0].toStdString(), parts[1].toStdString(), parts[2].toStdString(), parts[3].toInt()};
         const std::string built = DescribeBuildUp(entry, {task[0], task[1], task[2], task[3]});
         QCOMPARE(U(built), text);
+    }
+
+    // The other moods' pieces, as the engine hands them out: the
+    // subjunctive names its sign, the forms without person their ending
+    // whole, a participle no auxiliary.
+    void otherMoods_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("pieces");  // stem, whole stem, sign, ending, auxiliary
+        QTest::addColumn<int>("mood");
+        QTest::addColumn<int>("tense");
+        QTest::addColumn<QString>("text");
+        using Kind = FormPieces::Kind;
+        const auto row = [](const char* name, Kind kind, QStringList pieces, Mood mood, int tense, const char* text) {
+            QTest::newRow(name) << static_cast<int>(kind) << pieces << CodeOf(mood) << tense << QString::fromUtf8(text);
+        };
+        row("present subjunctive", Kind::kPresentStem, {"am", "ama", "e", "s", ""}, Mood::kSubjunctive, 0,
+            "am·e·s (Präsensstamm ama-, Konjunktivzeichen -e-, Endung -s)");
+        row("imperfect subjunctive", Kind::kPresentStem, {"ama", "ama", "re", "mus", ""}, Mood::kSubjunctive, -1,
+            "ama·re·mus (Präsensstamm ama-, Konjunktivzeichen -re-, Endung -mus)");
+        row("imperfect subjunctive after e", Kind::kPresentStem, {"reg", "reg", "ere", "mus", ""}, Mood::kSubjunctive, -1,
+            "reg·ere·mus (Präsensstamm reg-, Bindevokal -e-, Konjunktivzeichen -re-, Endung -mus)");
+        row("perfect subjunctive", Kind::kPerfectStem, {"amav", "amav", "eri", "mus", ""}, Mood::kSubjunctive, -2,
+            "amav·eri·mus (Perfektstamm amav-, Konjunktivzeichen -eri-, Endung -mus)");
+        row("pluperfect subjunctive", Kind::kPerfectStem, {"amav", "amav", "isse", "t", ""}, Mood::kSubjunctive, -3,
+            "amav·isse·t (Perfektstamm amav-, Konjunktivzeichen -isse-, Endung -t)");
+        row("perfect subjunctive passive", Kind::kParticipleStem, {"amat", "amat", "", "i", " simus"}, Mood::kSubjunctive, -2,
+            "amat·i simus (Partizipstamm amat-, Endung -i, Hilfsverb simus)");
+        row("imperative", Kind::kPresentStem, {"reg", "reg", "", "ite", ""}, Mood::kImperative, 0,
+            "reg·ite (Präsensstamm reg-, Endung -ite)");
+        row("perfect infinitive", Kind::kPerfectStem, {"amav", "amav", "", "isse", ""}, Mood::kInfinitive, -2,
+            "amav·isse (Perfektstamm amav-, Endung -isse)");
+        row("future infinitive", Kind::kParticipleStem, {"amat", "amat", "", "urum", " esse"}, Mood::kInfinitive, 1,
+            "amat·urum esse (Partizipstamm amat-, Endung -urum, Hilfsverb esse)");
+        row("future participle", Kind::kParticipleStem, {"amat", "amat", "", "urus", ""}, Mood::kParticiple, 1,
+            "amat·urus (Partizipstamm amat-, Endung -urus)");
+        row("gerund", Kind::kPresentStem, {"ama", "ama", "", "ndi", ""}, Mood::kGerund, 0,
+            "ama·ndi (Präsensstamm ama-, Endung -ndi)");
+    }
+
+    void otherMoods()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, pieces);
+        QFETCH(int, mood);
+        QFETCH(int, tense);
+        QFETCH(QString, text);
+        FormPieces form;
+        form.kind = static_cast<FormPieces::Kind>(kind);
+        form.stem = A(pieces[0]);
+        form.wholeStem = A(pieces[1]);
+        form.sign = A(pieces[2]);
+        form.ending = A(pieces[3]);
+        form.auxiliary = A(pieces[4]);
+        TaskCode task = FormCode(static_cast<Mood>(mood), Person::kFirst, Number::kSingular, static_cast<Tense>(tense),
+                                 Voice::kActive);
+        QCOMPARE(U(DescribeBuildUp(form, task)), text);
     }
 
     // The text shows the very pieces the solution is joined from: without
