@@ -38,7 +38,7 @@ constexpr int kGiveUp = 200000;
 
 bool IsWeak(const TaskCode& code)
 {
-    return code.tense == -1;
+    return code.tense == Tense::kImperfect;
 }
 
 enum class Way { kUniform, kScheduled };

@@ -97,7 +97,7 @@ private:
     std::string m_shownPerfect;
     std::string m_shownParticiple;
 
-    TaskCode m_named = {kFirstPerson, kSingular, kPresent, kActive};
+    TaskCode m_named = {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive};
 
     Trainer& m_trainer;
     ListKeeper& m_keeper;

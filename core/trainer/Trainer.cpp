@@ -18,16 +18,14 @@
 
 namespace {
 
-// The class a checked answer is counted under in the progress: the class
-// letter (a, e, i, k, l), "irr" for a verb of the irregular tables, "-" for
-// a verb with neither.
-std::string ProgressClass(const VerbEntry& verb, char classLetter)
+// The class a checked answer is counted under in the progress: the class of
+// its stems, kIrregular for a verb of the irregular tables, kNone for a verb
+// with neither.
+VerbClass ProgressClass(const VerbEntry& verb, VerbClass stemClass)
 {
     if (ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kIrregular)
-        return "irr";
-    if (std::string_view("aeikl").find(classLetter) != std::string_view::npos)
-        return std::string(1, classLetter);
-    return "-";
+        return VerbClass::kIrregular;
+    return HasEndings(stemClass) ? stemClass : VerbClass::kNone;
 }
 
 // A deponent or semi-deponent, entered as a school book gives it (the
@@ -296,7 +294,7 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
 
     const bool hasPassive = HasPassive(shown);
     // Only the passive chosen, and a verb without one: no task can be posed.
-    if (!m_choice.HasVoice(kActive) && !hasPassive) {
+    if (!m_choice.HasVoice(Voice::kActive) && !hasPassive) {
         return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi), std::nullopt, {}};
     }
 
@@ -308,6 +306,7 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
             return {false, {}, std::move(refusal), std::nullopt, {}};
     }
     const TaskCode previousTask = m_task;
+    const bool previousHasTask = m_hasTask;
     const bool previousPending = m_taskPending;
 
     ++m_taskCount;
@@ -322,12 +321,13 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
         m_task = m_progress->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history, !hasPassive);
     else
         m_task = DrawTask(m_random, m_choice, history, !hasPassive);
+    m_hasTask = true;
     // A verb without passive (entered without participle, or esse, velle ...)
     // is asked in the active; the fourth draw still happens, so the
     // generator's sequence stays the same. The draws left out the passive
     // cells without an active (the perfect participle, the gerundive).
     if (!hasPassive)
-        m_task.voice = kActive;
+        m_task.voice = Voice::kActive;
     std::string namingForm;
     if (naming) {
         FormOutcome built = ConjugateVerb(shown, m_task);
@@ -335,6 +335,7 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
             // Not posed after all: the task on screen stays as it was.
             --m_taskCount;
             m_task = previousTask;
+            m_hasTask = previousHasTask;
             m_taskPending = previousPending;
             return {false, {}, std::move(built.reason), std::nullopt, {}};
         }
@@ -363,7 +364,7 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
         return verdict;
     const bool pending = m_taskPending;
     m_taskPending = false;
-    if (m_task.person == kNoTask)
+    if (!m_hasTask)
         return verdict;
     if (pending)
         ++m_answeredCount;
@@ -401,7 +402,7 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
         ++m_checkedCount;
         if (m_progress) {
             m_progress->Schedule().Record(shown.infinitive, task, verdict.right);
-            m_progress->Record(ProgressClass(shown, m_stems.classLetter), task, verdict.right);
+            m_progress->Record(WordOf(ProgressClass(shown, m_stems.verbClass)), task, verdict.right);
         }
     }
     if (verdict.right) {
@@ -452,7 +453,7 @@ Verdict Trainer::NameForm(const TaskCode& named)
         ++m_checkedCount;
         if (m_progress) {
             m_progress->Schedule().Record(verb.infinitive, m_task, verdict.right);
-            m_progress->Record(ProgressClass(verb, m_stems.classLetter), m_task, verdict.right);
+            m_progress->Record(WordOf(ProgressClass(verb, m_stems.verbClass)), m_task, verdict.right);
         }
         if (verdict.right)
             ++m_correctCount;

@@ -47,9 +47,6 @@
 #include <string_view>
 #include <vector>
 
-// Every code of the task holds this before the first task: outside every range.
-inline constexpr std::int32_t kNoTask = -99;
-
 struct TaskOutcome {
     bool posed = false;
     std::string prompt;  // the question; empty when no task was posed
@@ -174,7 +171,9 @@ public:
     // For the form's summary, the tools and the tests.
     std::int32_t TaskCount() const { return m_taskCount; }
     std::int32_t CorrectCount() const { return m_correctCount; }
+    // The task last posed; HasTask is false before the first.
     TaskCode Task() const { return m_task; }
+    bool HasTask() const { return m_hasTask; }
     StemSet Stems() const { return m_stems; }
     VerbList::Position Cursor() const { return m_current; }
     CRandom& Random() { return m_random; }
@@ -201,7 +200,8 @@ private:
 
     StemSet m_stems;
 
-    TaskCode m_task = {kNoTask, kNoTask, kNoTask, kNoTask};
+    TaskCode m_task = {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive};
+    bool m_hasTask = false;  // false before the first task is posed
     // A task was posed and its answer not yet checked.
     bool m_taskPending = false;
     // "Form bestimmen": the form shown and the verb it was built of.

@@ -1,6 +1,7 @@
 #include "qt/practice/CHeatMap.h"
 
 #include "qt/platform/AfxResources.h"
+#include "core/trainer/conjugation/VerbClass.h"
 #include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/exercise/TaskWords.h"
 #include "core/trainer/practice/HeatColour.h"
@@ -37,14 +38,25 @@ struct MapPage {
     std::vector<MapRow> rows;
 };
 
-int Cell(Mood mood, int person, int number, Tense tense, Voice voice)
+int Cell(Mood mood, Person person, Number number, Tense tense, Voice voice)
 {
-    return FormCellIndex(FormCode(mood, static_cast<Person>(person), static_cast<Number>(number), tense, voice));
+    return FormCellIndex(FormCode(mood, person, number, tense, voice));
 }
 
 QString Words(Tense tense, Voice voice)
 {
-    return AnsiToQString(task_words::Tense(CodeOf(tense))) + AnsiToQString(task_words::VoiceName(CodeOf(voice)));
+    return AnsiToQString(task_words::Words(tense)) + AnsiToQString(task_words::VoiceName(voice));
+}
+
+// The column of the persons' pages: 1st .. 3rd singular, then plural.
+Person PersonOf(int column)
+{
+    return AllOf<Person>()[static_cast<std::size_t>(column % 3)];
+}
+
+Number NumberOf(int column)
+{
+    return AllOf<Number>()[static_cast<std::size_t>(column / 3)];
 }
 
 // The rows of a mood with persons: one per tense and voice, the tenses in
@@ -56,7 +68,7 @@ void AddPersonRows(MapPage& page, Mood mood)
         for (const Voice voice : cells.voices) {
             MapRow row{Words(tense, voice), {}};
             for (int column = 0; column < kColumns; ++column)
-                row.cells[static_cast<std::size_t>(column)] = Cell(mood, column % 3 + 1, column / 3 + 1, tense, voice);
+                row.cells[static_cast<std::size_t>(column)] = Cell(mood, PersonOf(column), NumberOf(column), tense, voice);
             page.rows.push_back(row);
         }
 }
@@ -73,20 +85,26 @@ const std::array<MapPage, 3>& Pages()
         AddPersonRows(made[0], Mood::kIndicative);
         made[1].columnTitles = persons;
         AddPersonRows(made[1], Mood::kSubjunctive);
-        made[1].rows.push_back({QStringLiteral("Imperativ"), {-1, Cell(Mood::kImperative, 2, 1, Tense::kPresent, Voice::kActive), -1, -1,
-                                                              Cell(Mood::kImperative, 2, 2, Tense::kPresent, Voice::kActive), -1}});
+        const auto imperative = [](Number number) {
+            return Cell(Mood::kImperative, Person::kSecond, number, Tense::kPresent, Voice::kActive);
+        };
+        made[1].rows.push_back({QStringLiteral("Imperativ"),
+                                {-1, imperative(Number::kSingular), -1, -1, imperative(Number::kPlural), -1}});
         made[2].columnTitles = {"Perfekt", "Präsens", "Futur", "", "", ""};
-        const auto byTense = [](Mood mood, Voice presentVoice, Voice otherVoice) {
-            return std::array<int, kColumns>{Cell(mood, 1, 1, Tense::kPerfect, otherVoice),
-                                             Cell(mood, 1, 1, Tense::kPresent, presentVoice),
-                                             Cell(mood, 1, 1, Tense::kFuture1, presentVoice), -1, -1, -1};
+        // Forms without person stand at the 1st singular.
+        const auto one = [](Mood mood, Tense tense, Voice voice) {
+            return Cell(mood, Person::kFirst, Number::kSingular, tense, voice);
+        };
+        const auto byTense = [&one](Mood mood, Voice presentVoice, Voice otherVoice) {
+            return std::array<int, kColumns>{one(mood, Tense::kPerfect, otherVoice), one(mood, Tense::kPresent, presentVoice),
+                                             one(mood, Tense::kFuture1, presentVoice), -1, -1, -1};
         };
         made[2].rows.push_back({QStringLiteral("Infinitiv Aktiv"), byTense(Mood::kInfinitive, Voice::kActive, Voice::kActive)});
         made[2].rows.push_back({QStringLiteral("Infinitiv Passiv"), byTense(Mood::kInfinitive, Voice::kPassive, Voice::kPassive)});
         // amatus, amans, amaturus: the perfect participle is the passive one.
         made[2].rows.push_back({QStringLiteral("Partizip"), byTense(Mood::kParticiple, Voice::kActive, Voice::kPassive)});
-        made[2].rows.push_back({QStringLiteral("Gerundium"), {-1, Cell(Mood::kGerund, 1, 1, Tense::kPresent, Voice::kActive), -1, -1, -1, -1}});
-        made[2].rows.push_back({QStringLiteral("Gerundivum"), {-1, Cell(Mood::kGerundive, 1, 1, Tense::kPresent, Voice::kPassive), -1, -1, -1, -1}});
+        made[2].rows.push_back({QStringLiteral("Gerundium"), {-1, one(Mood::kGerund, Tense::kPresent, Voice::kActive), -1, -1, -1, -1}});
+        made[2].rows.push_back({QStringLiteral("Gerundivum"), {-1, one(Mood::kGerundive, Tense::kPresent, Voice::kPassive), -1, -1, -1, -1}});
         return made;
     }();
     return pages;
@@ -109,23 +127,13 @@ QRect CellBox(int row, int column, int header, int width, int height)
     return {header + column * width, (row + 1) * height, width, height};
 }
 
-QString ClassName(const std::string& verbClass)
+// The name of the class a progress word stands for; a word of no class (a
+// later version's) as it stands.
+QString ClassName(const std::string& word)
 {
-    if (verbClass == "a")
-        return QStringLiteral("a-Konjugation");
-    if (verbClass == "e")
-        return QStringLiteral("e-Konjugation");
-    if (verbClass == "i")
-        return QStringLiteral("i-Konjugation");
-    if (verbClass == "k")
-        return QStringLiteral("konsonantische Konjugation");
-    if (verbClass == "l")
-        return QStringLiteral("konsonantische Konjugation mit i");
-    if (verbClass == "irr")
-        return QStringLiteral("unregelmäßige Verben");
-    if (verbClass == "-")
-        return QStringLiteral("ohne Konjugation");
-    return AnsiToQString(verbClass);
+    if (const std::optional<VerbClass> verbClass = VerbClassFromWord(word))
+        return AnsiToQString(NameOf(*verbClass));
+    return AnsiToQString(word);
 }
 
 QString Counts(const CellCounts& counts)
@@ -331,9 +339,8 @@ QString CHeatMap::CellName(const TaskCode& code) const
     QString cell;
     if (code.mood == Mood::kIndicative || code.mood == Mood::kSubjunctive)
         cell = (code.mood == Mood::kSubjunctive ? QStringLiteral("Konjunktiv ") : QString()) +
-               Words(FieldAs<Tense>(code.tense), FieldAs<Voice>(code.voice)) + QStringLiteral(", ") +
-               AnsiToQString(task_words::Person(CodeOf(FieldAs<Person>(code.person)))) +
-               AnsiToQString(task_words::Number(CodeOf(FieldAs<Number>(code.number)))).trimmed();
+               Words(code.tense, code.voice) + QStringLiteral(", ") + AnsiToQString(task_words::Words(code.person)) +
+               AnsiToQString(task_words::Words(code.number)).trimmed();
     else
         cell = AnsiToQString(DescribeTask(code));
     const CellCounts counts = m_progress ? m_progress->Cell(code) : CellCounts{};

@@ -23,46 +23,52 @@
 
 namespace {
 
+// One entry of a list: its words, as the questions use them, and the code
+// of its value, kept as the entry's data.
+struct Item {
+    QString words;
+    std::int32_t code;
+};
+
+QString WordsOf(Person person) { return AnsiToQString(task_words::Words(person)).trimmed(); }
+QString WordsOf(Number number) { return AnsiToQString(task_words::Words(number)).trimmed(); }
+QString WordsOf(Tense tense) { return AnsiToQString(task_words::Words(tense)).trimmed(); }
+QString WordsOf(Voice voice) { return AnsiToQString(task_words::VoiceName(voice)); }
+// The indicative, which the questions leave unnamed, by its name too.
+QString WordsOf(Mood mood)
+{
+    return mood == Mood::kIndicative ? QStringLiteral("Indikativ") : AnsiToQString(task_words::WordsOf(mood).name).trimmed();
+}
+
+template <typename Values> std::vector<Item> Items(const Values& values)
+{
+    std::vector<Item> items;
+    for (const auto value : values)
+        items.push_back({WordsOf(value), CodeOf(value)});
+    return items;
+}
+
 struct ListEntry {
     int id;
     const char* caption;  // UTF-8, with its mnemonic
     const char* name;     // for screen readers
-    std::vector<std::int32_t> codes;  // in the list's order
+    std::vector<Item> items;  // in the list's order
 };
 
 // The tenses in the order the school teaches them.
-const ListEntry kLists[] = {
-    {IDC_NAMING_PERSON, "&Person", "Person", {1, 2, 3}},
-    {IDC_NAMING_NUMBER, "&Numerus", "Numerus", {kSingular, kPlural}},
-    {IDC_NAMING_TENSE, "&Zeit", "Zeit", {kPresent, kImperfect, kFuture1, kPerfect, kPluperfect, kFuture2}},
-    {IDC_NAMING_VOICE, "&Aktiv/Passiv", "Aktiv/Passiv", {kActive, kPassive}},
-    // Last, so that the keys of the indicative's four lists stay as they were.
-    {IDC_NAMING_MOOD, "&Modus", "Modus",
-     {CodeOf(Mood::kIndicative), CodeOf(Mood::kSubjunctive), CodeOf(Mood::kImperative), CodeOf(Mood::kInfinitive),
-      CodeOf(Mood::kParticiple), CodeOf(Mood::kGerund), CodeOf(Mood::kGerundive)}},
-};
+constexpr Tense kSchoolTenses[] = {Tense::kPresent, Tense::kImperfect,  Tense::kFuture1,
+                                   Tense::kPerfect, Tense::kPluperfect, Tense::kFuture2};
 
-// The moods as the list names them: the gerund and gerundive by name, the
-// indicative, which the questions leave unnamed, too.
-QString MoodWords(Mood mood)
+std::vector<ListEntry> Lists()
 {
-    if (mood == Mood::kIndicative)
-        return QStringLiteral("Indikativ");
-    return AnsiToQString(task_words::WordsOf(mood).name).trimmed();
-}
-
-// The words of one code of one list, as the questions use them.
-QString Words(int id, std::int32_t code)
-{
-    std::string_view piece;
-    switch (id) {
-    case IDC_NAMING_PERSON: piece = task_words::Person(code); break;
-    case IDC_NAMING_NUMBER: piece = task_words::Number(code); break;
-    case IDC_NAMING_TENSE: piece = task_words::Tense(code); break;
-    case IDC_NAMING_MOOD: return MoodWords(static_cast<Mood>(code));
-    default: piece = task_words::VoiceName(code); break;
-    }
-    return AnsiToQString(piece).trimmed();
+    return {
+        {IDC_NAMING_PERSON, "&Person", "Person", Items(AllOf<Person>())},
+        {IDC_NAMING_NUMBER, "&Numerus", "Numerus", Items(AllOf<Number>())},
+        {IDC_NAMING_TENSE, "&Zeit", "Zeit", Items(kSchoolTenses)},
+        {IDC_NAMING_VOICE, "&Aktiv/Passiv", "Aktiv/Passiv", Items(AllOf<Voice>())},
+        // Last, so that the keys of the indicative's four lists stay as they were.
+        {IDC_NAMING_MOOD, "&Modus", "Modus", Items(AllOf<Mood>())},
+    };
 }
 
 } // namespace
@@ -88,11 +94,11 @@ CNamingWnd::CNamingWnd(QWidget* parent, ChoiceListener onChoice, std::function<v
 
     auto* grid = new QGridLayout;
     int row = 0;
-    for (const ListEntry& entry : kLists) {
+    for (const ListEntry& entry : Lists()) {
         auto* label = new QLabel(QString::fromUtf8(entry.caption), this);
         auto* list = new QComboBox(this);
-        for (const std::int32_t code : entry.codes)
-            list->addItem(Words(entry.id, code), code);
+        for (const Item& item : entry.items)
+            list->addItem(item.words, item.code);
         list->setAccessibleName(QString::fromUtf8(entry.name));
         SetDlgCtrlID(list, entry.id);
         list->installEventFilter(this);
@@ -135,29 +141,32 @@ QComboBox* CNamingWnd::List(int id) const
 
 Mood CNamingWnd::ChosenMood() const
 {
-    return static_cast<Mood>(List(IDC_NAMING_MOOD)->currentData().toInt());
+    return FromCode<Mood>(List(IDC_NAMING_MOOD)->currentData().toInt()).value_or(Mood::kIndicative);
 }
 
 TaskCode CNamingWnd::Choice() const
 {
-    const auto code = [this](int id) { return List(id)->currentData().toInt(); };
+    // Every list holds codes of its type only, so each conversion finds its value.
+    const auto value = [this]<typename E>(int id, E fallback) {
+        return FromCode<E>(List(id)->currentData().toInt()).value_or(fallback);
+    };
     const Mood mood = ChosenMood();
     const MoodCells& cells = CellsOf(mood);
     // What the mood does not have stands at its one value, as the cells of
     // AllFormCodes have it: the gerund is present active whatever the lists
     // of tense and voice still show.
-    auto person = static_cast<Person>(code(IDC_NAMING_PERSON));
+    Person person = value(IDC_NAMING_PERSON, Person::kFirst);
     if (cells.persons.empty())
         person = Person::kFirst;
     else if (cells.persons.size() == 1)
         person = cells.persons.front();
-    auto number = static_cast<Number>(code(IDC_NAMING_NUMBER));
+    Number number = value(IDC_NAMING_NUMBER, Number::kSingular);
     if (!cells.hasNumber)
         number = Number::kSingular;
-    auto tense = static_cast<Tense>(code(IDC_NAMING_TENSE));
+    Tense tense = value(IDC_NAMING_TENSE, Tense::kPresent);
     if (cells.tenses.size() == 1)
         tense = cells.tenses.front();
-    auto voice = static_cast<Voice>(code(IDC_NAMING_VOICE));
+    Voice voice = value(IDC_NAMING_VOICE, Voice::kActive);
     if (cells.voices.size() == 1)
         voice = cells.voices.front();
     return FormCode(mood, person, number, tense, voice);

@@ -27,35 +27,33 @@
 
 namespace {
 
-struct BoxEntry {
+// A check box of the window and the value it chooses.
+template <typename Value> struct BoxEntry {
     int id;
     const char* caption;  // UTF-8
-    std::int32_t code;    // tense or voice
+    Value value;
 };
 
 // The captions are the words of the questions (TaskWords.h).
-constexpr BoxEntry kMoodBoxes[] = {
-    {IDC_PRACTICE_INDICATIVE, "Indikativ", static_cast<std::int32_t>(Mood::kIndicative)},
-    {IDC_PRACTICE_SUBJUNCTIVE, "Konjunktiv", static_cast<std::int32_t>(Mood::kSubjunctive)},
-    {IDC_PRACTICE_IMPERATIVE, "Imperativ", static_cast<std::int32_t>(Mood::kImperative)},
-    {IDC_PRACTICE_INFINITIVE, "Infinitiv", static_cast<std::int32_t>(Mood::kInfinitive)},
-    {IDC_PRACTICE_PARTICIPLE, "Partizip", static_cast<std::int32_t>(Mood::kParticiple)},
+constexpr BoxEntry<Mood> kMoodBoxes[] = {
+    {IDC_PRACTICE_INDICATIVE, "Indikativ", Mood::kIndicative},   {IDC_PRACTICE_SUBJUNCTIVE, "Konjunktiv", Mood::kSubjunctive},
+    {IDC_PRACTICE_IMPERATIVE, "Imperativ", Mood::kImperative},   {IDC_PRACTICE_INFINITIVE, "Infinitiv", Mood::kInfinitive},
+    {IDC_PRACTICE_PARTICIPLE, "Partizip", Mood::kParticiple},
 };
-constexpr BoxEntry kTenseBoxes[] = {
-    {IDC_PRACTICE_PLUPERFECT, "Plusquamperfekt", -3}, {IDC_PRACTICE_PERFECT, "Perfekt", -2},
-    {IDC_PRACTICE_IMPERFECT, "Imperfekt", -1},        {IDC_PRACTICE_PRESENT, "Präsens", 0},
-    {IDC_PRACTICE_FUTURE1, "Futur1", 1},              {IDC_PRACTICE_FUTURE2, "Futur2", 2},
+constexpr BoxEntry<Tense> kTenseBoxes[] = {
+    {IDC_PRACTICE_PLUPERFECT, "Plusquamperfekt", Tense::kPluperfect}, {IDC_PRACTICE_PERFECT, "Perfekt", Tense::kPerfect},
+    {IDC_PRACTICE_IMPERFECT, "Imperfekt", Tense::kImperfect},         {IDC_PRACTICE_PRESENT, "Präsens", Tense::kPresent},
+    {IDC_PRACTICE_FUTURE1, "Futur1", Tense::kFuture1},                {IDC_PRACTICE_FUTURE2, "Futur2", Tense::kFuture2},
 };
-constexpr BoxEntry kVoiceBoxes[] = {
-    {IDC_PRACTICE_ACTIVE, "Aktiv", 0},
-    {IDC_PRACTICE_PASSIVE, "Passiv", 1},
+constexpr BoxEntry<Voice> kVoiceBoxes[] = {
+    {IDC_PRACTICE_ACTIVE, "Aktiv", Voice::kActive},
+    {IDC_PRACTICE_PASSIVE, "Passiv", Voice::kPassive},
 };
-constexpr BoxEntry kOptionBoxes[] = {
-    {IDC_PRACTICE_CHANGE_VERB, "Verb für jede Aufgabe wechseln", static_cast<std::int32_t>(PracticeChoice::Option::kChangeVerb)},
+constexpr BoxEntry<PracticeChoice::Option> kOptionBoxes[] = {
+    {IDC_PRACTICE_CHANGE_VERB, "Verb für jede Aufgabe wechseln", PracticeChoice::Option::kChangeVerb},
     {IDC_PRACTICE_LENIENT, "Groß-/Kleinschreibung und Leerzeichen nicht werten",
-     static_cast<std::int32_t>(PracticeChoice::Option::kIgnoreCaseAndBlanks)},
-    {IDC_PRACTICE_NAMING, "Form bestimmen (statt sie zu bilden)",
-     static_cast<std::int32_t>(PracticeChoice::Option::kNameForm)},
+     PracticeChoice::Option::kIgnoreCaseAndBlanks},
+    {IDC_PRACTICE_NAMING, "Form bestimmen (statt sie zu bilden)", PracticeChoice::Option::kNameForm},
 };
 
 } // namespace
@@ -80,34 +78,34 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     if (const DialogTemplate* form = FindDialogTemplate(IDD_MORVADO_FORM))
         setFont(CFormWnd::FormFont(*form));
 
-    const auto addBox = [this](QLayout* layout, const BoxEntry& entry, bool checked) {
-        auto* box = new QCheckBox(QString::fromUtf8(entry.caption), this);
+    const auto addBox = [this](QLayout* layout, int id, const char* caption, bool checked) {
+        auto* box = new QCheckBox(QString::fromUtf8(caption), this);
         box->setChecked(checked);
-        SetDlgCtrlID(box, entry.id);
+        SetDlgCtrlID(box, id);
         box->installEventFilter(this);
-        connect(box, &QCheckBox::clicked, this, [this, id = entry.id](bool on) { OnBoxClicked(id, on); });
+        connect(box, &QCheckBox::clicked, this, [this, id](bool on) { OnBoxClicked(id, on); });
         layout->addWidget(box);
-        m_boxes[entry.id] = box;
+        m_boxes[id] = box;
     };
 
     auto* moods = new QGroupBox(QStringLiteral("Formen"), this);
     auto* moodLayout = new QVBoxLayout(moods);
-    for (const BoxEntry& entry : kMoodBoxes)
-        addBox(moodLayout, entry, m_choice.HasMood(static_cast<Mood>(entry.code)));
+    for (const auto& entry : kMoodBoxes)
+        addBox(moodLayout, entry.id, entry.caption, m_choice.HasMood(entry.value));
 
     auto* tenses = new QGroupBox(QStringLiteral("Zeiten"), this);
     auto* tenseLayout = new QGridLayout(tenses);
     int at = 0;
-    for (const BoxEntry& entry : kTenseBoxes) {
+    for (const auto& entry : kTenseBoxes) {
         auto* cell = new QHBoxLayout;
-        addBox(cell, entry, m_choice.HasTense(entry.code));
+        addBox(cell, entry.id, entry.caption, m_choice.HasTense(entry.value));
         tenseLayout->addLayout(cell, at % 3, at / 3);
         ++at;
     }
     auto* voices = new QGroupBox(QStringLiteral("Aktiv und Passiv"), this);
     auto* voiceLayout = new QVBoxLayout(voices);
-    for (const BoxEntry& entry : kVoiceBoxes)
-        addBox(voiceLayout, entry, m_choice.HasVoice(entry.code));
+    for (const auto& entry : kVoiceBoxes)
+        addBox(voiceLayout, entry.id, entry.caption, m_choice.HasVoice(entry.value));
 
     auto* choiceRow = new QHBoxLayout;
     choiceRow->addWidget(moods, 1);
@@ -115,9 +113,9 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     choiceRow->addWidget(voices, 1);
 
     auto* weakRow = new QVBoxLayout;
-    addBox(weakRow, {IDC_PRACTICE_WEAK, "Schwächen üben", 0}, m_choice.DrillsWeakForms());
-    for (const BoxEntry& entry : kOptionBoxes)
-        addBox(weakRow, entry, m_choice.Has(static_cast<PracticeChoice::Option>(entry.code)));
+    addBox(weakRow, IDC_PRACTICE_WEAK, "Schwächen üben", m_choice.DrillsWeakForms());
+    for (const auto& entry : kOptionBoxes)
+        addBox(weakRow, entry.id, entry.caption, m_choice.Has(entry.value));
 
     auto* mapBox = new QGroupBox(QStringLiteral("Lernstand"), this);
     auto* mapLayout = new QVBoxLayout(mapBox);
@@ -187,18 +185,18 @@ void CPracticeWnd::OnBoxClicked(int id, bool checked)
     if (id == IDC_PRACTICE_WEAK) {
         m_choice.SetDrillWeakForms(checked);
     } else {
-        for (const BoxEntry& entry : kOptionBoxes)
+        for (const auto& entry : kOptionBoxes)
             if (entry.id == id)
-                m_choice.Set(static_cast<PracticeChoice::Option>(entry.code), checked);
-        for (const BoxEntry& entry : kMoodBoxes)
+                m_choice.Set(entry.value, checked);
+        for (const auto& entry : kMoodBoxes)
             if (entry.id == id)
-                accepted = m_choice.SetMood(static_cast<Mood>(entry.code), checked);
-        for (const BoxEntry& entry : kTenseBoxes)
+                accepted = m_choice.SetMood(entry.value, checked);
+        for (const auto& entry : kTenseBoxes)
             if (entry.id == id)
-                accepted = m_choice.SetTense(entry.code, checked);
-        for (const BoxEntry& entry : kVoiceBoxes)
+                accepted = m_choice.SetTense(entry.value, checked);
+        for (const auto& entry : kVoiceBoxes)
             if (entry.id == id)
-                accepted = m_choice.SetVoice(entry.code, checked);
+                accepted = m_choice.SetVoice(entry.value, checked);
     }
     if (!accepted) {
         // The last mood, tense or voice stays chosen.

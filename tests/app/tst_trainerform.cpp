@@ -57,7 +57,9 @@ private slots:
             const StemSet derivedStems = trainer.model().Stems();
             const QString derived = QString::fromStdString(derivedStems.presentStem) + '|' +
                                     QString::fromStdString(derivedStems.perfectStem) + '|' +
-                                    (derivedStems.classLetter ? QString(QChar(derivedStems.classLetter)) : QString());
+                                    (derivedStems.verbClass != VerbClass::kNone
+                                         ? QString::fromLatin1(WordOf(derivedStems.verbClass).data())
+                                         : QString());
             QCOMPARE(derived, stems);
         }
     }
@@ -112,7 +114,7 @@ private slots:
         QCOMPARE(trainer.view()->m_conjugation, 1);
         QVERIFY(trainer.button(IDC_CONJ_K)->isChecked());
         QCOMPARE(trainer.view()->m_perfect, std::string("legi!"));
-        QCOMPARE(trainer.model().Stems().classLetter, 'k');
+        QCOMPARE(trainer.model().Stems().verbClass, VerbClass::kConsonantal);
     }
 
     // Ctrl+N renews the form from the members: typed text is replaced, the

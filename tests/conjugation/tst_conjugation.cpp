@@ -4,6 +4,7 @@
 // makes of an infinitive.
 #include "tests/support/TextHelpers.h"
 #include "tests/conjugation/HandParadigms.h"
+#include "tests/support/TaskCodes.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/conjugation/EndingTables.h"
@@ -34,7 +35,7 @@ TaskCode FetchCode()
     QFETCH(int, number);
     QFETCH(int, tense);
     QFETCH(int, voice);
-    return {person, number, tense, voice};
+    return CodeFromInts(person, number, tense, voice);
 }
 
 } // namespace
@@ -80,7 +81,7 @@ private slots:
         QTest::addColumn<bool>("passive");
         for (const hand::WorkedVerb& worked : hand::kIrregularVerbs) {
             const bool passive = std::any_of(worked.paradigms.begin(), worked.paradigms.end(),
-                                             [](const hand::Paradigm& p) { return p.voice == kPassive; });
+                                             [](const hand::Paradigm& p) { return p.voice == CodeOf(Voice::kPassive); });
             QTest::newRow(worked.verb.infinitive.c_str()) << worked.verb << passive;
         }
         // The participle does not give ire or redire a passive.
@@ -96,7 +97,7 @@ private slots:
         int passiveForms = 0;
         for (const TaskCode& code : AllTaskCodes()) {
             const FormOutcome outcome = ConjugateVerb(verb, code);
-            if (code.voice == kActive) {
+            if (code.voice == Voice::kActive) {
                 QVERIFY(outcome.form);
                 continue;
             }
@@ -118,60 +119,60 @@ private slots:
         AddCodeColumns();
         QTest::addColumn<QString>("expected");
         const auto row = [](const char* name, const VerbEntry& verb, TaskCode c, const char* form) {
-            QTest::newRow(name) << verb << c.person << c.number << c.tense << c.voice << QString::fromLatin1(form);
+            QTest::newRow(name) << verb << CodeOf(c.person) << CodeOf(c.number) << CodeOf(c.tense) << CodeOf(c.voice) << QString::fromLatin1(form);
         };
-        row("abesse 1sg", Verb("abesse", "afui", ""), {1, 1, kPresent, kActive}, "absum");
-        row("adesse 2pl", Verb("adesse", "adfui", ""), {2, 2, kPresent, kActive}, "adestis");
-        row("deesse 2sg", Verb("deesse", "defui", ""), {2, 1, kPresent, kActive}, "dees");
-        row("inesse impf 3pl", Verb("inesse", "infui", ""), {3, 2, kImperfect, kActive}, "inerant");
-        row("interesse 3sg", Verb("interesse", "interfui", ""), {3, 1, kPresent, kActive}, "interest");
-        row("obesse fut 1sg", Verb("obesse", "obfui", ""), {1, 1, kFuture1, kActive}, "obero");
-        row("praeesse 3pl", Verb("praeesse", "praefui", ""), {3, 2, kPresent, kActive}, "praesunt");
-        row("subesse 1pl", Verb("subesse", "subfui", ""), {1, 2, kPresent, kActive}, "subsumus");
-        row("superesse 2sg", Verb("superesse", "superfui", ""), {2, 1, kPresent, kActive}, "superes");
-        row("abire 3pl", Verb("abire", "abii", ""), {3, 2, kPresent, kActive}, "abeunt");
-        row("exire impf 1sg", Verb("exire", "exii", ""), {1, 1, kImperfect, kActive}, "exibam");
-        row("obire perf 2sg", Verb("obire", "obii", ""), {2, 1, kPerfect, kActive}, "obisti");
-        row("perire 1sg", Verb("perire", "perii", ""), {1, 1, kPresent, kActive}, "pereo");
-        row("adire pass 1sg", Verb("adire", "adii", "aditus"), {1, 1, kPresent, kPassive}, "adeor");
-        row("inire pass 2sg", Verb("inire", "inii", "initus"), {2, 1, kPresent, kPassive}, "iniris");
-        row("praeterire pass 3sg", Verb("praeterire", "praeterii", "praeteritus"), {3, 1, kPresent, kPassive},
+        row("abesse 1sg", Verb("abesse", "afui", ""), {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}, "absum");
+        row("adesse 2pl", Verb("adesse", "adfui", ""), {Person::kSecond, Number::kPlural, Tense::kPresent, Voice::kActive}, "adestis");
+        row("deesse 2sg", Verb("deesse", "defui", ""), {Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive}, "dees");
+        row("inesse impf 3pl", Verb("inesse", "infui", ""), {Person::kThird, Number::kPlural, Tense::kImperfect, Voice::kActive}, "inerant");
+        row("interesse 3sg", Verb("interesse", "interfui", ""), {Person::kThird, Number::kSingular, Tense::kPresent, Voice::kActive}, "interest");
+        row("obesse fut 1sg", Verb("obesse", "obfui", ""), {Person::kFirst, Number::kSingular, Tense::kFuture1, Voice::kActive}, "obero");
+        row("praeesse 3pl", Verb("praeesse", "praefui", ""), {Person::kThird, Number::kPlural, Tense::kPresent, Voice::kActive}, "praesunt");
+        row("subesse 1pl", Verb("subesse", "subfui", ""), {Person::kFirst, Number::kPlural, Tense::kPresent, Voice::kActive}, "subsumus");
+        row("superesse 2sg", Verb("superesse", "superfui", ""), {Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive}, "superes");
+        row("abire 3pl", Verb("abire", "abii", ""), {Person::kThird, Number::kPlural, Tense::kPresent, Voice::kActive}, "abeunt");
+        row("exire impf 1sg", Verb("exire", "exii", ""), {Person::kFirst, Number::kSingular, Tense::kImperfect, Voice::kActive}, "exibam");
+        row("obire perf 2sg", Verb("obire", "obii", ""), {Person::kSecond, Number::kSingular, Tense::kPerfect, Voice::kActive}, "obisti");
+        row("perire 1sg", Verb("perire", "perii", ""), {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}, "pereo");
+        row("adire pass 1sg", Verb("adire", "adii", "aditus"), {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}, "adeor");
+        row("inire pass 2sg", Verb("inire", "inii", "initus"), {Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kPassive}, "iniris");
+        row("praeterire pass 3sg", Verb("praeterire", "praeterii", "praeteritus"), {Person::kThird, Number::kSingular, Tense::kPresent, Voice::kPassive},
             "praeteritur");
-        row("subire fut pass 2sg", Verb("subire", "subii", "subitus"), {2, 1, kFuture1, kPassive}, "subiberis");
-        row("transire pass 3pl", Verb("transire", "transii", "transitus"), {3, 2, kPresent, kPassive},
+        row("subire fut pass 2sg", Verb("subire", "subii", "subitus"), {Person::kSecond, Number::kSingular, Tense::kFuture1, Voice::kPassive}, "subiberis");
+        row("transire pass 3pl", Verb("transire", "transii", "transitus"), {Person::kThird, Number::kPlural, Tense::kPresent, Voice::kPassive},
             "transeuntur");
-        row("transire perf 2pl", Verb("transire", "transii", "transitus"), {2, 2, kPerfect, kActive}, "transistis");
-        row("ire with ivi", Verb("ire", "ivi", ""), {2, 1, kPerfect, kActive}, "ivisti");
-        row("afferre 3sg", Verb("afferre", "attuli", "allatus"), {3, 1, kPresent, kActive}, "affert");
-        row("afferre perf pass", Verb("afferre", "attuli", "allatus"), {3, 1, kPerfect, kPassive}, "allatus est");
-        row("conferre 2sg", Verb("conferre", "contuli", "collatus"), {2, 1, kPresent, kActive}, "confers");
-        row("deferre pass 2sg", Verb("deferre", "detuli", "delatus"), {2, 1, kPresent, kPassive}, "deferris");
-        row("differre 3pl", Verb("differre", "distuli", "dilatus"), {3, 2, kPresent, kActive}, "differunt");
-        row("efferre pass 3sg", Verb("efferre", "extuli", "elatus"), {3, 1, kPresent, kPassive}, "effertur");
-        row("inferre 2pl", Verb("inferre", "intuli", "illatus"), {2, 2, kPresent, kActive}, "infertis");
-        row("offerre perf 1sg", Verb("offerre", "obtuli", "oblatus"), {1, 1, kPerfect, kActive}, "obtuli");
-        row("offerre 2sg", Verb("offerre", "obtuli", "oblatus"), {2, 1, kPresent, kActive}, "offers");
-        row("perferre fut 1sg", Verb("perferre", "pertuli", "perlatus"), {1, 1, kFuture1, kActive}, "perferam");
-        row("praeferre impf", Verb("praeferre", "praetuli", "praelatus"), {3, 1, kImperfect, kActive}, "praeferebat");
-        row("proferre pass 1sg", Verb("proferre", "protuli", "prolatus"), {1, 1, kPresent, kPassive}, "proferor");
-        row("referre 1sg", Verb("referre", "rettuli", "relatus"), {1, 1, kPresent, kActive}, "refero");
-        row("transferre fut pass", Verb("transferre", "transtuli", "translatus"), {2, 1, kFuture1, kPassive},
+        row("transire perf 2pl", Verb("transire", "transii", "transitus"), {Person::kSecond, Number::kPlural, Tense::kPerfect, Voice::kActive}, "transistis");
+        row("ire with ivi", Verb("ire", "ivi", ""), {Person::kSecond, Number::kSingular, Tense::kPerfect, Voice::kActive}, "ivisti");
+        row("afferre 3sg", Verb("afferre", "attuli", "allatus"), {Person::kThird, Number::kSingular, Tense::kPresent, Voice::kActive}, "affert");
+        row("afferre perf pass", Verb("afferre", "attuli", "allatus"), {Person::kThird, Number::kSingular, Tense::kPerfect, Voice::kPassive}, "allatus est");
+        row("conferre 2sg", Verb("conferre", "contuli", "collatus"), {Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive}, "confers");
+        row("deferre pass 2sg", Verb("deferre", "detuli", "delatus"), {Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kPassive}, "deferris");
+        row("differre 3pl", Verb("differre", "distuli", "dilatus"), {Person::kThird, Number::kPlural, Tense::kPresent, Voice::kActive}, "differunt");
+        row("efferre pass 3sg", Verb("efferre", "extuli", "elatus"), {Person::kThird, Number::kSingular, Tense::kPresent, Voice::kPassive}, "effertur");
+        row("inferre 2pl", Verb("inferre", "intuli", "illatus"), {Person::kSecond, Number::kPlural, Tense::kPresent, Voice::kActive}, "infertis");
+        row("offerre perf 1sg", Verb("offerre", "obtuli", "oblatus"), {Person::kFirst, Number::kSingular, Tense::kPerfect, Voice::kActive}, "obtuli");
+        row("offerre 2sg", Verb("offerre", "obtuli", "oblatus"), {Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive}, "offers");
+        row("perferre fut 1sg", Verb("perferre", "pertuli", "perlatus"), {Person::kFirst, Number::kSingular, Tense::kFuture1, Voice::kActive}, "perferam");
+        row("praeferre impf", Verb("praeferre", "praetuli", "praelatus"), {Person::kThird, Number::kSingular, Tense::kImperfect, Voice::kActive}, "praeferebat");
+        row("proferre pass 1sg", Verb("proferre", "protuli", "prolatus"), {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}, "proferor");
+        row("referre 1sg", Verb("referre", "rettuli", "relatus"), {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}, "refero");
+        row("transferre fut pass", Verb("transferre", "transtuli", "translatus"), {Person::kSecond, Number::kSingular, Tense::kFuture1, Voice::kPassive},
             "transfereris");
-        row("conficere pass 1sg", Verb("conficere", "confeci", "confectus", 2), {1, 1, kPresent, kPassive},
+        row("conficere pass 1sg", Verb("conficere", "confeci", "confectus", 2), {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive},
             "conficior");
-        row("conficere pass 2sg", Verb("conficere", "confeci", "confectus", 2), {2, 1, kPresent, kPassive},
+        row("conficere pass 2sg", Verb("conficere", "confeci", "confectus", 2), {Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kPassive},
             "conficeris");
-        row("efficere fut pass", Verb("efficere", "effeci", "effectus", 2), {1, 1, kFuture1, kPassive}, "efficiar");
-        row("facere act 1sg", Verb("facere", "feci", "factus", 2), {1, 1, kPresent, kActive}, "facio");
-        row("facere fut act", Verb("facere", "feci", "factus", 2), {2, 1, kFuture1, kActive}, "facies");
+        row("efficere fut pass", Verb("efficere", "effeci", "effectus", 2), {Person::kFirst, Number::kSingular, Tense::kFuture1, Voice::kPassive}, "efficiar");
+        row("facere act 1sg", Verb("facere", "feci", "factus", 2), {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}, "facio");
+        row("facere fut act", Verb("facere", "feci", "factus", 2), {Person::kSecond, Number::kSingular, Tense::kFuture1, Voice::kActive}, "facies");
         // Not in the tables: by the prefix on ire's forms; ambire and
         // venire are no compounds of ire.
-        row("circumire", Verb("circumire", "circumii", "circumitus"), {3, 2, kPresent, kActive}, "circumeunt");
-        row("anteire impf", Verb("anteire", "anteii", ""), {1, 1, kImperfect, kActive}, "anteibam");
-        row("ambire", Verb("ambire", "ambivi", "ambitus"), {3, 2, kPresent, kActive}, "ambiunt");
-        row("venire", Verb("venire", "veni", ""), {1, 1, kPresent, kActive}, "venio");
-        row("circumferre", Verb("circumferre", "circumtuli", "circumlatus"), {2, 1, kPresent, kActive}, "circumfers");
-        row("satisfacere pass", Verb("satisfacere", "satisfeci", "satisfactus", 2), {3, 1, kPresent, kPassive},
+        row("circumire", Verb("circumire", "circumii", "circumitus"), {Person::kThird, Number::kPlural, Tense::kPresent, Voice::kActive}, "circumeunt");
+        row("anteire impf", Verb("anteire", "anteii", ""), {Person::kFirst, Number::kSingular, Tense::kImperfect, Voice::kActive}, "anteibam");
+        row("ambire", Verb("ambire", "ambivi", "ambitus"), {Person::kThird, Number::kPlural, Tense::kPresent, Voice::kActive}, "ambiunt");
+        row("venire", Verb("venire", "veni", ""), {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}, "venio");
+        row("circumferre", Verb("circumferre", "circumtuli", "circumlatus"), {Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive}, "circumfers");
+        row("satisfacere pass", Verb("satisfacere", "satisfeci", "satisfactus", 2), {Person::kThird, Number::kSingular, Tense::kPresent, Voice::kPassive},
             "satisfit");
     }
 
@@ -203,7 +204,7 @@ private slots:
         QFETCH(bool, passive);
         QCOMPARE(HasPassive(verb), passive);
         for (const TaskCode& code : AllTaskCodes()) {
-            if (code.voice == kPassive && !passive)
+            if (code.voice == Voice::kPassive && !passive)
                 QVERIFY(!ConjugateVerb(verb, code).form);
         }
     }
@@ -218,44 +219,44 @@ private slots:
         QTest::addColumn<QString>("reason");
         const auto row = [](const char* name, const VerbEntry& verb, TaskCode c, const char* form,
                             std::string_view reason) {
-            QTest::newRow(name) << verb << c.person << c.number << c.tense << c.voice << QString::fromLatin1(form)
+            QTest::newRow(name) << verb << CodeOf(c.person) << CodeOf(c.number) << CodeOf(c.tense) << CodeOf(c.voice) << QString::fromLatin1(form)
                                 << U(reason);
         };
-        const auto present = TaskCode{1, 1, kPresent, kActive};
-        const auto perfect = TaskCode{2, 1, kPerfect, kActive};
-        const auto perfectPassive = TaskCode{1, 2, kPerfect, kPassive};
+        const auto present = TaskCode{Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive};
+        const auto perfect = TaskCode{Person::kSecond, Number::kSingular, Tense::kPerfect, Voice::kActive};
+        const auto perfectPassive = TaskCode{Person::kFirst, Number::kPlural, Tense::kPerfect, Voice::kPassive};
         row("no ending", Verb("xyz", "xyi", "xytus"), present, "", no_form::kInfinitiveEnding);
         row("no ending, perfect built", Verb("xyz", "xyi", "xytus"), perfect, "xyisti", {});
         row("AMARE", Verb("AMARE", "amavi", "amatus"), present, "", no_form::kInfinitiveEnding);
         row("esse with blank", Verb("esse ", "fui", ""), present, "", no_form::kInfinitiveEnding);
         row("empty infinitive", Verb("", "", ""), present, "", no_form::kInfinitiveEnding);
         row("ere without class", Verb("regere", "rexi", "rectus", -1), present, "", no_form::kClassNotChosen);
-        row("ere class 7", Verb("regere", "rexi", "rectus", 7), {3, 2, kFuture1, kPassive}, "",
+        row("ere class 7", Verb("regere", "rexi", "rectus", 7), {Person::kThird, Number::kPlural, Tense::kFuture1, Voice::kPassive}, "",
             no_form::kClassNotChosen);
         row("ere without class, perfect built", Verb("regere", "rexi", "rectus", -1), perfectPassive,
             "recti sumus", {});
         row("facere without class", Verb("facere", "feci", "factus", -1), present, "", no_form::kClassNotChosen);
-        row("facere without class, passive", Verb("facere", "feci", "factus", -1), {1, 1, kPresent, kPassive},
+        row("facere without class, passive", Verb("facere", "feci", "factus", -1), {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive},
             "fio", {});
         row("are alone", Verb("are", "amavi", "amatus"), present, "", no_form::kInfinitiveStemMissing);
-        row("ere alone k", Verb("ere", "rexi", "rectus", 1), {3, 2, kPresent, kActive}, "",
+        row("ere alone k", Verb("ere", "rexi", "rectus", 1), {Person::kThird, Number::kPlural, Tense::kPresent, Voice::kActive}, "",
             no_form::kInfinitiveStemMissing);
         row("perfect amavit", Verb("amare", "amavit", "amatus"), perfect, "", no_form::kPerfectEnding);
-        row("perfect empty", Verb("amare", "", "amatus"), {1, 1, kFuture2, kActive}, "", no_form::kPerfectEnding);
+        row("perfect empty", Verb("amare", "", "amatus"), {Person::kFirst, Number::kSingular, Tense::kFuture2, Voice::kActive}, "", no_form::kPerfectEnding);
         row("perfect empty, present built", Verb("amare", "", "amatus"), present, "amo", {});
-        row("perfect i alone", Verb("amare", "i", "amatus"), {3, 1, kPluperfect, kActive}, "",
+        row("perfect i alone", Verb("amare", "i", "amatus"), {Person::kThird, Number::kSingular, Tense::kPluperfect, Voice::kActive}, "",
             no_form::kPerfectStemMissing);
         row("no participle, perfect", Verb("amare", "amavi", ""), perfectPassive, "", no_form::kNoParticiple);
-        row("no participle, present", Verb("amare", "amavi", ""), {2, 1, kPresent, kPassive}, "",
+        row("no participle, present", Verb("amare", "amavi", ""), {Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kPassive}, "",
             no_form::kNoParticiple);
-        row("participle us", Verb("amare", "amavi", "us"), {1, 1, kFuture2, kPassive}, "",
+        row("participle us", Verb("amare", "amavi", "us"), {Person::kFirst, Number::kSingular, Tense::kFuture2, Voice::kPassive}, "",
             no_form::kParticipleStemMissing);
         row("participle x", Verb("amare", "amavi", "x"), perfectPassive, "", no_form::kParticipleStemMissing);
-        row("esse passive", Verb("esse", "fui", ""), {1, 1, kPresent, kPassive}, "", "„esse“ hat kein Passiv"_ansi);
+        row("esse passive", Verb("esse", "fui", ""), {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}, "", "„esse“ hat kein Passiv"_ansi);
         row("nolle passive", Verb("nolle", "nolui", ""), perfectPassive, "", "„nolle“ hat kein Passiv"_ansi);
-        row("code out of range", Verb("amare", "amavi", "amatus"), {4, 1, kPresent, kActive}, "",
+        row("code out of range", Verb("amare", "amavi", "amatus"), CodeFromInts(4, 1, 0, 0), "",
             no_form::kNoSuchTask);
-        row("voice out of range", Verb("amare", "amavi", "amatus"), {1, 1, kPresent, 2}, "", no_form::kNoSuchTask);
+        row("voice out of range", Verb("amare", "amavi", "amatus"), CodeFromInts(1, 1, 0, 2), "", no_form::kNoSuchTask);
     }
 
     void noFormReasons()
@@ -288,7 +289,7 @@ private slots:
         for (const TaskCode& code : AllTaskCodes()) {
             const FormOutcome outcome = ConjugateVerb(verb, code);
             // "ire" is the verb ire: its present system stands in its table.
-            if (verb.infinitive == "ire" && code.voice == kActive && !IsPerfectSystem(code.tense)) {
+            if (verb.infinitive == "ire" && code.voice == Voice::kActive && !IsPerfectSystem(code.tense)) {
                 QVERIFY(outcome.form);
                 continue;
             }
@@ -307,11 +308,11 @@ private slots:
         QTest::addColumn<bool>("accepted");
         const VerbEntry facere = Verb("facere", "feci", "factus", 2);
         const auto row = [](const char* name, const VerbEntry& verb, TaskCode c, const char* answer, bool accepted) {
-            QTest::newRow(name) << verb << c.person << c.number << c.tense << c.voice << QString::fromLatin1(answer)
+            QTest::newRow(name) << verb << CodeOf(c.person) << CodeOf(c.number) << CodeOf(c.tense) << CodeOf(c.voice) << QString::fromLatin1(answer)
                                 << accepted;
         };
-        const auto plqpf3sg = TaskCode{3, 1, kPluperfect, kPassive};
-        const auto plqpf3pl = TaskCode{3, 2, kPluperfect, kPassive};
+        const auto plqpf3sg = TaskCode{Person::kThird, Number::kSingular, Tense::kPluperfect, Voice::kPassive};
+        const auto plqpf3pl = TaskCode{Person::kThird, Number::kPlural, Tense::kPluperfect, Voice::kPassive};
         row("factus erat", facere, plqpf3sg, "factus erat", true);
         row("facta erat", facere, plqpf3sg, "facta erat", true);
         row("factum erat", facere, plqpf3sg, "factum erat", true);
@@ -326,20 +327,20 @@ private slots:
         row("facta erant", facere, plqpf3pl, "facta erant", true);
         row("factus erant", facere, plqpf3pl, "factus erant", false);
         row("factum erant", facere, plqpf3pl, "factum erant", false);
-        row("facta sum", facere, {1, 1, kPerfect, kPassive}, "facta sum", true);
-        row("factae sumus", facere, {1, 2, kPerfect, kPassive}, "factae sumus", true);
-        row("factum ero", facere, {1, 1, kFuture2, kPassive}, "factum ero", true);
-        row("facta erimus", facere, {1, 2, kFuture2, kPassive}, "facta erimus", true);
-        row("factae erunt", facere, {3, 2, kFuture2, kPassive}, "factae erunt", true);
-        row("fit", facere, {3, 1, kPresent, kPassive}, "fit", true);
-        row("fia not fio", facere, {1, 1, kPresent, kPassive}, "fia", false);
-        row("feca not feci", facere, {1, 1, kPerfect, kActive}, "feca", false);
-        row("lata est", Verb("ferre", "tuli", "latus"), {3, 1, kPerfect, kPassive}, "lata est", true);
+        row("facta sum", facere, {Person::kFirst, Number::kSingular, Tense::kPerfect, Voice::kPassive}, "facta sum", true);
+        row("factae sumus", facere, {Person::kFirst, Number::kPlural, Tense::kPerfect, Voice::kPassive}, "factae sumus", true);
+        row("factum ero", facere, {Person::kFirst, Number::kSingular, Tense::kFuture2, Voice::kPassive}, "factum ero", true);
+        row("facta erimus", facere, {Person::kFirst, Number::kPlural, Tense::kFuture2, Voice::kPassive}, "facta erimus", true);
+        row("factae erunt", facere, {Person::kThird, Number::kPlural, Tense::kFuture2, Voice::kPassive}, "factae erunt", true);
+        row("fit", facere, {Person::kThird, Number::kSingular, Tense::kPresent, Voice::kPassive}, "fit", true);
+        row("fia not fio", facere, {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}, "fia", false);
+        row("feca not feci", facere, {Person::kFirst, Number::kSingular, Tense::kPerfect, Voice::kActive}, "feca", false);
+        row("lata est", Verb("ferre", "tuli", "latus"), {Person::kThird, Number::kSingular, Tense::kPerfect, Voice::kPassive}, "lata est", true);
         // The stem comes from the participle as entered, whatever its ending.
-        row("amata sum from amatum", Verb("amare", "amavi", "amatum"), {1, 1, kPerfect, kPassive}, "amata sum",
+        row("amata sum from amatum", Verb("amare", "amavi", "amatum"), {Person::kFirst, Number::kSingular, Tense::kPerfect, Voice::kPassive}, "amata sum",
             true);
-        row("no passive, no answer", Verb("pugnare", "pugnavi", ""), {1, 1, kPerfect, kPassive}, "", false);
-        row("no form, no answer", Verb("xyz", "xyi", "xytus"), {1, 1, kPresent, kActive}, "", false);
+        row("no passive, no answer", Verb("pugnare", "pugnavi", ""), {Person::kFirst, Number::kSingular, Tense::kPerfect, Voice::kPassive}, "", false);
+        row("no form, no answer", Verb("xyz", "xyi", "xytus"), {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}, "", false);
     }
 
     void genderAcceptance()
@@ -355,7 +356,7 @@ private slots:
     void genderAcceptanceOutOfRange()
     {
         const VerbEntry facere = Verb("facere", "feci", "factus", 2);
-        QVERIFY(!IsAcceptedAnswer(facere, {4, 1, kPerfect, kPassive}, "factus sum", "factus sumus"));
+        QVERIFY(!IsAcceptedAnswer(facere, CodeFromInts(4, 1, -2, 1), "factus sum", "factus sumus"));
     }
 
     void classifyInfinitive_data()

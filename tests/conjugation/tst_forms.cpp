@@ -1,4 +1,5 @@
 #include "tests/conjugation/HandParadigms.h"
+#include "tests/support/TaskCodes.h"
 #include "tests/support/TaskDraws.h"
 #include "core/trainer/Trainer.h"
 #include "core/trainer/conjugation/Conjugation.h"
@@ -16,6 +17,13 @@ using hand::kPersonNumber;
 using hand::Paradigm;
 using hand::kWorkedVerbs;
 
+// BuildForm on the integer codes of a data row.
+std::optional<std::string> Build(const StemSet& stems, int person, int number, int tense, int voice)
+{
+    const TaskCode code = CodeFromInts(person, number, tense, voice);
+    return BuildForm(stems, code.person, code.number, code.tense, code.voice);
+}
+
 // The solution as "Zeige Lösung" builds it for `verb` on the task fed.
 std::string TrainerSolution(const VerbEntry& verb, int person, int number, int tense, int voice)
 {
@@ -26,6 +34,8 @@ std::string TrainerSolution(const VerbEntry& verb, int person, int number, int t
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(VerbClass)
 
 class TestForms : public QObject {
     Q_OBJECT
@@ -67,8 +77,8 @@ private slots:
         QCOMPARE(TrainerSolution(kWorkedVerbs[verb].verb, person, number, tense, voice), expected.toStdString());
 
         const StemSet stems = DeriveStems(kWorkedVerbs[verb].verb).stems;
-        QCOMPARE(BuildForm(stems, person, number, tense, voice).value_or("none"), expected.toStdString());
-        QCOMPARE(ConjugateVerb(kWorkedVerbs[verb].verb, {person, number, tense, voice}).form.value_or("none"),
+        QCOMPARE(Build(stems, person, number, tense, voice).value_or("none"), expected.toStdString());
+        QCOMPARE(ConjugateVerb(kWorkedVerbs[verb].verb, CodeFromInts(person, number, tense, voice)).form.value_or("none"),
                  expected.toStdString());
     }
 
@@ -93,30 +103,34 @@ private slots:
         QFETCH(int, tense);
         QFETCH(int, voice);
 
-        QVERIFY(!BuildForm(DeriveStems(kWorkedVerbs[0].verb).stems, person, number, tense, voice));
+        QVERIFY(!Build(DeriveStems(kWorkedVerbs[0].verb).stems, person, number, tense, voice));
     }
 
-    // Without one of the five class letters only the perfect system is built.
+    // Without one of the five classes that choose endings only the perfect
+    // system is built.
     void withoutClassOnlyThePerfectSystemIsBuilt_data()
     {
-        QTest::addColumn<char>("classLetter");
-        QTest::newRow("no class") << kNoClassLetter;
-        QTest::newRow("upper-case A") << 'A';
-        QTest::newRow("other letter") << 'o';
+        QTest::addColumn<VerbClass>("verbClass");
+        QTest::newRow("no class") << VerbClass::kNone;
+        QTest::newRow("irregular") << VerbClass::kIrregular;
     }
 
     void withoutClassOnlyThePerfectSystemIsBuilt()
     {
-        QFETCH(char, classLetter);
-        const StemSet stems{"ama", classLetter, "amav", "amat"};
-        for (std::int32_t tense = kPluperfect; tense <= kFuture2; ++tense) {
-            const bool perfectSystem = tense == kPerfect || tense == kPluperfect || tense == kFuture2;
-            for (std::int32_t voice = kActive; voice <= kPassive; ++voice) {
-                for (std::int32_t number = kSingular; number <= kPlural; ++number) {
-                    for (std::int32_t person = kFirstPerson; person <= kLastPerson; ++person) {
+        QFETCH(VerbClass, verbClass);
+        const StemSet stems{"ama", verbClass, "amav", "amat"};
+        for (const Tense tense : AllOf<Tense>()) {
+            const bool perfectSystem = tense == Tense::kPerfect || tense == Tense::kPluperfect || tense == Tense::kFuture2;
+            for (const Voice voice : AllOf<Voice>()) {
+                for (const Number number : AllOf<Number>()) {
+                    for (const Person person : AllOf<Person>()) {
                         const auto form = BuildForm(stems, person, number, tense, voice);
                         QVERIFY2(form.has_value() == perfectSystem,
-                                 qPrintable(QString("%1 %2 %3 %4").arg(person).arg(number).arg(tense).arg(voice)));
+                                 qPrintable(QString("%1 %2 %3 %4")
+                                                .arg(CodeOf(person))
+                                                .arg(CodeOf(number))
+                                                .arg(CodeOf(tense))
+                                                .arg(CodeOf(voice))));
                     }
                 }
             }
@@ -158,18 +172,18 @@ private slots:
         QFETCH(QByteArray, expected);
 
         const StemSet stems = DeriveStems({infinitive.toStdString(), "", "", conjugation}).stems;
-        QCOMPARE(BuildForm(stems, person, number, tense, voice).value_or(""), expected.toStdString());
+        QCOMPARE(Build(stems, person, number, tense, voice).value_or(""), expected.toStdString());
     }
 
     // Empty perfect and participle stems give the bare pieces.
     void emptyPerfectSystemStems()
     {
-        const StemSet stems{"", 'a', "", ""};
-        QCOMPARE(BuildForm(stems, 1, 1, kPerfect, kActive).value(), std::string("i"));
-        QCOMPARE(BuildForm(stems, 2, 1, kPerfect, kActive).value(), std::string("isti"));
-        QCOMPARE(BuildForm(stems, 1, 1, kPerfect, kPassive).value(), std::string("us sum"));
-        QCOMPARE(BuildForm(stems, 1, 2, kPerfect, kPassive).value(), std::string("i sumus"));
-        QCOMPARE(BuildForm(stems, 1, 1, kFuture2, kPassive).value(), std::string("us ero"));
+        const StemSet stems{"", VerbClass::kA, "", ""};
+        QCOMPARE(Build(stems, 1, 1, -2, 0).value(), std::string("i"));
+        QCOMPARE(Build(stems, 2, 1, -2, 0).value(), std::string("isti"));
+        QCOMPARE(Build(stems, 1, 1, -2, 1).value(), std::string("us sum"));
+        QCOMPARE(Build(stems, 1, 2, -2, 1).value(), std::string("i sumus"));
+        QCOMPARE(Build(stems, 1, 1, 2, 1).value(), std::string("us ero"));
     }
 };
 

@@ -144,7 +144,7 @@ private slots:
             const bool passive = HasPassive(verb);
             QCOMPARE(passive, !verb.participle.empty() && known.base != "esse");
             for (const TaskCode& code : AllTaskCodes()) {
-                if (code.voice == kPassive && !passive)
+                if (code.voice == Voice::kPassive && !passive)
                     continue;
                 const FormOutcome outcome = ConjugateVerb(verb, code);
                 QVERIFY2(outcome.form && !outcome.form->empty() && outcome.form->find(' ') != 0,

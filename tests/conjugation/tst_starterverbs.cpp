@@ -29,7 +29,7 @@ const hand::Paradigm* HandWritten(const VerbEntry& verb, const TaskCode& code)
             if (worked.verb != verb)
                 continue;
             for (const hand::Paradigm& paradigm : worked.paradigms) {
-                if (paradigm.tense == code.tense && paradigm.voice == code.voice)
+                if (paradigm.tense == CodeOf(code.tense) && paradigm.voice == CodeOf(code.voice))
                     return &paradigm;
             }
         }
@@ -83,7 +83,7 @@ std::optional<std::string> ByAnalogy(const VerbEntry& verb, const TaskCode& code
     if (!IsPerfectSystem(code.tense)) {
         modelStem = Less(model->infinitive, 3);
         stem = Less(verb.infinitive, 3);
-    } else if (code.voice == kActive) {
+    } else if (code.voice == Voice::kActive) {
         modelStem = Less(model->perfect, 1);
         stem = Less(verb.perfect, 1);
     } else {
@@ -126,7 +126,7 @@ private slots:
         for (const TaskCode& code : AllTaskCodes()) {
             const QString cell = U(DescribeTask(code));
             const std::optional<std::string> built = ConjugateVerb(verb, code).form;
-            if (code.voice == kPassive && verb.participle.empty()) {
+            if (code.voice == Voice::kPassive && verb.participle.empty()) {
                 QVERIFY2(!built, qPrintable(cell));
                 continue;
             }
@@ -175,7 +175,7 @@ private slots:
         QFETCH(VerbEntry, verb);
         for (const TaskCode& code : AllTaskCodes()) {
             const std::optional<std::string> built = ConjugateVerb(verb, code).form;
-            if (code.voice == kPassive && verb.participle.empty()) {
+            if (code.voice == Voice::kPassive && verb.participle.empty()) {
                 QVERIFY(!built);
                 continue;
             }

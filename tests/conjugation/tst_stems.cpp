@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(derived.has_value(), applies);
         if (applies) {
             QCOMPARE(derived->stem, stem.toStdString());
-            QCOMPARE(derived->classLetter, classLetter);
+            QCOMPARE(std::string(WordOf(derived->verbClass)), std::string(1, classLetter));
         }
 
     }
@@ -112,14 +112,14 @@ private slots:
         const VerbStems regere = DeriveStems({"regere", "rexi", "rectus", 1});
         QVERIFY(regere.hasPresentStem && regere.hasPerfectStem);
         QCOMPARE(regere.stems.presentStem, std::string("reg"));
-        QCOMPARE(regere.stems.classLetter, 'k');
+        QCOMPARE(regere.stems.verbClass, VerbClass::kConsonantal);
         QCOMPARE(regere.stems.perfectStem, std::string("rex"));
         QCOMPARE(regere.stems.participleStem, std::string("rect"));
 
         const VerbStems unfitting = DeriveStems({"monere", "monuit", "m", -1});
         QVERIFY(!unfitting.hasPresentStem && !unfitting.hasPerfectStem);
         QCOMPARE(unfitting.stems.presentStem, std::string());
-        QCOMPARE(unfitting.stems.classLetter, kNoClassLetter);
+        QCOMPARE(unfitting.stems.verbClass, VerbClass::kNone);
         QCOMPARE(unfitting.stems.perfectStem, std::string());
         QCOMPARE(unfitting.stems.participleStem, std::string());
     }

@@ -71,18 +71,18 @@ void StarterForms()
     for (const VerbEntry& verb : StarterVerbs()) {
         for (const TaskCode& code : AllTaskCodes()) {
             const FormOutcome outcome = ConjugateVerb(verb, code);
-            const std::string what = verb.infinitive + " " + std::to_string(code.person) + std::to_string(code.number) +
-                                     " " + std::to_string(code.tense) + " " + std::to_string(code.voice);
+            const std::string what = verb.infinitive + " " + std::to_string(CodeOf(code.person)) + std::to_string(CodeOf(code.number)) +
+                                     " " + std::to_string(CodeOf(code.tense)) + " " + std::to_string(CodeOf(code.voice));
             Check(outcome.form.has_value() != !outcome.reason.empty(), what + ": a form or a reason");
             Check(!outcome.form || (!outcome.form->empty() && outcome.form->front() != ' '), what + ": a whole form");
-            Check(!outcome.form || code.voice == kActive || HasPassive(verb), what + ": passive of a verb without one");
+            Check(!outcome.form || code.voice == Voice::kActive || HasPassive(verb), what + ": passive of a verb without one");
         }
     }
     const auto form = [](const VerbEntry& verb, TaskCode code) { return ConjugateVerb(verb, code).form.value_or("-"); };
-    Equal(form({"esse", "fui", "", -1}, {1, 1, kPresent, kActive}), "sum", "esse 1sg");
-    Equal(form({"ire", "ii", "", -1}, {3, 2, kPresent, kActive}), "eunt", "ire 3pl");
-    Equal(form({"velle", "volui", "", -1}, {3, 1, kPresent, kActive}), "vult", "velle 3sg");
-    Equal(form({"facere", "feci", "factus", 2}, {3, 1, kPresent, kPassive}), "fit", "facere 3sg passive");
+    Equal(form({"esse", "fui", "", -1}, {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}), "sum", "esse 1sg");
+    Equal(form({"ire", "ii", "", -1}, {Person::kThird, Number::kPlural, Tense::kPresent, Voice::kActive}), "eunt", "ire 3pl");
+    Equal(form({"velle", "volui", "", -1}, {Person::kThird, Number::kSingular, Tense::kPresent, Voice::kActive}), "vult", "velle 3sg");
+    Equal(form({"facere", "feci", "factus", 2}, {Person::kThird, Number::kSingular, Tense::kPresent, Voice::kPassive}), "fit", "facere 3sg passive");
 }
 
 } // namespace

@@ -12,14 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Key = std::tuple<int, int, int, int>;
 using MoodKey = std::tuple<Mood, int, int, int, int>;
 
 MoodKey KeyOf(const TaskCode& c)
 {
-    return {c.mood, CodeOf(FieldAs<Person>(c.person)), CodeOf(FieldAs<Number>(c.number)), CodeOf(FieldAs<Tense>(c.tense)),
-            CodeOf(FieldAs<Voice>(c.voice))};
+    return {c.mood, CodeOf(c.person), CodeOf(c.number), CodeOf(c.tense), CodeOf(c.voice)};
 }
+
+using Key = std::tuple<Person, Number, Tense, Voice>;
 
 // A builder that knows only a few forms; every other code builds nothing.
 FormBuilderFn TableBuilder(std::map<MoodKey, std::string> forms)
@@ -46,7 +46,7 @@ private slots:
             seen.insert({c.person, c.number, c.tense, c.voice});
         }
         QCOMPARE(seen.size(), std::size_t(72));
-        QCOMPARE(DescribeTask({0, 1, 0, 0}), std::string());
+        QCOMPARE(DescribeTask({static_cast<Person>(0), Number::kSingular, Tense::kPresent, Voice::kActive}), std::string());
     }
 
     // Every form of every mood has a description of its own, and the list

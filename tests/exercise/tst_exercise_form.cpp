@@ -142,7 +142,7 @@ private slots:
     {
         TrainerHarness trainer("amare,amavi,amatus,-1\r\nvocare,vocavi,,-1\r\n");
         PracticeChoice passiveOnly;
-        passiveOnly.SetVoice(0, false);
+        passiveOnly.SetVoice(Voice::kActive, false);
         trainer.model().SetPracticeChoice(passiveOnly);
 
         Answer(trainer, {1, 1, 0, 1}, u"amor"_s);

@@ -1,3 +1,4 @@
+#include "tests/support/TaskCodes.h"
 #include "tests/support/TaskDraws.h"
 #include "tests/support/TextHelpers.h"
 #include "core/trainer/Trainer.h"
@@ -54,8 +55,8 @@ private slots:
 
         const QStringList parts = verb.split(u' ');
         const VerbEntry entry{A(parts[0]), A(parts[1]), parts[2] == u"-"_s ? std::string() : A(parts[2]), parts[3].toInt()};
-        const TaskCode drawnCode{drawn[0], drawn[1], drawn[2], drawn[3]};
-        const TaskCode namedCode{named[0], named[1], named[2], named[3]};
+        const TaskCode drawnCode = CodeFromInts(drawn[0], drawn[1], drawn[2], drawn[3]);
+        const TaskCode namedCode = CodeFromInts(named[0], named[1], named[2], named[3]);
 
         QTemporaryDir dir;
         ProgressKeeper progress(Native(dir.filePath(u"progress.txt"_s)));
@@ -65,7 +66,7 @@ private slots:
         choice.Set(PracticeChoice::Option::kNameForm, true);
         trainer.SetPracticeChoice(choice);
 
-        FeedTask(trainer.Random(), drawnCode.person, drawnCode.number, drawnCode.tense, drawnCode.voice);
+        FeedTask(trainer.Random(), drawnCode);
         const TaskOutcome task = trainer.NewTask(entry);
         QVERIFY(task.posed);
         QCOMPARE(U(task.form), form);

@@ -1,3 +1,4 @@
+#include "tests/support/TaskCodes.h"
 #include "tests/support/TaskDraws.h"
 #include "tests/support/TrainerFixture.h"
 #include "core/trainer/Trainer.h"
@@ -20,26 +21,26 @@ private slots:
         QTest::addColumn<QList<int>>("task");
         QTest::addColumn<QString>("question");
 
-        const auto row = [](const char* name, QList<int> draws, QList<int> task, const QString& question) {
-            QTest::newRow(name) << draws << task << question;
+        const auto row = [](const char* name, QList<int> draws, const TaskCode& task, const QString& question) {
+            QTest::newRow(name) << draws << IntsOf(task) << question;
         };
-        row("all zero", {0, 0, 0, 0}, {1, 1, -3, 0}, u"Wie lautet die 1. Person Singular Plusquamperfekt Aktiv ?"_s);
-        row("all top", {32767, 32767, 32767, 32767}, {3, 2, 2, 1}, u"Wie lautet die 3. Person Plural Futur2 Passiv ?"_s);
-        row("present active", {0, 0, 16384, 0}, {1, 1, 0, 0}, u"Wie lautet die 1. Person Singular Präsens Aktiv ?"_s);
-        row("person 10922", {10922, 0, 0, 0}, {1, 1, -3, 0}, {});
-        row("person 10923", {10923, 0, 0, 0}, {2, 1, -3, 0}, {});
-        row("person 21844", {21844, 0, 0, 0}, {2, 1, -3, 0}, {});
-        row("person 21845", {21845, 0, 0, 0}, {3, 1, -3, 0}, {});
-        row("number 16383", {0, 16383, 0, 0}, {1, 1, -3, 0}, {});
-        row("number 16384", {0, 16384, 0, 0}, {1, 2, -3, 0}, {});
-        row("tense 5461", {0, 0, 5461, 0}, {1, 1, -3, 0}, {});
-        row("tense 5462", {0, 0, 5462, 0}, {1, 1, -2, 0}, u"Wie lautet die 1. Person Singular Perfekt Aktiv ?"_s);
-        row("tense 16383", {0, 0, 16383, 0}, {1, 1, -1, 0}, u"Wie lautet die 1. Person Singular Imperfekt Aktiv ?"_s);
-        row("tense 27305", {0, 0, 27305, 0}, {1, 1, 1, 0}, u"Wie lautet die 1. Person Singular Futur1 Aktiv ?"_s);
-        row("tense 27306", {0, 0, 27306, 0}, {1, 1, 2, 0}, {});
-        row("voice 16383", {0, 0, 0, 16383}, {1, 1, -3, 0}, {});
-        row("voice 16384", {0, 0, 0, 16384}, {1, 1, -3, 1}, u"Wie lautet die 1. Person Singular Plusquamperfekt Passiv ?"_s);
-        row("plural future active", {10923, 16384, 21845, 0}, {2, 2, 1, 0}, u"Wie lautet die 2. Person Plural Futur1 Aktiv ?"_s);
+        row("all zero", {0, 0, 0, 0}, {Person::kFirst, Number::kSingular, Tense::kPluperfect, Voice::kActive}, u"Wie lautet die 1. Person Singular Plusquamperfekt Aktiv ?"_s);
+        row("all top", {32767, 32767, 32767, 32767}, {Person::kThird, Number::kPlural, Tense::kFuture2, Voice::kPassive}, u"Wie lautet die 3. Person Plural Futur2 Passiv ?"_s);
+        row("present active", {0, 0, 16384, 0}, {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}, u"Wie lautet die 1. Person Singular Präsens Aktiv ?"_s);
+        row("person 10922", {10922, 0, 0, 0}, {Person::kFirst, Number::kSingular, Tense::kPluperfect, Voice::kActive}, {});
+        row("person 10923", {10923, 0, 0, 0}, {Person::kSecond, Number::kSingular, Tense::kPluperfect, Voice::kActive}, {});
+        row("person 21844", {21844, 0, 0, 0}, {Person::kSecond, Number::kSingular, Tense::kPluperfect, Voice::kActive}, {});
+        row("person 21845", {21845, 0, 0, 0}, {Person::kThird, Number::kSingular, Tense::kPluperfect, Voice::kActive}, {});
+        row("number 16383", {0, 16383, 0, 0}, {Person::kFirst, Number::kSingular, Tense::kPluperfect, Voice::kActive}, {});
+        row("number 16384", {0, 16384, 0, 0}, {Person::kFirst, Number::kPlural, Tense::kPluperfect, Voice::kActive}, {});
+        row("tense 5461", {0, 0, 5461, 0}, {Person::kFirst, Number::kSingular, Tense::kPluperfect, Voice::kActive}, {});
+        row("tense 5462", {0, 0, 5462, 0}, {Person::kFirst, Number::kSingular, Tense::kPerfect, Voice::kActive}, u"Wie lautet die 1. Person Singular Perfekt Aktiv ?"_s);
+        row("tense 16383", {0, 0, 16383, 0}, {Person::kFirst, Number::kSingular, Tense::kImperfect, Voice::kActive}, u"Wie lautet die 1. Person Singular Imperfekt Aktiv ?"_s);
+        row("tense 27305", {0, 0, 27305, 0}, {Person::kFirst, Number::kSingular, Tense::kFuture1, Voice::kActive}, u"Wie lautet die 1. Person Singular Futur1 Aktiv ?"_s);
+        row("tense 27306", {0, 0, 27306, 0}, {Person::kFirst, Number::kSingular, Tense::kFuture2, Voice::kActive}, {});
+        row("voice 16383", {0, 0, 0, 16383}, {Person::kFirst, Number::kSingular, Tense::kPluperfect, Voice::kActive}, {});
+        row("voice 16384", {0, 0, 0, 16384}, {Person::kFirst, Number::kSingular, Tense::kPluperfect, Voice::kPassive}, u"Wie lautet die 1. Person Singular Plusquamperfekt Passiv ?"_s);
+        row("plural future active", {10923, 16384, 21845, 0}, {Person::kSecond, Number::kPlural, Tense::kFuture1, Voice::kActive}, u"Wie lautet die 2. Person Plural Futur1 Aktiv ?"_s);
     }
 
     void drawsMakeTheTaskAndItsQuestion()
@@ -53,7 +54,7 @@ private slots:
         const TaskOutcome outcome = trainer.NewTask({"amare", "amavi", "amatus", -1});
         QVERIFY(outcome.posed);
         const TaskCode code = trainer.Task();
-        QCOMPARE((QList<int>{code.person, code.number, code.tense, code.voice}), task);
+        QCOMPARE(IntsOf(code), task);
         if (!question.isEmpty())
             QCOMPARE(U(outcome.prompt), question);
     }
@@ -64,10 +65,10 @@ private slots:
         CRandom random;
         for (int tense = -3; tense <= 2; ++tense) {
             FeedTask(random, 3, 2, tense, 1);
-            QCOMPARE(DrawInRange(random, 1, 3), 3);
-            QCOMPARE(DrawInRange(random, 1, 2), 2);
-            QCOMPARE(DrawInRange(random, -3, 6), tense);
-            QCOMPARE(DrawInRange(random, 0, 2), 1);
+            QCOMPARE(DrawValue<Person>(random), Person::kThird);
+            QCOMPARE(DrawValue<Number>(random), Number::kPlural);
+            QCOMPARE(CodeOf(DrawValue<Tense>(random)), tense);
+            QCOMPARE(DrawValue<Voice>(random), Voice::kPassive);
         }
     }
 
@@ -134,11 +135,11 @@ private slots:
         const VerbEntry pugnare{"pugnare", "pugnavi", "", -1};
         for (int i = 0; i < 200; ++i) {
             QVERIFY(trainer.NewTask(pugnare).posed);
-            QCOMPARE(trainer.Task().voice, 0);
+            QCOMPARE(trainer.Task().voice, Voice::kActive);
         }
         trainer.Random().Feed({0, 0, 0, 32767, 5});
         trainer.NewTask(pugnare);
-        QCOMPARE(trainer.Task().voice, 0);
+        QCOMPARE(trainer.Task().voice, Voice::kActive);
         QCOMPARE(trainer.Random().Next(), 5);  // exactly four draws were taken
     }
 

@@ -35,7 +35,7 @@ struct stat StatOf(const QString& path)
     return info;
 }
 
-const TaskCode kCode{2, 1, 0, 0};
+const TaskCode kCode{Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive};
 
 } // namespace
 

@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(t.site.Checked(), 2);
         QVERIFY(t.site.IsControlEnabled(IDC_CONJ_KI));
         QCOMPARE(U(t.trainer.Stems().presentStem), u"capi"_s);
-        QCOMPARE(t.trainer.Stems().classLetter, 'l');
+        QCOMPARE(t.trainer.Stems().verbClass, VerbClass::kConsonantalWithI);
         QCOMPARE(U(t.trainer.Stems().perfectStem), u"cep"_s);
 
         view.OnNextVerb();
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(t.Text(IDC_INFINITIVE), u"amare"_s);
         QCOMPARE(t.site.Checked(), -1);
         QVERIFY(!t.site.IsControlEnabled(IDC_CONJ_E));
-        QCOMPARE(t.trainer.Stems().classLetter, 'a');
+        QCOMPARE(t.trainer.Stems().verbClass, VerbClass::kA);
         QVERIFY(!t.trainer.ListChanged());
     }
 
@@ -156,7 +156,8 @@ private slots:
         QCOMPARE(Infinitives(t.trainer), left);
         QCOMPARE(t.Text(IDC_INFINITIVE), shown);
         QCOMPARE(U(t.trainer.Verbs().At(t.trainer.Cursor()).infinitive), shown);
-        QCOMPARE(t.trainer.Stems().classLetter, shown == u"regere"_s ? 'k' : 'l');
+        QCOMPARE(t.trainer.Stems().verbClass,
+                 shown == u"regere"_s ? VerbClass::kConsonantal : VerbClass::kConsonantalWithI);
         QVERIFY(!t.trainer.ListChanged());  // saved at once
         QCOMPARE(t.FileBytes(), file);
         QCOMPARE(t.site.boxes.size(), std::size_t(1));  // the question, answered Ja
@@ -199,7 +200,7 @@ private slots:
         for (const int id : {IDC_CONJ_E, IDC_CONJ_K, IDC_CONJ_KI})
             QVERIFY(!t.site.IsControlEnabled(id));
         QCOMPARE(U(t.trainer.Stems().presentStem), QString());
-        QCOMPARE(t.trainer.Stems().classLetter, kNoClassLetter);
+        QCOMPARE(t.trainer.Stems().verbClass, VerbClass::kNone);
         QCOMPARE(U(t.trainer.Stems().perfectStem), QString());
         QCOMPARE(t.Text(IDC_PROMPT), prompt);
         QCOMPARE(t.Text(IDC_SOLUTION), u"rego"_s);

@@ -1,3 +1,4 @@
+#include "tests/support/TaskCodes.h"
 #include "tests/support/TextHelpers.h"
 #include "core/lexicon/Lexicon.h"
 #include "core/trainer/conjugation/Conjugation.h"
@@ -58,7 +59,7 @@ private slots:
         QFETCH(QString, text);
         const QStringList parts = verb.split(',');
         const VerbEntry entry{parts[0].toStdString(), parts[1].toStdString(), parts[2].toStdString(), parts[3].toInt()};
-        const std::string built = DescribeBuildUp(entry, {task[0], task[1], task[2], task[3]});
+        const std::string built = DescribeBuildUp(entry, CodeFromInts(task[0], task[1], task[2], task[3]));
         QCOMPARE(U(built), text);
     }
 

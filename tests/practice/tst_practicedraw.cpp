@@ -1,3 +1,4 @@
+#include "tests/support/TaskCodes.h"
 #include "tests/support/TaskDraws.h"
 #include "core/trainer/Trainer.h"
 #include "core/trainer/verbs/VerbListFile.h"
@@ -19,7 +20,19 @@ namespace {
 
 QList<int> Fields(const TaskCode& code)
 {
-    return {code.person, code.number, code.tense, code.voice};
+    return IntsOf(code);
+}
+
+// A tense or voice by its code, also one out of range.
+Tense TenseCode(int code) { return static_cast<Tense>(code); }
+Voice VoiceCode(int code) { return static_cast<Voice>(code); }
+
+template <typename E> QList<int> Codes(const std::vector<E>& values)
+{
+    QList<int> codes;
+    for (const E value : values)
+        codes.push_back(CodeOf(value));
+    return codes;
 }
 
 // The fields with the mood first, for draws of several moods.
@@ -53,12 +66,11 @@ PracticeChoice WithMoods(std::initializer_list<Mood> moods)
 // The classic draw: person, number, tense, voice over their full ranges.
 TaskCode ClassicDraw(CRandom& random)
 {
-    TaskCode code{};
-    code.person = DrawInRange(random, 1, 3);
-    code.number = DrawInRange(random, 1, 2);
-    code.tense = DrawInRange(random, -3, 6);
-    code.voice = DrawInRange(random, 0, 2);
-    return code;
+    const int person = DrawInRange(random, 1, 3);
+    const int number = DrawInRange(random, 1, 2);
+    const int tense = DrawInRange(random, -3, 6);
+    const int voice = DrawInRange(random, 0, 2);
+    return CodeFromInts(person, number, tense, voice);
 }
 
 PracticeChoice Only(std::initializer_list<int> tenses, std::initializer_list<int> voices, bool weak = false)
@@ -66,10 +78,10 @@ PracticeChoice Only(std::initializer_list<int> tenses, std::initializer_list<int
     PracticeChoice choice;
     for (int tense = -3; tense <= 2; ++tense)
         if (std::find(tenses.begin(), tenses.end(), tense) == tenses.end())
-            choice.SetTense(tense, false);
+            choice.SetTense(TenseCode(tense), false);
     for (int voice = 0; voice <= 1; ++voice)
         if (std::find(voices.begin(), voices.end(), voice) == voices.end())
-            choice.SetVoice(voice, false);
+            choice.SetVoice(VoiceCode(voice), false);
     choice.SetDrillWeakForms(weak);
     return choice;
 }
@@ -87,14 +99,14 @@ private slots:
         PracticeChoice choice;
         QVERIFY(choice.ChoosesEverything());
         for (int tense = -3; tense <= 1; ++tense)
-            QVERIFY(choice.SetTense(tense, false));
-        QVERIFY(!choice.SetTense(2, false));
-        QVERIFY(choice.HasTense(2));
-        QVERIFY(choice.SetVoice(0, false));
-        QVERIFY(!choice.SetVoice(1, false));
-        QVERIFY(!choice.SetTense(3, true));
-        QCOMPARE(choice.Tenses(), std::vector<std::int32_t>{2});
-        QCOMPARE(choice.Voices(), std::vector<std::int32_t>{1});
+            QVERIFY(choice.SetTense(TenseCode(tense), false));
+        QVERIFY(!choice.SetTense(TenseCode(2), false));
+        QVERIFY(choice.HasTense(Tense::kFuture2));
+        QVERIFY(choice.SetVoice(VoiceCode(0), false));
+        QVERIFY(!choice.SetVoice(VoiceCode(1), false));
+        QVERIFY(!choice.SetTense(TenseCode(3), true));
+        QCOMPARE(Codes(choice.Tenses()), QList<int>{2});
+        QCOMPARE(Codes(choice.Voices()), QList<int>{1});
     }
 
     void settingsTextKeepsTheChoice_data()
@@ -118,9 +130,8 @@ private slots:
         QFETCH(QList<int>, voices);
         QFETCH(bool, weak);
         const PracticeChoice choice = PracticeChoice::FromSettingsText(text.toStdString());
-        const auto list = [](const std::vector<std::int32_t>& codes) { return QList<int>(codes.begin(), codes.end()); };
-        QCOMPARE(list(choice.Tenses()), tenses);
-        QCOMPARE(list(choice.Voices()), voices);
+        QCOMPARE(Codes(choice.Tenses()), tenses);
+        QCOMPARE(Codes(choice.Voices()), voices);
         QCOMPARE(choice.DrillsWeakForms(), weak);
         QCOMPARE(PracticeChoice::FromSettingsText(choice.ToSettingsText()), choice);
     }
@@ -146,7 +157,7 @@ private slots:
         QVERIFY(!PracticeChoice().Has(Option::kChangeVerb));
         const PracticeChoice damaged = PracticeChoice::FromSettingsText("-1 0 / 0 / 1 / 1 4");
         QVERIFY(!damaged.Has(Option::kChangeVerb));
-        QCOMPARE(damaged.Tenses(), (std::vector<std::int32_t>{-1, 0}));
+        QCOMPARE(Codes(damaged.Tenses()), (QList<int>{-1, 0}));
         choice.Set(Option::kChangeVerb, false);
         choice.Set(Option::kIgnoreCaseAndBlanks, false);
         QCOMPARE(choice.ToSettingsText(), std::string("-1 0 / 0 / 1"));
@@ -157,7 +168,7 @@ private slots:
     void everythingChosenDrawsAsAlways()
     {
         Progress progress;
-        progress.Record("a", {1, 1, 0, 0}, false, "2026-12-01");
+        progress.Record("a", {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}, false, "2026-12-01");
         for (const std::uint32_t seed : {1u, 42u, 1765000000u}) {
             CRandom classic(seed), drawn(seed);
             for (int i = 0; i < 2000; ++i)
@@ -206,8 +217,9 @@ private slots:
         for (int i = 0; i < 6000; ++i) {
             const TaskCode code = DrawTask(random, PracticeChoice(), nullptr);
             QCOMPARE(code.mood, Mood::kIndicative);
-            drawn = Fingerprint(drawn, std::to_string(code.person) + ' ' + std::to_string(code.number) + ' ' +
-                                           std::to_string(code.tense) + ' ' + std::to_string(code.voice));
+            drawn = Fingerprint(drawn, std::to_string(CodeOf(code.person)) + ' ' + std::to_string(CodeOf(code.number)) +
+                                           ' ' + std::to_string(CodeOf(code.tense)) + ' ' +
+                                           std::to_string(CodeOf(code.voice)));
         }
         QCOMPARE(drawn, draws);
     }
@@ -294,7 +306,7 @@ private slots:
         PracticeChoice choice;
         for (int tense = -3; tense <= 2; ++tense)
             if (!tenses.contains(tense))
-                choice.SetTense(tense, false);
+                choice.SetTense(TenseCode(tense), false);
         for (const int mood : moods)
             choice.SetMood(static_cast<Mood>(mood), true);
         if (!moods.contains(0))
@@ -326,7 +338,7 @@ private slots:
                 ++perChoice[std::min(code.mood, Mood::kParticiple)];
                 cells.insert(FormCellIndex(code));
                 if (activeOnly)
-                    QVERIFY(code.mood != Mood::kGerundive && !(code.mood == Mood::kParticiple && code.tense == -2));
+                    QVERIFY(code.mood != Mood::kGerundive && !(code.mood == Mood::kParticiple && code.tense == Tense::kPerfect));
             }
             QCOMPARE(perChoice.size(), std::size_t(5));
             for (const auto& [mood, count] : perChoice)
@@ -362,10 +374,10 @@ private slots:
         PracticeChoice choice;
         for (int tense = -3; tense <= 2; ++tense)
             if (!tenses.contains(tense))
-                QVERIFY(choice.SetTense(tense, false));
+                QVERIFY(choice.SetTense(TenseCode(tense), false));
         for (int voice = 0; voice <= 1; ++voice)
             if (!voices.contains(voice))
-                QVERIFY(choice.SetVoice(voice, false));
+                QVERIFY(choice.SetVoice(VoiceCode(voice), false));
         CRandom random;
         random.Feed({draws[0], draws[1], draws[2], draws[3], 32767});
         QCOMPARE(Fields(DrawTask(random, choice, nullptr)), task);
@@ -375,9 +387,10 @@ private slots:
         std::set<int> seenTenses, seenVoices;
         for (int i = 0; i < 3000; ++i) {
             const TaskCode code = DrawTask(random, choice, nullptr);
-            QVERIFY2(tenses.contains(code.tense) && voices.contains(code.voice), qPrintable(QString::number(i)));
-            seenTenses.insert(code.tense);
-            seenVoices.insert(code.voice);
+            QVERIFY2(tenses.contains(CodeOf(code.tense)) && voices.contains(CodeOf(code.voice)),
+                     qPrintable(QString::number(i)));
+            seenTenses.insert(CodeOf(code.tense));
+            seenVoices.insert(CodeOf(code.voice));
         }
         QCOMPARE(static_cast<qsizetype>(seenTenses.size()), tenses.size());
         QCOMPARE(static_cast<qsizetype>(seenVoices.size()), voices.size());
@@ -412,10 +425,10 @@ private slots:
     void weakFormsDrawByWeight()
     {
         Progress progress;
-        progress.AddCounts("a", {1, 1, 0, 0}, 10, 0, "2026-12-01");
-        progress.AddCounts("e", {1, 2, 0, 0}, 3, 2, "2026-12-01");
-        progress.AddCounts("k", {1, 2, 0, 0}, 2, 3, "2026-12-02");
-        progress.AddCounts("a", {1, 1, 1, 0}, 0, 50, "2026-12-02");  // not chosen
+        progress.AddCounts("a", {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}, 10, 0, "2026-12-01");
+        progress.AddCounts("e", {Person::kFirst, Number::kPlural, Tense::kPresent, Voice::kActive}, 3, 2, "2026-12-01");
+        progress.AddCounts("k", {Person::kFirst, Number::kPlural, Tense::kPresent, Voice::kActive}, 2, 3, "2026-12-02");
+        progress.AddCounts("a", {Person::kFirst, Number::kSingular, Tense::kFuture1, Voice::kActive}, 0, 50, "2026-12-02");  // not chosen
         const PracticeChoice choice = Only({0}, {0}, true);
         const std::array<QList<int>, 6> cells{{{1, 1, 0, 0}, {1, 2, 0, 0}, {2, 1, 0, 0}, {2, 2, 0, 0}, {3, 1, 0, 0}, {3, 2, 0, 0}}};
         const std::array<int, 6> weights{1, 6, 10, 10, 10, 10};

@@ -7,6 +7,7 @@
 #include "qt/practice/PracticeSettings.h"
 #include "core/resources/ResourceIds.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TaskCodes.h"
 #include "tests/support/TextHelpers.h"
 #include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/practice/HeatColour.h"
@@ -68,31 +69,32 @@ private slots:
             const QRect cell = window.Map()->CellRect(code);
             return QColor(picture.pixel(cell.topLeft() + QPoint(3, 3)));
         };
-        QCOMPARE(pixel({1, 1, 0, 0}), Colour(HeatColour(3, 1)));
-        QCOMPARE(pixel({2, 2, 1, 1}), Colour(kHeatWrong));
-        QCOMPARE(pixel({3, 2, -3, 0}), Colour(kHeatHalf));
-        QCOMPARE(pixel({1, 1, 0, 1}), Colour(kHeatNone));
-        QCOMPARE(pixel({3, 2, 2, 1}), Colour(kHeatNone));
+        QCOMPARE(pixel({Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}), Colour(HeatColour(3, 1)));
+        QCOMPARE(pixel({Person::kSecond, Number::kPlural, Tense::kFuture1, Voice::kPassive}), Colour(kHeatWrong));
+        QCOMPARE(pixel({Person::kThird, Number::kPlural, Tense::kPluperfect, Voice::kActive}), Colour(kHeatHalf));
+        QCOMPARE(pixel({Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}), Colour(kHeatNone));
+        QCOMPARE(pixel({Person::kThird, Number::kPlural, Tense::kFuture2, Voice::kPassive}), Colour(kHeatNone));
         // Rows tense by tense, active above passive; columns singular first.
-        QVERIFY(window.Map()->CellRect({1, 1, 0, 0}).top() < window.Map()->CellRect({1, 1, 0, 1}).top());
-        QVERIFY(window.Map()->CellRect({3, 1, 0, 0}).left() < window.Map()->CellRect({1, 2, 0, 0}).left());
-        const std::optional<TaskCode> under = window.Map()->CellAt(window.Map()->CellRect({2, 2, 1, 1}).center());
+        QVERIFY(window.Map()->CellRect({Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}).top() < window.Map()->CellRect({Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}).top());
+        QVERIFY(window.Map()->CellRect({Person::kThird, Number::kSingular, Tense::kPresent, Voice::kActive}).left() < window.Map()->CellRect({Person::kFirst, Number::kPlural, Tense::kPresent, Voice::kActive}).left());
+        const TaskCode drawn = {Person::kSecond, Number::kPlural, Tense::kFuture1, Voice::kPassive};
+        const std::optional<TaskCode> under = window.Map()->CellAt(window.Map()->CellRect(drawn).center());
         QVERIFY(under);
-        QCOMPARE((QList<int>{under->person, under->number, under->tense, under->voice}), (QList<int>{2, 2, 1, 1}));
+        QVERIFY(*under == drawn);
 
-        QCOMPARE(window.Map()->CellToolTip({1, 1, 0, 0}),
+        QCOMPARE(window.Map()->CellToolTip({Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}),
                  QStringLiteral("1. Person Singular Präsens Aktiv\n3 richtig, 1 falsch\n"
                                 "a-Konjugation: 3 richtig, 0 falsch\n"
                                 "konsonantische Konjugation: 0 richtig, 1 falsch\nzuletzt am 11.12.2026"));
-        QCOMPARE(window.Map()->CellToolTip({1, 1, 0, 1}), QStringLiteral("1. Person Singular Präsens Passiv\nnoch nie gefragt"));
+        QCOMPARE(window.Map()->CellToolTip({Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}), QStringLiteral("1. Person Singular Präsens Passiv\nnoch nie gefragt"));
         QCOMPARE(window.Runs()->text(), QStringLiteral("11.12.2026:  1 von 6 Aufgaben richtig, Note: mangelhaft\n"
                                                        "10.12.2026:  7 von 9 Aufgaben richtig, Note: gut"));
 
         // A new answer shows once the window is refreshed.
         keeper.today = [] { return std::string("2026-12-15"); };
-        keeper.Record("e", {1, 1, 0, 1}, false);
+        keeper.Record("e", {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}, false);
         window.Refresh();
-        QCOMPARE(QColor(window.Map()->grab().toImage().pixel(window.Map()->CellRect({1, 1, 0, 1}).topLeft() + QPoint(3, 3))),
+        QCOMPARE(QColor(window.Map()->grab().toImage().pixel(window.Map()->CellRect({Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}).topLeft() + QPoint(3, 3))),
                  Colour(kHeatWrong));
     }
 
@@ -118,7 +120,7 @@ private slots:
 
         window.Box(IDC_PRACTICE_IMPERFECT)->click();
         QCOMPARE(told.size(), 1u);
-        QCOMPARE(told.back().Tenses(), std::vector<std::int32_t>{0});
+        QVERIFY(told.back().Tenses() == std::vector<Tense>{Tense::kPresent});
         window.Box(IDC_PRACTICE_PRESENT)->click();
         QVERIFY(window.Box(IDC_PRACTICE_PRESENT)->isChecked());
         QCOMPARE(told.size(), 1u);
@@ -188,7 +190,7 @@ private slots:
         for (int i = 0; i < mood->count(); ++i)
             moods << mood->itemText(i);
         QCOMPARE(moods, (QStringList{"Indikativ", "Konjunktiv", "Imperativ", "Infinitiv", "Partizip", "Gerundium", "Gerundivum"}));
-        QCOMPARE(told.back(), (TaskCode{1, 1, 0, 0}));
+        QCOMPARE(told.back(), CodeFromInts(1, 1, 0, 0));
 
         const auto enabled = [&] {
             QList<bool> on;
@@ -216,7 +218,7 @@ private slots:
         naming.Open(QStringLiteral("amabo"), false);
         QVERIFY(!mood->isVisible());
         QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
-        QCOMPARE(naming.Choice(), (TaskCode{1, 1, 0, 0}));
+        QCOMPARE(naming.Choice(), CodeFromInts(1, 1, 0, 0));
     }
 
     // The cells carry their counts for screen readers and the keyboard: the
@@ -261,7 +263,7 @@ private slots:
         QCOMPARE(list->focusChild(), list->child(map->CurrentIndex()));
         QVERIFY(list->focusChild()->state().focused);
         // The cell's place for a screen reader is where it is drawn.
-        const QRect drawn = map->CellRect({2, 2, -1, 0});
+        const QRect drawn = map->CellRect({Person::kSecond, Number::kPlural, Tense::kImperfect, Voice::kActive});
         QCOMPARE(list->focusChild()->rect(), QRect(map->mapToGlobal(drawn.topLeft()), drawn.size()));
         QTest::keyClick(map, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(window.CellLine()->text(), names.last());
@@ -381,7 +383,7 @@ private slots:
         CPracticeWnd window(nullptr, keeper, PracticeChoice(), {});
         const auto* note = window.findChildren<QLabel*>().last();
         QCOMPARE(note->text(), QStringLiteral("1 beschädigte Zeile im Lernstand wurde übergangen."));
-        QCOMPARE(window.Map()->CellToolTip({1, 1, 0, 0}).section('\n', 1, 1), QStringLiteral("3 richtig, 0 falsch (a-Konjugation)"));
+        QCOMPARE(window.Map()->CellToolTip({Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}).section('\n', 1, 1), QStringLiteral("3 richtig, 0 falsch (a-Konjugation)"));
     }
 
     // The choice in the settings store, under the program's names.

@@ -1,4 +1,5 @@
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TaskCodes.h"
 #include "tests/support/TextHelpers.h"
 #include "core/trainer/practice/Progress.h"
 #include "core/trainer/exercise/FormCells.h"
@@ -17,11 +18,11 @@ namespace {
 Progress Sample()
 {
     Progress progress;
-    progress.Record("a", {2, 1, 1, 0}, true, "2026-12-14");
-    progress.Record("a", {2, 1, 1, 0}, false, "2026-12-15");
-    progress.Record("k", {2, 1, 1, 0}, true, "2026-11-30");
-    progress.Record("-", {3, 2, -3, 1}, false, "2026-12-01");
-    progress.AddCounts("l", {1, 1, 2, 1}, 4000000000u, 7, "2025-01-31");
+    progress.Record("a", {Person::kSecond, Number::kSingular, Tense::kFuture1, Voice::kActive}, true, "2026-12-14");
+    progress.Record("a", {Person::kSecond, Number::kSingular, Tense::kFuture1, Voice::kActive}, false, "2026-12-15");
+    progress.Record("k", {Person::kSecond, Number::kSingular, Tense::kFuture1, Voice::kActive}, true, "2026-11-30");
+    progress.Record("-", {Person::kThird, Number::kPlural, Tense::kPluperfect, Voice::kPassive}, false, "2026-12-01");
+    progress.AddCounts("l", {Person::kFirst, Number::kSingular, Tense::kFuture2, Voice::kPassive}, 4000000000u, 7, "2025-01-31");
     for (int i = 1; i <= 12; ++i)
         progress.AddRun({QString("2026-12-%1").arg(i, 2, 10, QChar('0')).toStdString(), i, 12});
     return progress;
@@ -37,15 +38,15 @@ private slots:
     void countsAddUpPerClassAndTogether()
     {
         const Progress progress = Sample();
-        const CellCounts a = progress.Cell("a", {2, 1, 1, 0});
+        const CellCounts a = progress.Cell("a", {Person::kSecond, Number::kSingular, Tense::kFuture1, Voice::kActive});
         QCOMPARE(a.right, 1u);
         QCOMPARE(a.wrong, 1u);
         QCOMPARE(a.lastDay, std::string("2026-12-15"));
-        const CellCounts all = progress.Cell({2, 1, 1, 0});
+        const CellCounts all = progress.Cell({Person::kSecond, Number::kSingular, Tense::kFuture1, Voice::kActive});
         QCOMPARE(all.right, 2u);
         QCOMPARE(all.wrong, 1u);
         QCOMPARE(all.lastDay, std::string("2026-12-15"));
-        QCOMPARE(progress.Cell({1, 1, 0, 0}).Total(), 0u);
+        QCOMPARE(progress.Cell({Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}).Total(), 0u);
         QCOMPARE(progress.Classes(), (std::vector<std::string>{"-", "a", "k", "l"}));
         // Only the last ten runs are kept, oldest first.
         QCOMPARE(progress.Runs().size(), Progress::kKeptRuns);
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(bytes.contains("run 2026-12-12 12 12 sehr gut\r\n"));
         QVERIFY(bytes.contains("run 2026-12-03 3 12 mangelhaft\r\n"));
         Progress read;
-        read.Record("x", {1, 1, 1, 1}, true, "2026-01-01");  // replaced, not added to
+        read.Record("x", {Person::kFirst, Number::kSingular, Tense::kFuture1, Voice::kPassive}, true, "2026-01-01");  // replaced, not added to
         const ProgressFileResult result = ReadProgressFile(kProgressFileName, read);
         QVERIFY(result);
         QCOMPARE(result.damaged, 0u);
@@ -86,13 +87,13 @@ private slots:
         const TaskCode gerundive = FormCode(Mood::kGerundive, Person::kFirst, Number::kSingular, Tense::kPresent,
                                             Voice::kPassive);
         Progress progress;
-        progress.Record("a", {1, 1, 0, 0}, true, "2026-12-15");
+        progress.Record("a", CodeFromInts(1, 1, 0, 0), true, "2026-12-15");
         progress.Record("a", subjunctive, false, "2026-12-15");
         progress.Record("k", gerundive, true, "2026-12-14");
         progress.Record("k", imperative, true, "2026-12-15");
         progress.Schedule().Record("amare", subjunctive, false);
         QCOMPARE(progress.Cell(subjunctive).wrong, 1u);
-        QCOMPARE(progress.Cell("a", {2, 2, -1, 0}), CellCounts{});  // the indicative cell is another one
+        QCOMPARE(progress.Cell("a", CodeFromInts(2, 2, -1, 0)), CellCounts{});  // the indicative cell is another one
         const std::string text = FormatProgress(progress);
         QCOMPARE(QByteArray::fromStdString(text), QByteArray("cell a 1 1 0 0 1 0 2026-12-15\r\n"
                                                              "cell konj a 2 2 -1 0 0 1 2026-12-15\r\n"
@@ -112,7 +113,7 @@ private slots:
         ScratchFolder folder;
         QVERIFY(folder.IsValid());
         Progress first;
-        first.Record("a", {1, 1, 0, 0}, true, "2026-12-01");
+        first.Record("a", {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}, true, "2026-12-01");
         QVERIFY(WriteProgressFile(kProgressFileName, first));
         const QByteArray before = ReadBytes(folder.FilePath(kProgressFileName));
         QVERIFY(QFile::setPermissions(folder.FilePath(kProgressFileName), QFile::ReadOwner | QFile::WriteOwner));
@@ -162,8 +163,8 @@ private slots:
         std::size_t damaged = 0;
         const Progress progress = ParseProgress(std::string_view(bytes.constData(), bytes.size()), &damaged);
         QCOMPARE(damaged, 1u);
-        QCOMPARE(progress.Cell("a", {1, 1, 0, 0}).right, 3u);
-        QCOMPARE(progress.Cell("a", {1, 1, 0, 0}).wrong, 1u);
+        QCOMPARE(progress.Cell("a", {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}).right, 3u);
+        QCOMPARE(progress.Cell("a", {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}).wrong, 1u);
         QCOMPARE(progress.Runs().size(), 1u);
         QCOMPARE(progress.Runs().front().tasks, 9);
     }

@@ -18,9 +18,9 @@ namespace {
 PracticeChoice PresentActive()
 {
     PracticeChoice choice;
-    for (const int tense : {-3, -2, -1, 1, 2})
+    for (const Tense tense : {Tense::kPluperfect, Tense::kPerfect, Tense::kImperfect, Tense::kFuture1, Tense::kFuture2})
         choice.SetTense(tense, false);
-    choice.SetVoice(1, false);
+    choice.SetVoice(Voice::kPassive, false);
     choice.SetDrillWeakForms(true);
     return choice;
 }
@@ -30,9 +30,9 @@ QString Name(const TaskCode& code)
     return QString::fromLatin1(DescribeTask(code).c_str());
 }
 
-constexpr TaskCode k1Sg{1, 1, 0, 0};
-constexpr TaskCode k2Sg{2, 1, 0, 0};
-constexpr TaskCode k3Pl{3, 2, 0, 0};
+constexpr TaskCode k1Sg{Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive};
+constexpr TaskCode k2Sg{Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive};
+constexpr TaskCode k3Pl{Person::kThird, Number::kPlural, Tense::kPresent, Voice::kActive};
 
 // A draw value that takes the due cell (three in four), and one that takes a
 // never-asked cell instead (one in four).
@@ -183,7 +183,7 @@ private slots:
         QFETCH(int, valuesTaken);
         PracticeSchedule schedule;
         schedule.SetClock(std::uint32_t(clock));
-        const TaskCode cells[6] = {{1, 1, 0, 0}, {1, 2, 0, 0}, {2, 1, 0, 0}, {2, 2, 0, 0}, {3, 1, 0, 0}, {3, 2, 0, 0}};
+        const TaskCode cells[6] = {{Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}, {Person::kFirst, Number::kPlural, Tense::kPresent, Voice::kActive}, {Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive}, {Person::kSecond, Number::kPlural, Tense::kPresent, Voice::kActive}, {Person::kThird, Number::kSingular, Tense::kPresent, Voice::kActive}, {Person::kThird, Number::kPlural, Tense::kPresent, Voice::kActive}};
         for (int i = 0; i < 6; ++i)
             if (boxes[2 * i] != 0)
                 schedule.Set("amare", cells[i], {std::uint8_t(boxes[2 * i]), std::uint32_t(boxes[2 * i + 1])});
@@ -194,9 +194,9 @@ private slots:
             random.Feed({value});
         random.Feed({12345});
         const TaskCode code = schedule.DrawScheduled(random, PresentActive(), "amare");
-        QCOMPARE((QList<int>{code.person, code.number}), cell);
-        QCOMPARE(code.tense, 0);
-        QCOMPARE(code.voice, 0);
+        QCOMPARE((QList<int>{CodeOf(code.person), CodeOf(code.number)}), cell);
+        QCOMPARE(code.tense, Tense::kPresent);
+        QCOMPARE(code.voice, Voice::kActive);
         // The values left over: the marker follows exactly the ones taken.
         for (int i = valuesTaken; i < values.size(); ++i)
             QCOMPARE(random.Next(), values[i]);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/trainer/CRandom.h"
+#include "core/trainer/conjugation/TaskCode.h"
 
 #include <cstdint>
 
@@ -17,4 +18,10 @@ inline void FeedTask(CRandom& random, std::int32_t person, std::int32_t number, 
 {
     random.Feed({LowestDrawFor(person - 1, 3), LowestDrawFor(number - 1, 2), LowestDrawFor(tense + 3, 6),
                  LowestDrawFor(voice, 2)});
+}
+
+// The same for a task code.
+inline void FeedTask(CRandom& random, const TaskCode& code)
+{
+    FeedTask(random, CodeOf(code.person), CodeOf(code.number), CodeOf(code.tense), CodeOf(code.voice));
 }

@@ -28,9 +28,9 @@ private slots:
         QVERIFY(!trainer.ListChanged());
         QCOMPARE(trainer.TaskCount(), 0);
         QCOMPARE(trainer.CorrectCount(), 0);
-        QCOMPARE(trainer.Stems().classLetter, kNoClassLetter);
+        QCOMPARE(trainer.Stems().verbClass, VerbClass::kNone);
         // No task until the first "neue Aufgabe": the solution builds nothing.
-        QCOMPARE(trainer.Task().person, kNoTask);
+        QVERIFY(!trainer.HasTask());
         QVERIFY(!trainer.ShowSolution({"amare", "amavi", "amatus", -1}, "").built);
         QVERIFY(!trainer.PreviousVerb() && !trainer.NextVerb() && !trainer.RandomVerb() && !trainer.DeleteVerb());
     }
@@ -45,7 +45,7 @@ private slots:
         QVERIFY(trainer.Cursor() == trainer.Verbs().First());
         QVERIFY((trainer.CurrentVerb() == VerbEntry{"regere", "rexi", "rectus", 1}));
         QCOMPARE(trainer.Stems().presentStem, std::string("reg"));
-        QCOMPARE(trainer.Stems().classLetter, 'k');
+        QCOMPARE(trainer.Stems().verbClass, VerbClass::kConsonantal);
         QCOMPARE(trainer.Stems().perfectStem, std::string("rex"));
         QVERIFY(!trainer.ListChanged());
     }
@@ -57,7 +57,7 @@ private slots:
         Load(trainer, "regere,rexi,rectus,1\r\nblaterere,blateravit,,-1\r\n");
         QVERIFY(trainer.NextVerb());
         QCOMPARE(trainer.Stems().presentStem, std::string());
-        QCOMPARE(trainer.Stems().classLetter, kNoClassLetter);
+        QCOMPARE(trainer.Stems().verbClass, VerbClass::kNone);
         QCOMPARE(trainer.Stems().perfectStem, std::string());
         QCOMPARE(trainer.Stems().participleStem, std::string());
     }

@@ -13,8 +13,8 @@
 namespace {
 
 // The order of a grammar's tables, not of the task codes.
-constexpr std::array<std::int32_t, 6> kTenseOrder = {kPresent, kImperfect, kFuture1,
-                                                     kPerfect, kPluperfect, kFuture2};
+constexpr std::array<Tense, 6> kTenseOrder = {Tense::kPresent, Tense::kImperfect,  Tense::kFuture1,
+                                              Tense::kPerfect, Tense::kPluperfect, Tense::kFuture2};
 
 // The radio captions of the form, for the three classes an "ere" verb needs.
 constexpr std::string_view kConjugationNames[] = {"e-Konj.", "kons.-Konj.", "kons.-Konj. mit i"};
@@ -26,18 +26,18 @@ std::string_view WithoutTrailingBlank(std::string_view text)
     return text;
 }
 
-std::string Heading(std::int32_t tense, std::int32_t voice)
+std::string Heading(Tense tense, Voice voice)
 {
-    std::string heading(WithoutTrailingBlank(task_words::Tense(tense)));
+    std::string heading(WithoutTrailingBlank(task_words::Words(tense)));
     heading += ' ';
     heading += task_words::VoiceName(voice);
     return heading;
 }
 
-std::string RowLabel(std::int32_t person, std::int32_t number)
+std::string RowLabel(Person person, Number number)
 {
-    std::string label(task_words::Person(person));
-    label += WithoutTrailingBlank(task_words::Number(number));
+    std::string label(task_words::Words(person));
+    label += WithoutTrailingBlank(task_words::Words(number));
     return label;
 }
 
@@ -54,7 +54,7 @@ public:
             // Empty where the verb gives no form (no class, a perfect not
             // ending in "i"); a verb alone has no earlier verb whose stem
             // could stand in.
-            m_forms[Index(code)] = code.voice == kPassive && !m_hasPassive
+            m_forms[Index(code)] = code.voice == Voice::kPassive && !m_hasPassive
                                        ? std::string(kNoPassive)
                                        : ConjugateVerb(verb, code).form.value_or(std::string());
         }
@@ -62,7 +62,7 @@ public:
 
     bool HasPassiveForms() const { return m_hasPassive; }
 
-    const std::string& Form(std::int32_t person, std::int32_t number, std::int32_t tense, std::int32_t voice) const
+    const std::string& Form(Person person, Number number, Tense tense, Voice voice) const
     {
         return m_forms[Index({person, number, tense, voice})];
     }
@@ -72,13 +72,13 @@ private:
 
     static std::size_t Index(const TaskCode& code)
     {
-        const auto tense = static_cast<std::size_t>(code.tense - kTaskCodeRanges.tense.first);
-        const auto voice = static_cast<std::size_t>(code.voice - kTaskCodeRanges.voice.first);
-        return (tense * kTaskCodeRanges.voice.count + voice) * kRows + ParadigmRow(code);
+        const auto tense = static_cast<std::size_t>(CodeOf(code.tense) - kTenseCodes.first);
+        const auto voice = static_cast<std::size_t>(CodeOf(code.voice) - kVoiceCodes.first);
+        return (tense * kVoiceCodes.count + voice) * kRows + ParadigmRow(code);
     }
 
     bool m_hasPassive;
-    std::array<std::string, kTaskCodeRanges.tense.count * kTaskCodeRanges.voice.count * kRows> m_forms;
+    std::array<std::string, kTenseCodes.count * kVoiceCodes.count * kRows> m_forms;
 };
 
 void AppendPadded(std::string& line, std::string_view cell, std::size_t width)
@@ -107,11 +107,11 @@ std::string FormatVerbTable(const VerbEntry& verb)
     constexpr std::size_t kGap = 2;
     std::size_t labelWidth = 0;
     std::size_t formWidth = 0;
-    for (const std::int32_t tense : kTenseOrder) {
-        for (std::int32_t voice = kActive; voice <= kPassive; ++voice) {
+    for (const Tense tense : kTenseOrder) {
+        for (const Voice voice : AllOf<Voice>()) {
             formWidth = std::max(formWidth, Heading(tense, voice).size());
-            for (std::int32_t number = kSingular; number <= kPlural; ++number) {
-                for (std::int32_t person = kFirstPerson; person <= kLastPerson; ++person) {
+            for (const Number number : AllOf<Number>()) {
+                for (const Person person : AllOf<Person>()) {
                     labelWidth = std::max(labelWidth, RowLabel(person, number).size());
                     formWidth = std::max(formWidth, forms.Form(person, number, tense, voice).size());
                 }
@@ -122,19 +122,19 @@ std::string FormatVerbTable(const VerbEntry& verb)
     formWidth += kGap;
 
     std::string out = title + '\n' + std::string(title.size(), '=') + '\n';
-    for (const std::int32_t tense : kTenseOrder) {
+    for (const Tense tense : kTenseOrder) {
         std::string line;
         out += '\n';
         AppendPadded(line, {}, labelWidth);
-        AppendPadded(line, Heading(tense, kActive), formWidth);
-        line += Heading(tense, kPassive);
+        AppendPadded(line, Heading(tense, Voice::kActive), formWidth);
+        line += Heading(tense, Voice::kPassive);
         out += line + '\n';
-        for (std::int32_t number = kSingular; number <= kPlural; ++number) {
-            for (std::int32_t person = kFirstPerson; person <= kLastPerson; ++person) {
+        for (const Number number : AllOf<Number>()) {
+            for (const Person person : AllOf<Person>()) {
                 line.clear();
                 AppendPadded(line, RowLabel(person, number), labelWidth);
-                AppendPadded(line, forms.Form(person, number, tense, kActive), formWidth);
-                line += forms.Form(person, number, tense, kPassive);
+                AppendPadded(line, forms.Form(person, number, tense, Voice::kActive), formWidth);
+                line += forms.Form(person, number, tense, Voice::kPassive);
                 out += WithoutTrailingBlank(line);
                 out += '\n';
             }
@@ -147,14 +147,14 @@ std::string FormatVerbTsv(const VerbEntry& verb)
 {
     const VerbForms forms(verb);
     std::string out;
-    for (const std::int32_t tense : kTenseOrder) {
-        for (std::int32_t voice = kActive; voice <= kPassive; ++voice) {
-            if (voice == kPassive && !forms.HasPassiveForms())
+    for (const Tense tense : kTenseOrder) {
+        for (const Voice voice : AllOf<Voice>()) {
+            if (voice == Voice::kPassive && !forms.HasPassiveForms())
                 continue;
-            for (std::int32_t number = kSingular; number <= kPlural; ++number) {
-                for (std::int32_t person = kFirstPerson; person <= kLastPerson; ++person) {
+            for (const Number number : AllOf<Number>()) {
+                for (const Person person : AllOf<Person>()) {
                     out += verb.infinitive;
-                    for (const std::int32_t code : {person, number, tense, voice})
+                    for (const std::int32_t code : {CodeOf(person), CodeOf(number), CodeOf(tense), CodeOf(voice)})
                         out += '\t' + std::to_string(code);
                     out += '\t';
                     out += forms.Form(person, number, tense, voice);

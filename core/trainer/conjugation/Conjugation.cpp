@@ -62,7 +62,7 @@ FormOutcome PresentSystemForm(const VerbEntry& verb, const endings::TableVerb* t
     // "are" alone: the ending, and no stem before it.
     if (!HasStem(std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 3)))
         return NoForm(no_form::kInfinitiveStemMissing);
-    const StemSet stems{present->stem, present->classLetter, {}, {}};
+    const StemSet stems{present->stem, present->verbClass, {}, {}};
     return Form(RegularPieces(stems, task));
 }
 
@@ -77,13 +77,13 @@ FormOutcome PerfectActiveForm(const VerbEntry& verb, const endings::TableVerb* t
         if (auto pieces = ContractedPerfectPieces(*table, *perfectStem, task))
             return Form(std::move(pieces));
     }
-    const StemSet stems{{}, kNoClassLetter, *perfectStem, {}};
+    const StemSet stems{{}, VerbClass::kNone, *perfectStem, {}};
     return Form(RegularPieces(stems, task));
 }
 
 FormOutcome PerfectPassiveForm(const VerbEntry& verb, const TaskCode& task)
 {
-    const StemSet stems{{}, kNoClassLetter, {}, DeriveParticipleStem(verb.participle)};
+    const StemSet stems{{}, VerbClass::kNone, {}, DeriveParticipleStem(verb.participle)};
     return Form(RegularPieces(stems, task));
 }
 
@@ -103,13 +103,13 @@ FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task)
         return NoForm(no_form::kNoSuchTask);
     const std::optional<endings::TableVerb> found = FindConjugationTable(verb.infinitive);
     const endings::TableVerb* table = found ? &*found : nullptr;
-    if (task.voice == kPassive) {
+    if (task.voice == Voice::kPassive) {
         if (auto why = WhyNoPassive(verb, table))
             return NoForm(*why);
     }
     if (!IsPerfectSystem(task.tense))
         return PresentSystemForm(verb, table, task);
-    if (task.voice == kActive)
+    if (task.voice == Voice::kActive)
         return PerfectActiveForm(verb, table, task);
     return PerfectPassiveForm(verb, task);
 }
@@ -128,7 +128,7 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
 
 bool IsVariantForm(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer)
 {
-    if (!IsInRange(task) || task.voice != kActive || !IsPerfectSystem(task.tense) || answer == solution)
+    if (!IsInRange(task) || task.voice != Voice::kActive || !IsPerfectSystem(task.tense) || answer == solution)
         return false;
     const std::optional<std::string> stem = DerivePerfectStem(verb.perfect);
     if (!stem || stem->empty() || !solution.starts_with(*stem))
@@ -138,7 +138,7 @@ bool IsVariantForm(const VerbEntry& verb, const TaskCode& task, std::string_view
         return answer.size() == a.size() + b.size() && answer.starts_with(a) && answer.ends_with(b);
     };
     // amaverunt → amavere
-    if (task.tense == kPerfect && ending == "erunt" && is(*stem, "ere"))
+    if (task.tense == Tense::kPerfect && ending == "erunt" && is(*stem, "ere"))
         return true;
     if (stem->size() < 2 || stem->back() != 'v')
         return false;
@@ -156,7 +156,7 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
 {
     if (answer == solution || IsVariantForm(verb, task, solution, answer))
         return true;
-    if (!IsInRange(task) || task.voice != kPassive || !IsPerfectSystem(task.tense))
+    if (!IsInRange(task) || task.voice != Voice::kPassive || !IsPerfectSystem(task.tense))
         return false;
 
     // The built form is stem + masculine ending + auxiliary; try the same
@@ -176,7 +176,7 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
 InfinitiveKind ClassifyInfinitive(std::string_view infinitive)
 {
     if (const std::optional<endings::TableVerb> verb = FindConjugationTable(infinitive);
-        verb && endings::RowsForVoice(*verb->table, kActive) > 0)
+        verb && endings::RowsForVoice(*verb->table, Voice::kActive) > 0)
         return InfinitiveKind::kIrregular;
     if (EndsIn(infinitive, "are") || EndsIn(infinitive, "ire"))
         return InfinitiveKind::kRegular;

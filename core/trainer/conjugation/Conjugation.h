@@ -4,10 +4,12 @@
 // comes with the pieces it was joined from (FormPieces.h), which the build-up
 // text names:
 //
-//     ConjugateVerb({"amare", "amavi", "amatus", -1}, {2, 1, kPresent, kActive}).form   // "amas"
-//     ConjugateVerb({"amare", "amavi", "amatus", -1}, {2, 1, kPresent, kActive}).pieces // ama · s
-//     ConjugateVerb({"posse", "potui", "", -1}, {2, 2, kPresent, kActive}).form       // "potestis"
-//     ConjugateVerb({"esse", "fui", "", -1}, {1, 1, kPresent, kPassive}).reason        // "„esse“ hat kein Passiv"
+//     const TaskCode second{Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive};
+//     ConjugateVerb({"amare", "amavi", "amatus", -1}, second).form    // "amas"
+//     ConjugateVerb({"amare", "amavi", "amatus", -1}, second).pieces  // ama · s
+//     ConjugateVerb({"esse", "fui", "", -1},
+//                   {Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}).reason
+//                                                                     // "„esse“ hat kein Passiv"
 //
 // The irregular verbs and their compounds are known by their infinitive
 // (EndingTables.h); every other infinitive follows the rule of its ending.

@@ -10,6 +10,7 @@
 
 #include "core/trainer/Endings.h"
 #include "core/trainer/conjugation/TaskCode.h"
+#include "core/trainer/conjugation/VerbClass.h"
 
 #include <array>
 #include <cstddef>
@@ -18,6 +19,11 @@
 #include <string_view>
 
 namespace endings {
+
+// The tables below name their tense and voice by the values' own names
+// (kPresent, kActive); the row of a form is ParadigmRow (TaskCode.h).
+using enum Tense;
+using enum Voice;
 
 // An ending, and how many letters it first takes off the end of the stem.
 struct Ending {
@@ -32,14 +38,14 @@ struct Ending {
 // vowel only, as in capio and capiunt).
 constexpr Ending LessLast(const char* text) { return Ending(1, text); }
 
-// The columns of a present-system row: the classes a, e, i, k, l.
-inline constexpr std::string_view kClassLetters = "aeikl";
-using ByClass = std::array<Ending, 5>;
+// The columns of a present-system row: the classes a, e, i, k, l
+// (ColumnOf, VerbClass.h).
+using ByClass = std::array<Ending, kEndingClasses>;
 
 // Present system: the present stem followed by the ending of its class.
 struct PresentParadigm {
-    std::int32_t tense;
-    std::int32_t voice;
+    Tense tense;
+    Voice voice;
     std::array<ByClass, 6> forms;
 };
 
@@ -106,8 +112,8 @@ struct Pieces {
 };
 
 struct PerfectParadigm {
-    std::int32_t tense;
-    std::int32_t voice;
+    Tense tense;
+    Voice voice;
     std::array<Pieces, 6> forms;
 };
 
@@ -141,8 +147,8 @@ inline constexpr PerfectParadigm kPerfectSystem[] = {
 // codes selects exactly one form.
 consteval bool EachTenseAndVoiceOnce()
 {
-    for (std::int32_t tense = kPluperfect; tense <= kFuture2; ++tense) {
-        for (std::int32_t voice = kActive; voice <= kPassive; ++voice) {
+    for (const Tense tense : AllOf<Tense>()) {
+        for (const Voice voice : AllOf<Voice>()) {
             int found = 0;
             for (const auto& paradigm : kPresentSystem)
                 found += paradigm.tense == tense && paradigm.voice == voice;
@@ -159,7 +165,7 @@ static_assert(EachTenseAndVoiceOnce());
 // The paradigm of a tense and voice among `paradigms`; nullptr where none is
 // listed.
 template <typename Paradigm>
-constexpr const Paradigm* FindParadigm(std::span<const Paradigm> paradigms, std::int32_t tense, std::int32_t voice)
+constexpr const Paradigm* FindParadigm(std::span<const Paradigm> paradigms, Tense tense, Voice voice)
 {
     for (const Paradigm& paradigm : paradigms) {
         if (paradigm.tense == tense && paradigm.voice == voice)
@@ -170,12 +176,12 @@ constexpr const Paradigm* FindParadigm(std::span<const Paradigm> paradigms, std:
 
 // The regular paradigm of a tense and voice: exactly one of the two finds it
 // for every code in range, and neither for any other.
-constexpr const PresentParadigm* FindPresent(std::int32_t tense, std::int32_t voice)
+constexpr const PresentParadigm* FindPresent(Tense tense, Voice voice)
 {
     return FindParadigm<PresentParadigm>(kPresentSystem, tense, voice);
 }
 
-constexpr const PerfectParadigm* FindPerfect(std::int32_t tense, std::int32_t voice)
+constexpr const PerfectParadigm* FindPerfect(Tense tense, Voice voice)
 {
     return FindParadigm<PerfectParadigm>(kPerfectSystem, tense, voice);
 }
@@ -186,9 +192,9 @@ constexpr const PerfectParadigm* FindPerfect(std::int32_t tense, std::int32_t vo
 inline constexpr std::array<std::string_view, 3> kParticipleSingular = {"us", "a", "um"};
 inline constexpr std::array<std::string_view, 3> kParticiplePlural = {"i", "ae", "a"};
 
-constexpr std::span<const std::string_view> ParticipleEndings(std::int32_t number)
+constexpr std::span<const std::string_view> ParticipleEndings(Number number)
 {
-    return number == kPlural ? std::span<const std::string_view>(kParticiplePlural)
+    return number == Number::kPlural ? std::span<const std::string_view>(kParticiplePlural)
                              : std::span<const std::string_view>(kParticipleSingular);
 }
 
@@ -196,7 +202,7 @@ consteval bool PassiveIsBuiltWithTheMasculine()
 {
     for (const auto& paradigm : kPerfectSystem) {
         for (std::size_t row = 0; row < 6 && paradigm.voice == kPassive; ++row) {
-            if (paradigm.forms[row].ending != ParticipleEndings(row < 3 ? kSingular : kPlural)[0])
+            if (paradigm.forms[row].ending != ParticipleEndings(row < 3 ? Number::kSingular : Number::kPlural)[0])
                 return false;
         }
     }
@@ -217,8 +223,8 @@ static_assert(PassiveIsBuiltWithTheMasculine());
 // always comes from the principal parts the learner enters.
 
 struct RowParadigm {
-    std::int32_t tense;
-    std::int32_t voice;
+    Tense tense;
+    Voice voice;
     std::array<Ending, 6> forms;
 };
 
@@ -386,7 +392,7 @@ constexpr const TableVerb* FindTableVerb(std::string_view infinitive)
 }
 
 // How many tenses a table lists for one voice.
-constexpr int RowsForVoice(const IrregularTable& table, std::int32_t voice)
+constexpr int RowsForVoice(const IrregularTable& table, Voice voice)
 {
     int rows = 0;
     for (const RowParadigm& paradigm : table.presentSystem)
@@ -408,8 +414,8 @@ consteval bool TablesAreWhole()
         if (FindTableVerb(verb.infinitive) != &verb)
             return false;
         for (const RowParadigm& paradigm : verb.table->presentSystem) {
-            if (IsPerfectSystem(paradigm.tense) || !kTaskCodeRanges.tense.Contains(paradigm.tense) ||
-                !kTaskCodeRanges.voice.Contains(paradigm.voice))
+            if (IsPerfectSystem(paradigm.tense) || !kTenseCodes.Contains(CodeOf(paradigm.tense)) ||
+                !kVoiceCodes.Contains(CodeOf(paradigm.voice)))
                 return false;
             int same = 0;
             for (const RowParadigm& other : verb.table->presentSystem)
@@ -421,7 +427,7 @@ consteval bool TablesAreWhole()
             if (paradigm.tense != kPerfect || paradigm.voice != kActive)
                 return false;
         }
-        for (std::int32_t voice = kActive; voice <= kPassive; ++voice) {
+        for (const Voice voice : AllOf<Voice>()) {
             if (voice == kPassive && verb.voices == Voices::kActiveOnly)
                 continue;
             const int rows = RowsForVoice(*verb.table, voice);

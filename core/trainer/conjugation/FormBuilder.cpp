@@ -29,9 +29,9 @@ std::string_view LessCut(std::string_view stem, std::size_t cut)
 void SetSignAndEnding(FormPieces& pieces, std::string_view entry, const TaskCode& code)
 {
     pieces.ending = entry;
-    if (code.tense == kPerfect && code.voice == kActive)
+    if (code.tense == Tense::kPerfect && code.voice == Voice::kActive)
         return;
-    for (const std::string_view personal : kPersonal[static_cast<std::size_t>(code.voice)][ParadigmRow(code)]) {
+    for (const std::string_view personal : kPersonal[static_cast<std::size_t>(CodeOf(code.voice))][ParadigmRow(code)]) {
         if (!personal.empty() && entry.ends_with(personal)) {
             pieces.sign = entry.substr(0, entry.size() - personal.size());
             pieces.ending = personal;
@@ -87,12 +87,11 @@ std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& co
     const std::size_t row = ParadigmRow(code);
 
     if (const endings::PresentParadigm* paradigm = endings::FindPresent(code.tense, code.voice)) {
-        // A letter outside the five (no class, an upper-case letter) has no
-        // column; the form is then not built at all rather than guessed.
-        const std::size_t column = endings::kClassLetters.find(stems.classLetter);
-        if (column == std::string_view::npos)
+        // A verb of no class has no column; the form is then not built at
+        // all rather than guessed.
+        if (!HasEndings(stems.verbClass))
             return std::nullopt;
-        const endings::Ending& entry = paradigm->forms[row][column];
+        const endings::Ending& entry = paradigm->forms[row][ColumnOf(stems.verbClass)];
         return StemAndEnding(Kind::kPresentStem, stems.presentStem, entry.cut, entry.text, code);
     }
 
@@ -100,7 +99,7 @@ std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& co
     if (paradigm == nullptr)
         return std::nullopt;
     const endings::Pieces& entry = paradigm->forms[row];
-    if (code.voice == kActive)
+    if (code.voice == Voice::kActive)
         return StemAndEnding(Kind::kPerfectStem, stems.perfectStem, 0, entry.ending, code);
     FormPieces pieces;
     pieces.kind = Kind::kParticipleStem;
@@ -111,8 +110,7 @@ std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& co
     return pieces;
 }
 
-std::optional<std::string> BuildForm(const StemSet& stems, std::int32_t person, std::int32_t number,
-                                     std::int32_t tense, std::int32_t voice)
+std::optional<std::string> BuildForm(const StemSet& stems, Person person, Number number, Tense tense, Voice voice)
 {
     const std::optional<FormPieces> pieces = RegularPieces(stems, {person, number, tense, voice});
     return pieces ? std::optional<std::string>(pieces->Join()) : std::nullopt;
@@ -130,7 +128,7 @@ std::optional<FormPieces> TablePieces(const endings::TableVerb& verb, const Task
     if (prefix.empty()) {
         pieces.kind = Kind::kIrregular;
         pieces.ending = entry->text;
-    } else if (verb.table == &endings::kIreTable && code.voice == kPassive) {
+    } else if (verb.table == &endings::kIreTable && code.voice == Voice::kPassive) {
         // ire itself has no passive: a transitive compound's is built on
         // ire's stems, i- and e- (ad·i·tur, ad·e·or, ad·i·ba·tur).
         pieces.kind = Kind::kIrePassive;

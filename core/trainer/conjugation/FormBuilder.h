@@ -1,12 +1,12 @@
 // Builds one finite form of a verb from its stems, as the pieces it is joined
-// from (FormPieces.h). The four task codes name the form; the 72 combinations
-// in range each select exactly one entry of the ending tables
+// from (FormPieces.h). Person, number, tense and voice name the form; the 72
+// combinations each select exactly one entry of the ending tables
 // (EndingTables.h), and one mechanism reads them:
 //
-//     StemSet amare{"ama", 'a', "amav", "amat"};
-//     BuildForm(amare, 2, 1, 0, 0);                       // "amas"
-//     BuildForm(amare, 1, 2, 2, 1);                       // "amati erimus"
-//     RegularPieces(amare, {2, 2, kFuture1, kActive});    // ama · bi · tis
+//     StemSet amare{"ama", VerbClass::kA, "amav", "amat"};
+//     BuildForm(amare, Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive);  // "amas"
+//     BuildForm(amare, Person::kFirst, Number::kPlural, Tense::kFuture2, Voice::kPassive);    // "amati erimus"
+//     RegularPieces(amare, {Person::kSecond, Number::kPlural, Tense::kFuture1, Voice::kActive}); // ama · bi · tis
 //
 // An entry of the tables is cut into the tense sign (or linking vowel) and
 // the personal ending here, once: the personal ending is the longest of its
@@ -33,12 +33,11 @@ struct TableVerb;
 
 // The pieces of the regular form the task codes name, on `stems`:
 // kPresentStem, kPerfectStem or kParticipleStem. std::nullopt for a code out
-// of range, or a present-system form without one of the five class letters.
+// of range, or a present-system form of a verb of no class.
 std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& code);
 
 // The same, joined: the form.
-std::optional<std::string> BuildForm(const StemSet& stems, std::int32_t person, std::int32_t number,
-                                     std::int32_t tense, std::int32_t voice);
+std::optional<std::string> BuildForm(const StemSet& stems, Person person, Number number, Tense tense, Voice voice);
 
 // The present-system form of a verb conjugated from a table: its prefix and
 // the simple verb's form (ab + sum, pro + sum, prod + est; kIrregular,

@@ -15,17 +15,17 @@ std::optional<PresentStem> DerivePresentStem(std::string_view infinitive, std::i
 {
     // The endings exclude one another, so at most one of these applies.
     if (EndsIn(infinitive, "are"))
-        return PresentStem{WithoutLast(infinitive, 2), 'a'};
+        return PresentStem{WithoutLast(infinitive, 2), VerbClass::kA};
     if (EndsIn(infinitive, "ire"))
-        return PresentStem{WithoutLast(infinitive, 2), 'i'};
+        return PresentStem{WithoutLast(infinitive, 2), VerbClass::kI};
     if (EndsIn(infinitive, "ere")) {
         switch (conjugation) {
         case 0:
-            return PresentStem{WithoutLast(infinitive, 2), 'e'};
+            return PresentStem{WithoutLast(infinitive, 2), VerbClass::kE};
         case 1:
-            return PresentStem{WithoutLast(infinitive, 3), 'k'};
+            return PresentStem{WithoutLast(infinitive, 3), VerbClass::kConsonantal};
         case 2:
-            return PresentStem{WithoutLast(infinitive, 3) + 'i', 'l'};
+            return PresentStem{WithoutLast(infinitive, 3) + 'i', VerbClass::kConsonantalWithI};
         default:
             break;
         }
@@ -50,7 +50,7 @@ VerbStems DeriveStems(const VerbEntry& verb)
     VerbStems result;
     if (auto present = DerivePresentStem(verb.infinitive, verb.conjugation)) {
         result.stems.presentStem = std::move(present->stem);
-        result.stems.classLetter = present->classLetter;
+        result.stems.verbClass = present->verbClass;
         result.hasPresentStem = true;
     }
     if (auto perfect = DerivePerfectStem(verb.perfect)) {

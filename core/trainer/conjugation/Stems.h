@@ -18,7 +18,7 @@
 
 struct PresentStem {
     std::string stem;
-    char classLetter;
+    VerbClass verbClass;
 };
 
 // amare → ama/a, audire → audi/i; for "ere" the conjugation decides:
@@ -32,8 +32,8 @@ std::optional<std::string> DerivePerfectStem(std::string_view perfect);
 std::string DeriveParticipleStem(std::string_view participle);
 
 // The stems of one verb on its own, as if no verb had been classified before:
-// where a derivation does not apply, the stem stays empty and the class letter
-// stays kNoClassLetter. Nothing of another verb can leak in.
+// where a derivation does not apply, the stem stays empty and the class
+// stays VerbClass::kNone. Nothing of another verb can leak in.
 struct VerbStems {
     StemSet stems;
     bool hasPresentStem = false;

@@ -11,13 +11,12 @@ const std::array<TaskCode, 72>& AllTaskCodes()
 {
     static const std::array<TaskCode, 72> codes = [] {
         std::array<TaskCode, 72> all{};
-        const TaskCodeRanges& r = kTaskCodeRanges;
-        static_assert(r.person.count * r.number.count * r.tense.count * r.voice.count == 72);
+        static_assert(kPersonCodes.count * kNumberCodes.count * kTenseCodes.count * kVoiceCodes.count == 72);
         std::size_t i = 0;
-        for (std::int32_t person = r.person.first; person <= r.person.Last(); ++person)
-            for (std::int32_t number = r.number.first; number <= r.number.Last(); ++number)
-                for (std::int32_t tense = r.tense.first; tense <= r.tense.Last(); ++tense)
-                    for (std::int32_t voice = r.voice.first; voice <= r.voice.Last(); ++voice)
+        for (const Person person : AllOf<Person>())
+            for (const Number number : AllOf<Number>())
+                for (const Tense tense : AllOf<Tense>())
+                    for (const Voice voice : AllOf<Voice>())
                         all[i++] = {person, number, tense, voice};
         return all;
     }();
@@ -29,19 +28,17 @@ std::string DescribeTask(const TaskCode& code, bool withVoice)
     if (!IsFormCode(code))
         return {};
     const task_words::MoodWords& words = task_words::WordsOf(code.mood);
-    const auto tense = FieldAs<Tense>(code.tense);
     std::string text;
     if (words.personAndNumber)
-        text.append(task_words::Person(CodeOf(FieldAs<Person>(code.person))))
-            .append(task_words::Number(CodeOf(FieldAs<Number>(code.number))));
+        text.append(task_words::Words(code.person)).append(task_words::Words(code.number));
     text += words.name;
     if (words.numberAfterName)
-        text += task_words::Number(CodeOf(FieldAs<Number>(code.number)));
+        text += task_words::Words(code.number);
     if (words.tense)
-        text += words.plainFuture && tense == Tense::kFuture1 ? std::string_view("Futur ")
-                                                              : task_words::Tense(CodeOf(tense));
+        text += words.plainFuture && code.tense == Tense::kFuture1 ? std::string_view("Futur ")
+                                                                   : task_words::Words(code.tense);
     if (words.voice && withVoice)
-        text += task_words::VoiceName(CodeOf(FieldAs<Voice>(code.voice)));
+        text += task_words::VoiceName(code.voice);
     // The voice ends the text without a blank; so does every other last piece.
     if (!text.empty() && text.back() == ' ')
         text.pop_back();

@@ -16,9 +16,9 @@ std::string_view SignName(const TaskCode& task)
     if (task.mood == Mood::kSubjunctive)
         return "Konjunktivzeichen";
     switch (task.tense) {
-    case kPresent: return "Bindevokal";
-    case kFuture1:
-    case kFuture2: return "Futurzeichen";
+    case Tense::kPresent: return "Bindevokal";
+    case Tense::kFuture1:
+    case Tense::kFuture2: return "Futurzeichen";
     default: return "Tempuszeichen";
     }
 }
@@ -36,7 +36,7 @@ void AddSignAndEnding(Built& built, const FormPieces& form, const TaskCode& task
         built.pieces.append(form.sign).append(kDot);
         // reg·ere·mus: the subjunctive's -re- after the linking vowel e.
         const std::string_view sign = form.sign;
-        if (task.mood == Mood::kSubjunctive && task.tense == kImperfect && sign.size() > 2 && sign.ends_with("re"))
+        if (task.mood == Mood::kSubjunctive && task.tense == Tense::kImperfect && sign.size() > 2 && sign.ends_with("re"))
             built.names.append(", Bindevokal -")
                 .append(sign.substr(0, sign.size() - 2))
                 .append("-, Konjunktivzeichen -re-");

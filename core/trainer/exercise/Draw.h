@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/trainer/CRandom.h"
+#include "core/trainer/conjugation/Grammar.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,4 +26,12 @@ inline std::uint32_t ScaleDraw(int r, std::uint32_t n)
 inline std::int32_t DrawInRange(CRandom& random, std::int32_t base, std::uint32_t n)
 {
     return base + static_cast<std::int32_t>(ScaleDraw(random.Next(), n));
+}
+
+// One value of a grammar type, drawn over its codes in their order as
+// DrawInRange draws them: a person from one draw of 1 .. 3.
+template <typename E> E DrawValue(CRandom& random)
+{
+    constexpr CodeRange range = GrammarCodes<E>::range;
+    return static_cast<E>(DrawInRange(random, range.first, range.count));
 }

@@ -42,19 +42,13 @@ const Cells& AllCells()
 
 TaskCode FormCode(Mood mood, Person person, Number number, Tense tense, Voice voice)
 {
-    TaskCode code{};
-    code.person = FieldAs<decltype(code.person)>(person);
-    code.number = FieldAs<decltype(code.number)>(number);
-    code.tense = FieldAs<decltype(code.tense)>(tense);
-    code.voice = FieldAs<decltype(code.voice)>(voice);
-    code.mood = mood;
-    return code;
+    return {person, number, tense, voice, mood};
 }
 
 bool IsFormCode(const TaskCode& code)
 {
-    return IsForm(code.mood, FieldAs<Person>(code.person), FieldAs<Number>(code.number), FieldAs<Tense>(code.tense),
-                  FieldAs<Voice>(code.voice));
+    return IsForm(code.mood, code.person, code.number, code.tense,
+                  code.voice);
 }
 
 std::span<const TaskCode> AllFormCodes()

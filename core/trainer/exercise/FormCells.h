@@ -18,7 +18,6 @@
 
 #include <cstddef>
 #include <span>
-#include <type_traits>
 
 inline constexpr std::size_t kFormCellCount = 133;
 
@@ -34,15 +33,6 @@ std::span<const TaskCode> FormCodesOf(Mood mood);
 // The task code of a form; the fields a mood does not use at their
 // canonical values (Grammar.h).
 TaskCode FormCode(Mood mood, Person person, Number number, Tense tense, Voice voice);
-
-// A field of a task code as its grammar type.
-template <typename E, typename Field> constexpr E FieldAs(Field field)
-{
-    if constexpr (std::is_same_v<Field, E>)
-        return field;
-    else
-        return static_cast<E>(field);
-}
 
 // Whether the code names one of the forms of kMoodCells.
 bool IsFormCode(const TaskCode& code);

@@ -4,7 +4,7 @@
 // form is the one shown counts as right: "regeris" stands in two.
 //
 //     CellsOfForm({"regere", "rexi", "rectus", 1}, "regeris")
-//         -> {2, 1, kPresent, kPassive}, {2, 1, kFuture1, kPassive}
+//         -> 2nd person singular present passive, and the same in future I
 //     NamingPrompt("monebamini")  ->  "Bestimme die Form „monebamini“ !"
 //
 // Texts are Windows-1252.

@@ -45,13 +45,13 @@ void AddChosenCells(std::vector<TaskCode>& cells, Mood mood, const PracticeChoic
 {
     std::vector<TaskCode> all, chosen;
     for (const TaskCode& code : FormCodesOf(mood)) {
-        const auto tense = FieldAs<Tense>(code.tense);
-        const auto voice = FieldAs<Voice>(code.voice);
+        const auto tense = code.tense;
+        const auto voice = code.voice;
         if (activeOnly && voice == Voice::kPassive &&
-            !IsForm(mood, FieldAs<Person>(code.person), FieldAs<Number>(code.number), tense, Voice::kActive))
+            !IsForm(mood, code.person, code.number, tense, Voice::kActive))
             continue;
         all.push_back(code);
-        if (choice.HasTense(CodeOf(tense)) && choice.HasVoice(CodeOf(voice)))
+        if (choice.HasTense(tense) && choice.HasVoice(voice))
             chosen.push_back(code);
     }
     const std::vector<TaskCode>& taken = chosen.empty() ? all : chosen;
@@ -59,11 +59,11 @@ void AddChosenCells(std::vector<TaskCode>& cells, Mood mood, const PracticeChoic
 }
 
 // The values of `mood` that are chosen, in code order; all of them when none is.
-template <typename E> std::vector<E> ChosenOf(std::span<const E> values, const std::vector<std::int32_t>& chosenCodes)
+template <typename E> std::vector<E> ChosenOf(std::span<const E> values, const std::vector<E>& chosenValues)
 {
     std::vector<E> chosen;
     for (const E value : values)
-        if (std::find(chosenCodes.begin(), chosenCodes.end(), CodeOf(value)) != chosenCodes.end())
+        if (std::find(chosenValues.begin(), chosenValues.end(), value) != chosenValues.end())
             chosen.push_back(value);
     if (chosen.empty())
         chosen.assign(values.begin(), values.end());
@@ -108,7 +108,7 @@ TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress*
     // A verb without passive is asked in the active by the caller, after
     // the fourth draw, so the sequence of values does not depend on the verb.
     const Person person = DrawValueFrom(random, std::vector<Person>(table.persons.begin(), table.persons.end()));
-    const auto number = static_cast<Number>(DrawInRange(random, kNumberCodes.first, kNumberCodes.count));
+    const auto number = DrawValue<Number>(random);
     const Tense tense = DrawValueFrom(random, ChosenOf(table.tenses, choice.Tenses()));
     const Voice voice = DrawValueFrom(random, ChosenOf(table.voices, choice.Voices()));
     return FormCode(mood, person, number, tense, voice);

@@ -34,6 +34,23 @@ std::vector<std::int32_t> Codes(std::uint8_t bits, const CodeRange& range)
     return codes;
 }
 
+template <typename E> std::vector<E> Values(std::uint8_t bits)
+{
+    std::vector<E> values;
+    for (const E value : AllOf<E>())
+        if (HasCode(bits, GrammarCodes<E>::range, CodeOf(value)))
+            values.push_back(value);
+    return values;
+}
+
+template <typename E> std::vector<std::int32_t> CodesOf(const std::vector<E>& values)
+{
+    std::vector<std::int32_t> codes;
+    for (const E value : values)
+        codes.push_back(CodeOf(value));
+    return codes;
+}
+
 // The codes of one part of the settings text, as bits; 0 when the part is
 // damaged or names no code in range.
 std::uint8_t ParseCodes(std::string_view part, const CodeRange& range)
@@ -90,24 +107,24 @@ std::vector<Mood> PracticeChoice::Moods() const
     return moods;
 }
 
-bool PracticeChoice::HasTense(std::int32_t tense) const
+bool PracticeChoice::HasTense(Tense tense) const
 {
-    return HasCode(m_tenses, kTaskCodeRanges.tense, tense);
+    return HasCode(m_tenses, kTenseCodes, CodeOf(tense));
 }
 
-bool PracticeChoice::HasVoice(std::int32_t voice) const
+bool PracticeChoice::HasVoice(Voice voice) const
 {
-    return HasCode(m_voices, kTaskCodeRanges.voice, voice);
+    return HasCode(m_voices, kVoiceCodes, CodeOf(voice));
 }
 
-bool PracticeChoice::SetTense(std::int32_t tense, bool chosen)
+bool PracticeChoice::SetTense(Tense tense, bool chosen)
 {
-    return SetCode(m_tenses, kTaskCodeRanges.tense, tense, chosen);
+    return SetCode(m_tenses, kTenseCodes, CodeOf(tense), chosen);
 }
 
-bool PracticeChoice::SetVoice(std::int32_t voice, bool chosen)
+bool PracticeChoice::SetVoice(Voice voice, bool chosen)
 {
-    return SetCode(m_voices, kTaskCodeRanges.voice, voice, chosen);
+    return SetCode(m_voices, kVoiceCodes, CodeOf(voice), chosen);
 }
 
 void PracticeChoice::Set(Option option, bool on)
@@ -116,14 +133,14 @@ void PracticeChoice::Set(Option option, bool on)
     m_options = static_cast<std::uint8_t>(on ? m_options | mask : m_options & ~mask);
 }
 
-std::vector<std::int32_t> PracticeChoice::Tenses() const
+std::vector<Tense> PracticeChoice::Tenses() const
 {
-    return Codes(m_tenses, kTaskCodeRanges.tense);
+    return Values<Tense>(m_tenses);
 }
 
-std::vector<std::int32_t> PracticeChoice::Voices() const
+std::vector<Voice> PracticeChoice::Voices() const
 {
-    return Codes(m_voices, kTaskCodeRanges.voice);
+    return Values<Voice>(m_voices);
 }
 
 std::string PracticeChoice::ToSettingsText() const
@@ -137,7 +154,7 @@ std::string PracticeChoice::ToSettingsText() const
         }
         return text;
     };
-    std::string text = join(Tenses()) + " / " + join(Voices()) + " / " + (m_weakForms ? "1" : "0");
+    std::string text = join(CodesOf(Tenses())) + " / " + join(CodesOf(Voices())) + " / " + (m_weakForms ? "1" : "0");
     // Without options the text stays as it always was.
     if (m_options != 0 || m_moods != kIndicativeOnly)
         text += " / " + join(Codes(static_cast<std::uint8_t>(m_options >> 1), kOptionCodes));
@@ -156,9 +173,9 @@ PracticeChoice PracticeChoice::FromSettingsText(std::string_view text)
         text = slash == std::string_view::npos ? std::string_view{} : text.substr(slash + 1);
     }
     PracticeChoice choice;
-    if (const std::uint8_t tenses = ParseCodes(parts[0], kTaskCodeRanges.tense))
+    if (const std::uint8_t tenses = ParseCodes(parts[0], kTenseCodes))
         choice.m_tenses = tenses;
-    if (const std::uint8_t voices = ParseCodes(parts[1], kTaskCodeRanges.voice))
+    if (const std::uint8_t voices = ParseCodes(parts[1], kVoiceCodes))
         choice.m_voices = voices;
     choice.m_weakForms = ParseCodes(parts[2], {0, 2}) == 0x2;  // "1"
     choice.m_options = static_cast<std::uint8_t>(ParseCodes(parts[3], kOptionCodes) << 1);

@@ -13,9 +13,8 @@
 // as right, and tasks of the other direction ("Form bestimmen": a form is
 // shown and named by its person, number, tense and voice).
 //
-// Codes as the tasks use them (TaskCode.h): tense -3 pluperfect .. 2 future
-// II, voice 0 active, 1 passive. The choice is kept in the settings store as
-// a short text (ToSettingsText), e.g. "-1 0 / 0 / 1" for imperfect and
+// The choice is kept in the settings store as a short text (ToSettingsText)
+// of the tenses' and voices' codes (Grammar.h), e.g. "-1 0 / 0 / 1" for imperfect and
 // present, active only, weak forms drilled; the options, when any is on,
 // follow as a fourth part of their numbers (Option), "-1 0 / 0 / 1 / 1 2 3".
 // Moods other than the indicative alone follow as a fifth part of their
@@ -23,7 +22,7 @@
 // a reader that knows four parts only ignores it.
 #pragma once
 
-#include "core/trainer/conjugation/TaskCode.h"
+#include "core/trainer/conjugation/Grammar.h"
 
 #include <cstdint>
 #include <string>
@@ -37,16 +36,16 @@ public:
 
     // kGerund and kGerundive are chosen with kParticiple.
     bool HasMood(Mood mood) const;
-    bool HasTense(std::int32_t tense) const;
-    bool HasVoice(std::int32_t voice) const;
+    bool HasTense(Tense tense) const;
+    bool HasVoice(Voice voice) const;
     bool DrillsWeakForms() const { return m_weakForms; }
 
     // Chooses or leaves out one mood (kParticiple, kGerund and kGerundive
     // the three together), tense or voice. Leaving out the last chosen
-    // one, or a code out of range, is refused: false, and nothing changes.
+    // one, or a value out of range, is refused: false, and nothing changes.
     bool SetMood(Mood mood, bool chosen);
-    bool SetTense(std::int32_t tense, bool chosen);
-    bool SetVoice(std::int32_t voice, bool chosen);
+    bool SetTense(Tense tense, bool chosen);
+    bool SetVoice(Voice voice, bool chosen);
     void SetDrillWeakForms(bool drill) { m_weakForms = drill; }
 
     enum class Option : std::uint8_t {
@@ -59,9 +58,9 @@ public:
 
     // The chosen moods as the window shows them, kIndicative .. kParticiple.
     std::vector<Mood> Moods() const;
-    // The chosen codes in ascending order.
-    std::vector<std::int32_t> Tenses() const;
-    std::vector<std::int32_t> Voices() const;
+    // The chosen values in the order of their codes.
+    std::vector<Tense> Tenses() const;
+    std::vector<Voice> Voices() const;
 
     // All six tenses and both voices chosen.
     bool ChoosesEverything() const { return m_tenses == kAllTenses && m_voices == kAllVoices; }
@@ -75,9 +74,9 @@ public:
 
 private:
     // One bit a code of its range, the first code's the lowest.
-    static_assert(kTaskCodeRanges.tense.count <= 8 && kTaskCodeRanges.voice.count <= 8);
-    static constexpr std::uint8_t kAllTenses = (1u << kTaskCodeRanges.tense.count) - 1;
-    static constexpr std::uint8_t kAllVoices = (1u << kTaskCodeRanges.voice.count) - 1;
+    static_assert(kTenseCodes.count <= 8 && kVoiceCodes.count <= 8);
+    static constexpr std::uint8_t kAllTenses = (1u << kTenseCodes.count) - 1;
+    static constexpr std::uint8_t kAllVoices = (1u << kVoiceCodes.count) - 1;
     std::uint8_t m_tenses = kAllTenses;
     std::uint8_t m_voices = kAllVoices;
     static constexpr std::uint8_t kIndicativeOnly = 1;

@@ -97,6 +97,32 @@ TaskCode PracticeSchedule::DrawScheduled(CRandom& random, const PracticeChoice& 
     return soonest ? *soonest : *due;
 }
 
+// The file's person, number, tense and voice fields ("2 1 0 1"), the one
+// place their integer codes become values; std::nullopt for a field that is
+// not a whole number or out of its range.
+std::optional<TaskCode> ParseTaskCode(std::string_view person, std::string_view number, std::string_view tense,
+                                      std::string_view voice)
+{
+    std::int32_t codes[4] = {};
+    if (!ParseWhole(person, codes[0]) || !ParseWhole(number, codes[1]) || !ParseWhole(tense, codes[2]) ||
+        !ParseWhole(voice, codes[3]))
+        return std::nullopt;
+    const auto p = FromCode<Person>(codes[0]);
+    const auto n = FromCode<Number>(codes[1]);
+    const auto t = FromCode<Tense>(codes[2]);
+    const auto v = FromCode<Voice>(codes[3]);
+    if (!p || !n || !t || !v)
+        return std::nullopt;
+    return TaskCode{*p, *n, *t, *v};
+}
+
+// ... and back: "2 1 0 1".
+std::string FormatTaskCode(const TaskCode& code)
+{
+    return std::to_string(CodeOf(code.person)) + ' ' + std::to_string(CodeOf(code.number)) + ' ' +
+           std::to_string(CodeOf(code.tense)) + ' ' + std::to_string(CodeOf(code.voice));
+}
+
 std::string FormatScheduleLines(const PracticeSchedule& schedule)
 {
     if (schedule.Empty())
@@ -110,9 +136,8 @@ std::string FormatScheduleLines(const PracticeSchedule& schedule)
             out += "box ";
             if (code.mood != Mood::kIndicative)
                 out.append(MoodFileWord(code.mood)).append(" ");
-            out += std::to_string(code.person) + ' ' + std::to_string(code.number) + ' ' +
-                   std::to_string(code.tense) + ' ' + std::to_string(code.voice) + ' ' + std::to_string(box.level) +
-                   ' ' + std::to_string(box.due) + ' ' + verb + "\r\n";
+            out += FormatTaskCode(code) + ' ' + std::to_string(box.level) + ' ' + std::to_string(box.due) + ' ' +
+                   verb + "\r\n";
         }
     }
     return out;
@@ -137,24 +162,24 @@ bool ParseScheduleLine(std::string_view line, PracticeSchedule& schedule)
     }
     if (kind != "box")
         return false;
-    TaskCode code{};
-    unsigned level = 0;
-    PracticeSchedule::Box box;
     // A mood word before the codes for a form of another mood than the
     // indicative ("box konj 1 1 -1 0 1 156 amare"): a version that knows
     // only the indicative keeps such a line as it stands.
-    std::string_view first = line.substr(0, line.find(' '));
-    if (const std::optional<Mood> mood = MoodOfFileWord(first)) {
-        code.mood = *mood;
+    const std::optional<Mood> mood = MoodOfFileWord(line.substr(0, line.find(' ')));
+    if (mood)
         TakeWord(line);
-    }
-    if (!ParseWhole(TakeWord(line), code.person) || !ParseWhole(TakeWord(line), code.number) ||
-        !ParseWhole(TakeWord(line), code.tense) || !ParseWhole(TakeWord(line), code.voice) ||
-        !ParseWhole(TakeWord(line), level) || !ParseWhole(TakeWord(line), box.due))
+    const std::string_view person = TakeWord(line), number = TakeWord(line), tense = TakeWord(line),
+                           voice = TakeWord(line);
+    std::optional<TaskCode> code = ParseTaskCode(person, number, tense, voice);
+    if (code)
+        code->mood = mood.value_or(Mood::kIndicative);
+    unsigned level = 0;
+    PracticeSchedule::Box box;
+    if (!code || !IsFormCode(*code) || !ParseWhole(TakeWord(line), level) || !ParseWhole(TakeWord(line), box.due))
         return false;
-    if (Progress::CellIndex(code) < 0 || level < 1 || level > PracticeSchedule::kTopLevel || line.empty())
+    if (level < 1 || level > PracticeSchedule::kTopLevel || line.empty())
         return false;
     box.level = static_cast<std::uint8_t>(level);
-    schedule.Set(line, code, box);
+    schedule.Set(line, *code, box);
     return true;
 }

@@ -84,6 +84,14 @@ private:
 // The schedule's lines for the progress file, each ending in CR LF; nothing
 // for an empty schedule.
 std::string FormatScheduleLines(const PracticeSchedule& schedule);
+
+// The four code fields of a cell in the progress file's lines ("2 1 -1 0":
+// person, number, tense, voice), the one place where the file's integers
+// become values and back; std::nullopt for a field that is not a whole number
+// in its range.
+std::optional<TaskCode> ParseTaskCode(std::string_view person, std::string_view number, std::string_view tense,
+                                      std::string_view voice);
+std::string FormatTaskCode(const TaskCode& code);
 // One line (without its line end) of a schedule kind: true when it is one
 // and was understood, and then kept in `schedule`. A line of another kind
 // gives false and changes nothing.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <charconv>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -75,17 +76,17 @@ bool ParseLine(std::string_view line, Progress& progress)
         f.erase(f.begin() + 1);
     }
     if (f.size() == 9 && f[0] == "cell") {
-        TaskCode code{};
-        code.mood = mood.value_or(Mood::kIndicative);
+        std::optional<TaskCode> code = ParseTaskCode(f[2], f[3], f[4], f[5]);
+        if (code)
+            code->mood = mood.value_or(Mood::kIndicative);
         std::uint32_t right = 0, wrong = 0;
-        if (!IsClassWord(f[1]) || !ParseWhole(f[2], code.person) || !ParseWhole(f[3], code.number) ||
-            !ParseWhole(f[4], code.tense) || !ParseWhole(f[5], code.voice) || !ParseWhole(f[6], right) ||
-            !ParseWhole(f[7], wrong) || !IsDay(f[8]) || Progress::CellIndex(code) < 0)
+        if (!IsClassWord(f[1]) || !code || !IsFormCode(*code) || !ParseWhole(f[6], right) ||
+            !ParseWhole(f[7], wrong) || !IsDay(f[8]))
             return false;
         if (right == 0 && wrong == 0)
             return false;
         // Counts add up, so that a cell written twice is not lost.
-        progress.AddCounts(f[1], code, right, wrong, f[8]);
+        progress.AddCounts(f[1], *code, right, wrong, f[8]);
         return true;
     }
     if (f.size() >= 4 && f[0] == "run") {  // the mark may be two words ("sehr gut")
@@ -211,9 +212,8 @@ std::string FormatProgress(const Progress& progress)
             out += "cell ";
             if (code.mood != Mood::kIndicative)
                 out.append(MoodFileWord(code.mood)).append(" ");
-            out += verbClass + ' ' + std::to_string(code.person) + ' ' + std::to_string(code.number) + ' ' +
-                   std::to_string(code.tense) + ' ' + std::to_string(code.voice) + ' ' + std::to_string(cell.right) +
-                   ' ' + std::to_string(cell.wrong) + ' ' + cell.lastDay + "\r\n";
+            out += verbClass + ' ' + FormatTaskCode(code) + ' ' + std::to_string(cell.right) + ' ' +
+                   std::to_string(cell.wrong) + ' ' + cell.lastDay + "\r\n";
         }
     }
     out += FormatScheduleLines(progress.Schedule());

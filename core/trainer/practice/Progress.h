@@ -18,8 +18,9 @@
 // not lose them.
 // Fields are separated by single blanks, lines end in CR LF. Reading also
 // takes what an editor may leave: a byte-order mark, several blanks or tabs
-// between and after the fields, lines ending in LF or CR alone. The class is a short word without blanks: the class letter
-// (a, e, i, k, l) or "-" when the verb had none. The mark at the end of a run
+// between and after the fields, lines ending in LF or CR alone. The class is a short word without blanks: the word of its
+// VerbClass (a, e, i, k, l, "irr", "-"; VerbClass.h), or a word of a later
+// version, kept as it stands. The mark at the end of a run
 // line is for the reader only: it is computed again from the two counts.
 //
 // Reading is tolerant: a line that is not one of the two kinds, or whose
