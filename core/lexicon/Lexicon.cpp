@@ -19,7 +19,7 @@ std::vector<LexiconVerb> Parse(std::string_view text)
         std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
 
-        std::array<std::string_view, 7> fields;
+        std::array<std::string_view, 8> fields;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const std::size_t bar = line.find('|');
             fields[i] = line.substr(0, bar);
@@ -34,6 +34,7 @@ std::vector<LexiconVerb> Parse(std::string_view text)
         verb.semiDeponent = fields[4].find('s') != std::string_view::npos;
         verb.base = fields[5];
         verb.meaning = fields[6];
+        verb.futureParticiple = fields[7];
         if (!verb.infinitive.empty())
             verbs.push_back(verb);
     }

@@ -26,6 +26,9 @@ struct LexiconVerb {
     bool semiDeponent = false;      // audere, ausus sum
     std::string_view base;          // ire, esse, ferre, facere, velle ... for a compound; or empty
     std::string_view meaning;       // "ziehen"; empty where the lexicon has none
+    // venturus: the future participle of a verb without passive whose
+    // participle field is empty; empty elsewhere (amaturus is built from amatus).
+    std::string_view futureParticiple;
 
     bool HasPassive() const { return !participle.empty(); }
 };

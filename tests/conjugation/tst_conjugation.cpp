@@ -380,7 +380,15 @@ private slots:
         QTest::newRow("calefacere") << QByteArray("calefacere") << ere;
         QTest::newRow("Esse") << QByteArray("Esse") << none;
         QTest::newRow("esse blank") << QByteArray("esse ") << none;
-        QTest::newRow("fieri") << QByteArray("fieri") << none;
+        QTest::newRow("fieri") << QByteArray("fieri") << irregular;
+        // A deponent's class follows from -ari and -iri; -eri and the other
+        // -i leave it to the radios, as -ere does.
+        QTest::newRow("hortari") << QByteArray("hortari") << regular;
+        QTest::newRow("largiri") << QByteArray("largiri") << regular;
+        QTest::newRow("vereri") << QByteArray("vereri") << ere;
+        QTest::newRow("sequi") << QByteArray("sequi") << ere;
+        QTest::newRow("pati") << QByteArray("pati") << ere;
+        QTest::newRow("i") << QByteArray("i") << none;
         QTest::newRow("empty") << QByteArray() << none;
     }
 

@@ -1,7 +1,16 @@
+#include "HandMoods.h"
+
+#include "core/resources/StarterVerbs.h"
+#include "core/text/Windows1252.h"
+#include "core/trainer/conjugation/Conjugation.h"
 #include "tests/support/RunTable.h"
+#include "tests/support/TaskCodes.h"
 #include "tests/support/TextHelpers.h"
 
+#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +27,32 @@ QHash<QString, QString> FormsOf(const QString& tsv, const QString& infinitive)
     }
     return forms;
 }
+
+// The words of the seventh field of --alles --tsv, by mood.
+QString MoodWord(Mood mood)
+{
+    constexpr const char* words[] = {"Indikativ", "Konjunktiv", "Imperativ", "Infinitiv",
+                                     "Partizip",  "Gerundium",  "Gerundivum"};
+    return words[CodeOf(mood)];
+}
+
+// "mood person number tense voice" of a code, as the key of a line.
+QString KeyOf(const TaskCode& code)
+{
+    return QString("%1 %2 %3 %4 %5")
+        .arg(MoodWord(code.mood))
+        .arg(CodeOf(code.person))
+        .arg(CodeOf(code.number))
+        .arg(CodeOf(code.tense))
+        .arg(CodeOf(code.voice));
+}
+
+// The deponents beside the starter list, as a list file holds them.
+const VerbEntry kDeponents[] = {
+    {"hortari", "hortatus sum", "", -1}, {"vereri", "veritus sum", "", 0},  {"sequi", "secutus sum", "", 1},
+    {"pati", "passus sum", "", 2},       {"largiri", "largitus sum", "", -1}, {"audere", "ausus sum", "", 0},
+    {"gaudere", "gavisus sum", "", 0},   {"fieri", "factus sum", "", -1},
+};
 
 } // namespace
 
@@ -174,6 +209,136 @@ private slots:
         const qsizetype regere2 = table.text.indexOf("regere, rexit, rectus (kons.-Konj.)\n");
         const qsizetype laudare = table.text.indexOf(QString::fromUtf8("läudare, laudavi, laudatus\n"));
         QVERIFY(amare == 0 && amare < regere2 && regere2 < laudare);
+    }
+
+    // --alles over the starter list and a list of deponents, read from the
+    // list file: every cell of every mood once per verb, in the order of
+    // kMoodCells, each the form the engine builds for that code (or "-"), the
+    // passive cells of a verb without passive left out; where a paradigm was
+    // written out by hand, the line holds that form.
+    void wholeVerbsOfAList()
+    {
+        QTemporaryDir dir;
+        std::vector<VerbEntry> verbs(StarterVerbs().begin(), StarterVerbs().end());
+        verbs.insert(verbs.end(), std::begin(kDeponents), std::end(kDeponents));
+        QByteArray file;
+        for (const VerbEntry& verb : verbs)
+            file += QByteArray::fromStdString(verb.infinitive + "," + verb.perfect + "," + verb.participle + "," +
+                                              std::to_string(verb.conjugation) + "\r\n");
+        WriteBytes(dir.filePath("Morvado.txt"), file);
+
+        const TableRun run = RunTable({"--alles", "--tsv"}, dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+
+        // infinitive → (key → form), and the keys in the order printed.
+        QHash<QString, QHash<QString, QString>> printed;
+        QHash<QString, QStringList> order;
+        for (const QString& line : run.text.split('\n', Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split('\t');
+            QCOMPARE(fields.size(), 7);
+            const QString key = QStringList{fields[6], fields[1], fields[2], fields[3], fields[4]}.join(' ');
+            QVERIFY2(!printed[fields[0]].contains(key), qPrintable(line));
+            printed[fields[0]].insert(key, fields[5]);
+            order[fields[0]].append(key);
+        }
+        QCOMPARE(printed.size(), qsizetype(verbs.size()));
+
+        for (const VerbEntry& verb : verbs) {
+            const QString infinitive = QString::fromStdString(verb.infinitive);
+            const QHash<QString, QString>& forms = printed[infinitive];
+            const bool passive = HasPassive(verb);
+            int expectedLines = 0;
+            for (const MoodCells& cells : kMoodCells) {
+                for (const Tense tense : cells.tenses)
+                    for (const Voice voice : cells.voices)
+                        for (const Number number : {Number::kSingular, Number::kPlural})
+                            for (const Person person : {Person::kFirst, Person::kSecond, Person::kThird}) {
+                                if (!IsForm(cells.mood, person, number, tense, voice))
+                                    continue;
+                                const TaskCode code{person, number, tense, voice, cells.mood};
+                                const FormOutcome built = ConjugateVerb(verb, code);
+                                const QString key = KeyOf(code);
+                                if (voice == Voice::kPassive && !passive && !built.form) {
+                                    QVERIFY2(!forms.contains(key), qPrintable(infinitive + " " + key));
+                                    continue;
+                                }
+                                ++expectedLines;
+                                const QString expected =
+                                    built.form ? QString::fromStdString(ansi::ToUtf8(*built.form))
+                                               : (cells.mood == Mood::kIndicative ? QString() : QString("-"));
+                                QCOMPARE(forms.value(key, "(no line)"), expected);
+                            }
+            }
+            QCOMPARE(forms.size(), expectedLines);
+            // The indicative first, as without --alles.
+            QCOMPARE(order[infinitive].value(0), QString("Indikativ 1 1 0 0"));
+            QVERIFY(order[infinitive].value(passive ? 72 : 36).startsWith("Konjunktiv"));
+        }
+
+        // The paradigms written out by hand, wherever the list has the verb.
+        int checked = 0;
+        for (const hand::MoodVerb& verb : hand::kMoodVerbs) {
+            const QString infinitive = QString::fromStdString(verb.verb.infinitive);
+            const auto listed = std::find(verbs.begin(), verbs.end(), verb.verb);
+            if (listed == verbs.end())
+                continue;
+            for (const hand::MoodRow& row : verb.rows) {
+                for (std::size_t i = 0; i < row.forms.size(); ++i) {
+                    const int index = static_cast<int>(i);
+                    TaskCode code = CodeFromInts(1, 1, row.tense, row.voice);
+                    if (row.mood == Mood::kIndicative || row.mood == Mood::kSubjunctive)
+                        code = CodeFromInts(index % 3 + 1, index / 3 + 1, row.tense, row.voice);
+                    else if (row.mood == Mood::kImperative)
+                        code = CodeFromInts(2, index + 1, row.tense, row.voice);
+                    code.mood = row.mood;
+                    const QString printedForm = printed[infinitive].value(KeyOf(code), "-");
+                    QCOMPARE(printedForm, row.forms[i] ? QString(row.forms[i]) : QString("-"));
+                    ++checked;
+                }
+            }
+        }
+        QVERIFY(checked > 500);  // the hand rows of fifteen listed verbs, not a handful
+    }
+
+    // The blocks of --alles in the table, lined up with the indicative's;
+    // a cell without a form shows a dash. Without --alles, nothing changes.
+    void wholeVerbTable()
+    {
+        const TableRun run = RunTable({"--alles", "capere", "cepi", "captus", "l"}, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.text.split('\n');
+        const auto lineAfter = [&](const QString& heading, int offset) {
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines[i].simplified() == heading)
+                    return lines.value(i + offset);
+            return QString();
+        };
+        QCOMPARE(lineAfter(QString::fromUtf8("Präsens Aktiv Präsens Passiv"), 1).simplified(),
+                 QString("1. Person Singular capio capior"));
+        QCOMPARE(lineAfter("Konjunktiv Imperfekt Aktiv Konjunktiv Imperfekt Passiv", 2).simplified(),
+                 QString("2. Person Singular caperes capereris"));
+        QCOMPARE(lineAfter("Imperativ", 2).simplified(), QString("Plural capite"));
+        QCOMPARE(lineAfter("Aktiv Passiv", 3).simplified(), QString("Infinitiv Futur capturum esse captum iri"));
+        QVERIFY(lines.contains("Partizip Futur Aktiv     capturus"));
+        QVERIFY(lines.contains("Gerundivum               capiendus"));
+        // One column for all blocks: the passive forms start under one another.
+        const QString indicative = lineAfter(QString::fromUtf8("Präsens Aktiv Präsens Passiv"), 1);
+        const QString subjunctive = lineAfter("Konjunktiv Imperfekt Aktiv Konjunktiv Imperfekt Passiv", 2);
+        QCOMPARE(indicative.indexOf("capior"), subjunctive.indexOf("capereris"));
+
+        const TableRun posse = RunTable({"--alles", "posse", "potui", ""}, m_dir.path());
+        QCOMPARE(posse.exitCode, 0);
+        const QStringList posseLines = posse.text.split('\n');
+        QVERIFY(posseLines.contains("Singular                 -"));
+        QVERIFY(posseLines.contains("Partizip Futur Aktiv     -"));
+
+        // A deponent given as a school book gives it, with its class.
+        const TableRun pati = RunTable({"--alles", "pati", "passus sum", "", "l"}, m_dir.path());
+        QCOMPARE(pati.exitCode, 0);
+        QVERIFY(pati.text.startsWith(QString::fromUtf8("pati, passus sum (kons.-Konj. mit i)\n")));
+        QVERIFY(pati.text.contains(QRegularExpression("\n2. Person Singular +pateris +-\n")));
+        QVERIFY(pati.text.contains(QRegularExpression("\nSingular +patere\n")));
     }
 
     void missingListFile()

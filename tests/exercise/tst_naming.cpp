@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(U(task.prompt), u"Wie lautet die 2. Person Plural Imperfekt Passiv ?"_s);
         QVERIFY(task.form.empty());
         QVERIFY(!trainer.IsNamingTask());
-        QVERIFY(!trainer.NameForm({2, 2, -1, 1}).built);
+        QVERIFY(!trainer.NameForm({Person::kSecond, Number::kPlural, Tense::kImperfect, Voice::kPassive}).built);
         QVERIFY(trainer.ShowSolution({"monere", "monui", "monitus", 0}, "monebamini").right);
         QVERIFY(CellsOfForm({"monere", "monui", "monitus", 0}, "monebaminis").empty());
         QVERIFY(CellsOfForm({"monere", "monui", "monitus", 0}, "").empty());
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(!refused.posed);
         QVERIFY(!refused.status.empty());
         QCOMPARE(trainer.TaskCount(), 1);
-        QVERIFY(trainer.NameForm({1, 1, 0, 0}).right);
+        QVERIFY(trainer.NameForm({Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}).right);
         QCOMPARE(U(trainer.ScoreText()), u"1 von 1 richtig"_s);
     }
 };

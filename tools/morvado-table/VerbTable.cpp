@@ -1,5 +1,6 @@
 #include "VerbTable.h"
 
+#include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/TaskWords.h"
@@ -88,9 +89,185 @@ void AppendPadded(std::string& line, std::string_view cell, std::size_t width)
         line.append(width - cell.size(), ' ');
 }
 
+// The mark of a cell of the other moods that has no form.
+constexpr std::string_view kNoForm = "-";
+
+std::string_view MoodName(Mood mood)
+{
+    switch (mood) {
+    case Mood::kIndicative: return "Indikativ";
+    case Mood::kSubjunctive: return "Konjunktiv";
+    case Mood::kImperative: return "Imperativ";
+    case Mood::kInfinitive: return "Infinitiv";
+    case Mood::kParticiple: return "Partizip";
+    case Mood::kGerund: return "Gerundium";
+    case Mood::kGerundive: return "Gerundivum";
+    }
+    return {};
+}
+
+std::string FormOrDash(const VerbEntry& verb, const TaskCode& task)
+{
+    return ConjugateVerb(verb, task).form.value_or(std::string(kNoForm));
+}
+
+// The subjunctive's tenses in the order of a grammar.
+constexpr std::array<Tense, 4> kSubjunctiveOrder = {Tense::kPresent, Tense::kImperfect, Tense::kPerfect,
+                                                    Tense::kPluperfect};
+
+// One row of a non-finite block: its label and its cell.
+struct NonFiniteRow {
+    std::string_view label;
+    Mood mood;
+    Tense tense;
+    Voice voice;
+};
+constexpr NonFiniteRow kNonFiniteRows[] = {
+    {"Partizip Präsens Aktiv"_ansi, Mood::kParticiple, Tense::kPresent, Voice::kActive},
+    {"Partizip Perfekt Passiv", Mood::kParticiple, Tense::kPerfect, Voice::kPassive},
+    {"Partizip Futur Aktiv", Mood::kParticiple, Tense::kFuture1, Voice::kActive},
+    {"Gerundium", Mood::kGerund, Tense::kPresent, Voice::kActive},
+    {"Gerundivum", Mood::kGerundive, Tense::kPresent, Voice::kPassive},
+};
+
+struct InfinitiveRow {
+    std::string_view label;
+    Tense tense;
+};
+constexpr InfinitiveRow kInfinitiveRows[] = {
+    {"Infinitiv Präsens"_ansi, Tense::kPresent},
+    {"Infinitiv Perfekt", Tense::kPerfect},
+    {"Infinitiv Futur", Tense::kFuture1},
+};
+
+// The cell of a form without person: the canonical 1st person singular.
+TaskCode NonFinite(Mood mood, Tense tense, Voice voice)
+{
+    return {Person::kFirst, Number::kSingular, tense, voice, mood};
+}
+
+TaskCode Imperative(Number number)
+{
+    return {Person::kSecond, number, Tense::kPresent, Voice::kActive, Mood::kImperative};
+}
+
+std::string SubjunctiveHeading(Tense tense, Voice voice)
+{
+    return "Konjunktiv " + Heading(tense, voice);
+}
+
+// The columns wide enough for the blocks after the indicative too, so that
+// all blocks of the verb line up. Widths include the gap.
+void WidenForOtherMoods(const VerbEntry& verb, std::size_t gap, std::size_t& labelWidth, std::size_t& formWidth)
+{
+    for (const Tense tense : kSubjunctiveOrder) {
+        for (const Voice voice : AllOf<Voice>()) {
+            formWidth = std::max(formWidth, SubjunctiveHeading(tense, voice).size() + gap);
+            for (const Number number : AllOf<Number>())
+                for (const Person person : AllOf<Person>())
+                    formWidth = std::max(
+                        formWidth, FormOrDash(verb, {person, number, tense, voice, Mood::kSubjunctive}).size() + gap);
+        }
+    }
+    for (const InfinitiveRow& row : kInfinitiveRows) {
+        labelWidth = std::max(labelWidth, row.label.size() + gap);
+        formWidth = std::max(formWidth,
+                             FormOrDash(verb, NonFinite(Mood::kInfinitive, row.tense, Voice::kActive)).size() + gap);
+    }
+    for (const NonFiniteRow& row : kNonFiniteRows)
+        labelWidth = std::max(labelWidth, row.label.size() + gap);
+}
+
+// The blocks after the indicative (see the header).
+std::string FormatOtherMoods(const VerbEntry& verb, std::size_t labelWidth, std::size_t formWidth)
+{
+    std::string out;
+    std::string line;
+    const auto endLine = [&] {
+        out += WithoutTrailingBlank(line);
+        out += '\n';
+        line.clear();
+    };
+    for (const Tense tense : kSubjunctiveOrder) {
+        out += '\n';
+        AppendPadded(line, {}, labelWidth);
+        AppendPadded(line, SubjunctiveHeading(tense, Voice::kActive), formWidth);
+        line += SubjunctiveHeading(tense, Voice::kPassive);
+        endLine();
+        for (const Number number : AllOf<Number>()) {
+            for (const Person person : AllOf<Person>()) {
+                AppendPadded(line, RowLabel(person, number), labelWidth);
+                AppendPadded(line, FormOrDash(verb, {person, number, tense, Voice::kActive, Mood::kSubjunctive}),
+                             formWidth);
+                line += FormOrDash(verb, {person, number, tense, Voice::kPassive, Mood::kSubjunctive});
+                endLine();
+            }
+        }
+    }
+
+    out += '\n';
+    AppendPadded(line, {}, labelWidth);
+    line += "Imperativ";
+    endLine();
+    for (const Number number : AllOf<Number>()) {
+        AppendPadded(line, WithoutTrailingBlank(task_words::Words(number)), labelWidth);
+        line += FormOrDash(verb, Imperative(number));
+        endLine();
+    }
+
+    out += '\n';
+    AppendPadded(line, {}, labelWidth);
+    AppendPadded(line, task_words::VoiceName(Voice::kActive), formWidth);
+    line += task_words::VoiceName(Voice::kPassive);
+    endLine();
+    for (const InfinitiveRow& row : kInfinitiveRows) {
+        AppendPadded(line, row.label, labelWidth);
+        AppendPadded(line, FormOrDash(verb, NonFinite(Mood::kInfinitive, row.tense, Voice::kActive)), formWidth);
+        line += FormOrDash(verb, NonFinite(Mood::kInfinitive, row.tense, Voice::kPassive));
+        endLine();
+    }
+
+    out += '\n';
+    for (const NonFiniteRow& row : kNonFiniteRows) {
+        AppendPadded(line, row.label, labelWidth);
+        line += FormOrDash(verb, NonFinite(row.mood, row.tense, row.voice));
+        endLine();
+    }
+    return out;
+}
+
+// The lines of the other moods, in the order of the table.
+std::string OtherMoodsTsv(const VerbEntry& verb, bool hasPassive)
+{
+    std::string out;
+    const auto put = [&](const TaskCode& task) {
+        const FormOutcome outcome = ConjugateVerb(verb, task);
+        if (!outcome.form && task.voice == Voice::kPassive && !hasPassive)
+            return;
+        out += verb.infinitive;
+        for (const std::int32_t code : {CodeOf(task.person), CodeOf(task.number), CodeOf(task.tense), CodeOf(task.voice)})
+            out += '\t' + std::to_string(code);
+        out += '\t' + outcome.form.value_or(std::string(kNoForm));
+        out += '\t' + std::string(MoodName(task.mood)) + '\n';
+    };
+    for (const Tense tense : kSubjunctiveOrder)
+        for (const Voice voice : AllOf<Voice>())
+            for (const Number number : AllOf<Number>())
+                for (const Person person : AllOf<Person>())
+                    put({person, number, tense, voice, Mood::kSubjunctive});
+    for (const Number number : AllOf<Number>())
+        put(Imperative(number));
+    for (const InfinitiveRow& row : kInfinitiveRows)
+        for (const Voice voice : AllOf<Voice>())
+            put(NonFinite(Mood::kInfinitive, row.tense, voice));
+    for (const NonFiniteRow& row : kNonFiniteRows)
+        put(NonFinite(row.mood, row.tense, row.voice));
+    return out;
+}
+
 } // namespace
 
-std::string FormatVerbTable(const VerbEntry& verb)
+std::string FormatVerbTable(const VerbEntry& verb, Extent extent)
 {
     const VerbForms forms(verb);
 
@@ -120,6 +297,8 @@ std::string FormatVerbTable(const VerbEntry& verb)
     }
     labelWidth += kGap;
     formWidth += kGap;
+    if (extent == Extent::kWhole)
+        WidenForOtherMoods(verb, kGap, labelWidth, formWidth);
 
     std::string out = title + '\n' + std::string(title.size(), '=') + '\n';
     for (const Tense tense : kTenseOrder) {
@@ -140,10 +319,12 @@ std::string FormatVerbTable(const VerbEntry& verb)
             }
         }
     }
+    if (extent == Extent::kWhole)
+        out += FormatOtherMoods(verb, labelWidth, formWidth);
     return out;
 }
 
-std::string FormatVerbTsv(const VerbEntry& verb)
+std::string FormatVerbTsv(const VerbEntry& verb, Extent extent)
 {
     const VerbForms forms(verb);
     std::string out;
@@ -158,10 +339,14 @@ std::string FormatVerbTsv(const VerbEntry& verb)
                         out += '\t' + std::to_string(code);
                     out += '\t';
                     out += forms.Form(person, number, tense, voice);
+                    if (extent == Extent::kWhole)
+                        out += '\t' + std::string(MoodName(Mood::kIndicative));
                     out += '\n';
                 }
             }
         }
     }
+    if (extent == Extent::kWhole)
+        out += OtherMoodsTsv(verb, forms.HasPassiveForms());
     return out;
 }

@@ -1,5 +1,6 @@
-// morvado-table: prints the indicative forms of a Latin verb, or of every verb
-// in the learner's list, as tables or as tab-separated lines. Arguments and
+// morvado-table: prints the indicative forms of a Latin verb (with --alles
+// the whole verb), or of every verb in the learner's list, as tables or as
+// tab-separated lines. Arguments and
 // output are UTF-8; the engine works on Windows-1252 as the trainer does.
 //
 // It reads the list as the trainer does (regular files only, a size limit,
@@ -11,6 +12,8 @@
 #include "VerbTable.h"
 
 #include "core/lexicon/VerbCheck.h"
+#include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/conjugation/Deponency.h"
 #include "core/trainer/Endings.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/verbs/VerbList.h"
@@ -36,15 +39,17 @@ constexpr int kExitNoRule = 4;
 // repeat it seventy-two times.
 constexpr std::size_t kLongestPart = 64;
 
-constexpr std::string_view kUsage = "Aufruf: morvado-table [--tsv] [INFINITIV PERFEKT PARTIZIP [e|k|l]]\n";
+constexpr std::string_view kUsage = "Aufruf: morvado-table [--alles] [--tsv] [INFINITIV PERFEKT PARTIZIP [e|k|l]]\n";
 
 constexpr std::string_view kHelp =
     "\n"
     "Druckt die 72 Formen des Indikativs eines lateinischen Verbs: sechs Zeiten,\n"
     "Aktiv und Passiv, drei Personen, Singular und Plural.\n"
     "\n"
-    "  INFINITIV PERFEKT PARTIZIP  die drei Stammformen, z. B. amare amavi amatus\n"
-    "  e | k | l                   die Konjugation, nur bei einem Infinitiv auf „ere“:\n"
+    "  INFINITIV PERFEKT PARTIZIP  die drei Stammformen, z. B. amare amavi amatus;\n"
+    "                              ein Deponens wie im Schulbuch: hortari \"hortatus sum\" \"\"\n"
+    "  e | k | l                   die Konjugation, nur bei einem Infinitiv auf „ere“\n"
+    "                              (und einem Deponens auf „eri“ oder „i“):\n"
     "                              e = e-Konj., k = kons.-Konj., l = kons.-Konj. mit i;\n"
     "                              fehlt sie, gilt die des eingebauten Lexikons\n"
     "\n"
@@ -52,19 +57,37 @@ constexpr std::string_view kHelp =
     "Morvado.txt im aktuellen Ordner, in der Reihenfolge der Liste.\n"
     "\n"
     "Optionen:\n"
+    "  --alles  das ganze Verb: nach dem Indikativ der Konjunktiv (Präsens,\n"
+    "           Imperfekt, Perfekt, Plusquamperfekt), der Imperativ, die\n"
+    "           Infinitive, die Partizipien (Nominativ Singular männlich),\n"
+    "           Gerundium (Genitiv) und Gerundivum; ein Feld ohne Form zeigt „-“\n"
     "  --tsv    statt der Tabellen eine Zeile je Form, durch Tabulatoren getrennt:\n"
     "           Infinitiv, Person (1 bis 3), Numerus (1 Singular, 2 Plural),\n"
     "           Zeit (-3 Plusquamperfekt, -2 Perfekt, -1 Imperfekt, 0 Präsens,\n"
-    "           1 Futur1, 2 Futur2), Genus verbi (0 Aktiv, 1 Passiv), Form\n"
+    "           1 Futur1, 2 Futur2), Genus verbi (0 Aktiv, 1 Passiv), Form;\n"
+    "           mit --alles als siebte Spalte die Art der Form: Indikativ,\n"
+    "           Konjunktiv, Imperativ, Infinitiv, Partizip, Gerundium, Gerundivum\n"
     "  --help   zeigt diese Hilfe\n"
+    "\n"
+    "In --tsv mit --alles: der Imperativ steht in der 2. Person; Infinitive,\n"
+    "Partizipien, Gerundium und Gerundivum haben Person 1 und Numerus 1, die\n"
+    "Zeit (0 Präsens, -2 Perfekt, 1 Futur) und das Genus verbi ihrer Form\n"
+    "(Partizip: 0 0 Präsens Aktiv, -2 1 Perfekt Passiv, 1 0 Futur Aktiv;\n"
+    "Gerundivum: 0 1). Eine Form, die das Verb nicht hat, steht als „-“.\n"
+    "\n"
+    "Ein Deponens (hortari, „hortatus sum“) steht im Aktiv, mit den Formen, die\n"
+    "es hat: hortor, hortatus sum, hortare, hortari; sein Passiv bleibt wie bei\n"
+    "jedem Verb ohne Passiv leer („-“, in --tsv ohne Zeile). Ein Semideponens\n"
+    "(audere, „ausus sum“) ebenso, mit aktiven Formen im Präsensstamm.\n"
     "\n"
     "Eine Form, die sich nicht bilden lässt (keine Konjugation gewählt, ein\n"
     "Perfekt, das nicht auf „i“ endet), bleibt leer.\n"
     "\n"
     "Ein Verb, das zu keiner Regel passt (der Infinitiv endet nicht auf „are“,\n"
     "„ere“ oder „ire“ und ist kein bekanntes unregelmäßiges Verb), bekommt\n"
-    "keine Tabelle, sondern eine Meldung; ebenso ein Deponens und ein Verb,\n"
-    "dessen Partizip keines auf „us“ ist (staturus, ventum, ornata).\n"
+    "keine Tabelle, sondern eine Meldung; ebenso ein Deponens, dessen Perfekt\n"
+    "nicht „… sum“ lautet, und ein Verb, dessen Partizip keines auf „us“ ist\n"
+    "(staturus, ventum, ornata).\n"
     "Steuerzeichen aus der Verbliste oder den Angaben erscheinen als „?“.\n"
     "\n"
     "Rückgabewert: 0 erledigt, 1 Verbliste nicht lesbar, 2 falscher Aufruf,\n"
@@ -145,8 +168,12 @@ std::string NoRule(const VerbEntry& verb)
         verb.participle.size() > kLongestPart)
         return "Die Stammformen von " + ansi::ToUtf8(verb.infinitive.substr(0, 20)) + "… sind länger als " +
                std::to_string(kLongestPart) + " Zeichen; das ist kein lateinisches Verb.";
-    if (const std::string deponent = DeponentRefusal(verb.infinitive, verb.perfect); !deponent.empty())
-        return ansi::ToUtf8(deponent);
+    // A deponent given as a school book gives it (hortari, hortatus sum) is
+    // conjugated; one given otherwise (hortari, hortavi) is refused as ever.
+    if (DeponencyOf(verb) == Deponency::kNone || !PerfectFieldParticiple(verb.perfect)) {
+        if (const std::string deponent = DeponentRefusal(verb.infinitive, verb.perfect); !deponent.empty())
+            return ansi::ToUtf8(deponent);
+    }
     if (const std::string participle = ParticipleRefusal(verb.participle); !participle.empty())
         return ansi::ToUtf8(participle);
     if (!IsConjugableInfinitive(verb.infinitive))
@@ -180,6 +207,7 @@ std::optional<std::int32_t> ConjugationOf(std::string_view letter)
 int main(int argc, char* argv[])
 {
     bool tsv = false;
+    Extent extent = Extent::kIndicative;
     bool optionsEnded = false;
     std::vector<std::string_view> words;
     for (int i = 1; i < argc; ++i) {
@@ -192,6 +220,8 @@ int main(int argc, char* argv[])
         }
         if (!optionsEnded && argument == "--tsv")
             tsv = true;
+        else if (!optionsEnded && argument == "--alles")
+            extent = Extent::kWhole;
         else if (!optionsEnded && argument == "--")
             optionsEnded = true;
         else if (!optionsEnded && argument.size() > 1 && argument.front() == '-')
@@ -200,7 +230,9 @@ int main(int argc, char* argv[])
             words.push_back(argument);
     }
 
-    const auto format = tsv ? FormatVerbTsv : FormatVerbTable;
+    const auto format = [tsv, extent](const VerbEntry& verb) {
+        return tsv ? FormatVerbTsv(verb, extent) : FormatVerbTable(verb, extent);
+    };
 
     Output out;
     if (words.empty()) {
@@ -252,8 +284,8 @@ int main(int argc, char* argv[])
         verb.conjugation = *conjugation;
     } else if (const std::optional<std::int32_t> known = LexiconClass(verb)) {
         verb.conjugation = *known;  // trahere: the lexicon knows it is consonantal
-    } else if (EndsIn(verb.infinitive, "ere")) {
-        return UsageError("für einen Infinitiv auf „ere“ fehlt die Konjugation: e, k oder l");
+    } else if (ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kRegularEre) {
+        return UsageError("für einen Infinitiv auf „ere“, „eri“ oder „i“ fehlt die Konjugation: e, k oder l");
     }
 
     if (Defuse(verb))

@@ -1,9 +1,12 @@
 #include "core/trainer/conjugation/Conjugation.h"
 
 #include "core/trainer/Endings.h"
+#include "core/lexicon/Lexicon.h"
 #include "core/trainer/conjugation/Compounds.h"
+#include "core/trainer/conjugation/Deponency.h"
 #include "core/trainer/conjugation/EndingTables.h"
 #include "core/trainer/conjugation/FormBuilder.h"
+#include "core/trainer/conjugation/MoodTables.h"
 #include "core/trainer/conjugation/Stems.h"
 
 #include <optional>
@@ -48,25 +51,130 @@ std::optional<std::string> WhyNoPassive(const VerbEntry& verb, const endings::Ta
     return std::nullopt;
 }
 
-FormOutcome PresentSystemForm(const VerbEntry& verb, const endings::TableVerb* table, const TaskCode& task)
+// The lexicon's future participle of a verb it knows without passive
+// (venire: venturus); empty where it knows none.
+std::string_view LexiconFutureParticiple(const VerbEntry& verb)
+{
+    const LexiconVerb* known = FindLexiconVerb(verb.infinitive, verb.perfect);
+    if (known == nullptr || known->perfect != verb.perfect || !known->futureParticiple.ends_with("urus"))
+        return {};
+    return known->futureParticiple;
+}
+
+// A participle stem to build on: the participle field's (amat-us) for an
+// ordinary verb; for a deponent or semi-deponent the one in its perfect
+// field (hortat-us sum), else its participle field's. Nothing without a stem.
+std::optional<std::string> ParticipleStemOf(const VerbEntry& verb, Deponency deponency)
+{
+    std::string_view participle = verb.participle;
+    if (deponency != Deponency::kNone) {
+        if (const auto inPerfect = PerfectFieldParticiple(verb.perfect))
+            participle = *inPerfect;
+    }
+    if (participle.empty())
+        return std::nullopt;
+    std::string stem = DeriveParticipleStem(participle);
+    if (!HasStem(stem))
+        return std::nullopt;
+    return stem;
+}
+
+// What a form (in the voice it is built in) is built on.
+enum class Base { kPresentStem, kPerfectStem, kParticipleStem };
+
+Base BaseOf(const TaskCode& shape)
+{
+    if (shape.mood == Mood::kIndicative) {
+        if (!IsPerfectSystem(shape.tense))
+            return Base::kPresentStem;
+        return shape.voice == Voice::kActive ? Base::kPerfectStem : Base::kParticipleStem;
+    }
+    if (endings::FindMoodPresent(shape.mood, shape.tense, shape.voice) != nullptr)
+        return Base::kPresentStem;
+    const endings::MoodPerfectParadigm* paradigm = endings::FindMoodPerfect(shape.mood, shape.tense, shape.voice);
+    return paradigm != nullptr && paradigm->stem == endings::BuiltOn::kPerfectStem ? Base::kPerfectStem
+                                                                                   : Base::kParticipleStem;
+}
+
+bool IsFutureInfinitiveActive(const TaskCode& task)
+{
+    return task.mood == Mood::kInfinitive && task.tense == Tense::kFuture1 && task.voice == Voice::kActive;
+}
+
+// The voice a task's form has the shape of. A deponent's finite forms, its
+// imperative and its present and perfect infinitive are passive in shape
+// (hortor, hortare, hortari, hortatum esse); its participles, gerund,
+// gerundive and future infinitive are as any verb's (hortans, hortaturus,
+// hortandi, hortandus, hortaturum esse). A semi-deponent is passive in shape
+// in the perfect system only (ausus sum, ausum esse).
+Voice ShapeVoice(Deponency deponency, const TaskCode& task)
+{
+    const bool finite = task.mood == Mood::kIndicative || task.mood == Mood::kSubjunctive ||
+                        task.mood == Mood::kImperative;
+    const bool passiveShape = finite || (task.mood == Mood::kInfinitive && task.tense != Tense::kFuture1);
+    if (deponency == Deponency::kDeponent && passiveShape)
+        return Voice::kPassive;
+    if (deponency == Deponency::kSemiDeponent && passiveShape && IsPerfectSystem(task.tense))
+        return Voice::kPassive;
+    return task.voice;
+}
+
+// The cells whose voice is the cell's own, not the learner's choice: a
+// deponent has them too (hortatus, hortandus).
+bool IsVoiceOfCell(const TaskCode& task)
+{
+    return task.mood == Mood::kParticiple || task.mood == Mood::kGerundive;
+}
+
+// A table verb whose infinitive follows no rule (esse, velle, posse): what
+// its table does not list, it does not have.
+bool TableIsWhole(const endings::TableVerb* table, std::string_view infinitive)
+{
+    return table != nullptr && !endings::HasRegularEnding(infinitive);
+}
+
+// The short imperatives dic, duc and their compounds.
+bool HasShortImperative(std::string_view infinitive)
+{
+    for (const endings::ShortImperative& verb : endings::kShortImperatives)
+        if (infinitive.ends_with(verb.infinitiveEnd))
+            return true;
+    return false;
+}
+
+FormOutcome PresentStemForm(const VerbEntry& verb, Deponency deponency, const endings::TableVerb* table,
+                            const TaskCode& shape)
 {
     if (table != nullptr) {
-        if (auto pieces = TablePieces(*table, task))
+        if (auto pieces = TablePieces(*table, shape))
             return Form(std::move(pieces));
+        if (TableIsWhole(table, verb.infinitive))
+            return NoForm(no_form::VerbWithoutForm(verb.infinitive, shape));
     }
     // The rule of the ending: every verb not in the tables, and a table verb
     // for the voice its table leaves to its class (facere in the active).
-    const std::optional<PresentStem> present = DerivePresentStem(verb.infinitive, verb.conjugation);
-    if (!present)
-        return NoForm(EndsIn(verb.infinitive, "ere") ? no_form::kClassNotChosen : no_form::kInfinitiveEnding);
+    std::optional<PresentStem> present;
+    if (deponency == Deponency::kDeponent) {
+        present = DeponentPresentStem(verb.infinitive, verb.conjugation);
+        if (!present)
+            return NoForm(no_form::kDeponentClassNotChosen);
+    } else {
+        present = DerivePresentStem(verb.infinitive, verb.conjugation);
+        if (!present)
+            return NoForm(EndsIn(verb.infinitive, "ere") ? no_form::kClassNotChosen : no_form::kInfinitiveEnding);
+    }
     // "are" alone: the ending, and no stem before it.
     if (!HasStem(std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 3)))
         return NoForm(no_form::kInfinitiveStemMissing);
     const StemSet stems{present->stem, present->verbClass, {}, {}};
-    return Form(RegularPieces(stems, task));
+    std::optional<FormPieces> pieces = RegularPieces(stems, shape);
+    if (pieces && shape.mood == Mood::kImperative && shape.voice == Voice::kActive && shape.number == Number::kSingular &&
+        present->verbClass == VerbClass::kConsonantal && HasShortImperative(verb.infinitive))
+        pieces->ending.clear();  // dic, not dice
+    return Form(std::move(pieces));
 }
 
-FormOutcome PerfectActiveForm(const VerbEntry& verb, const endings::TableVerb* table, const TaskCode& task)
+FormOutcome PerfectStemForm(const VerbEntry& verb, const endings::TableVerb* table, const TaskCode& shape)
 {
     const std::optional<std::string> perfectStem = DerivePerfectStem(verb.perfect);
     if (!perfectStem)
@@ -74,17 +182,76 @@ FormOutcome PerfectActiveForm(const VerbEntry& verb, const endings::TableVerb* t
     if (!HasStem(*perfectStem))
         return NoForm(no_form::kPerfectStemMissing);
     if (table != nullptr) {
-        if (auto pieces = ContractedPerfectPieces(*table, *perfectStem, task))
+        if (auto pieces = ContractedPerfectPieces(*table, *perfectStem, shape))
             return Form(std::move(pieces));
     }
     const StemSet stems{{}, VerbClass::kNone, *perfectStem, {}};
-    return Form(RegularPieces(stems, task));
+    return Form(RegularPieces(stems, shape));
 }
 
-FormOutcome PerfectPassiveForm(const VerbEntry& verb, const TaskCode& task)
+// The future active participle: the table's (iturus; esse's fu-turus on the
+// perfect stem), the participle's stem (amat-urus, hortat-urus), or the
+// lexicon's for a verb without passive (venturus). Never guessed.
+FormOutcome FutureParticiple(const VerbEntry& verb, Deponency deponency, const endings::TableVerb* table,
+                             const TaskCode& shape)
 {
-    const StemSet stems{{}, VerbClass::kNone, {}, DeriveParticipleStem(verb.participle)};
-    return Form(RegularPieces(stems, task));
+    if (table != nullptr) {
+        if (auto pieces = TablePieces(*table, shape))
+            return Form(std::move(pieces));
+        if (const auto perfectStem = DerivePerfectStem(verb.perfect); perfectStem && HasStem(*perfectStem)) {
+            if (auto pieces = PerfectStemTablePieces(*table, *perfectStem, shape))
+                return Form(std::move(pieces));
+        }
+    }
+    if (auto stem = ParticipleStemOf(verb, deponency))
+        return Form(RegularPieces({{}, VerbClass::kNone, {}, std::move(*stem)}, shape));
+    if (TableIsWhole(table, verb.infinitive))
+        return NoForm(no_form::VerbWithoutForm(verb.infinitive, shape));
+    if (const std::string_view fromLexicon = LexiconFutureParticiple(verb); !fromLexicon.empty()) {
+        FormPieces pieces;
+        pieces.kind = FormPieces::Kind::kParticipleStem;
+        pieces.stem = fromLexicon.substr(0, fromLexicon.size() - 4);
+        pieces.wholeStem = pieces.stem;
+        pieces.ending = "urus";
+        return Form(std::move(pieces));
+    }
+    return NoForm(no_form::kNoFutureParticiple);
+}
+
+FormOutcome ParticipleStemForm(const VerbEntry& verb, Deponency deponency, const endings::TableVerb* table,
+                               const TaskCode& shape)
+{
+    if (shape.mood == Mood::kParticiple && shape.tense == Tense::kFuture1)
+        return FutureParticiple(verb, deponency, table, shape);
+    if (IsFutureInfinitiveActive(shape)) {
+        // The future participle's accusative with esse: amaturum esse,
+        // futurum esse, venturum esse.
+        TaskCode participle = shape;
+        participle.mood = Mood::kParticiple;
+        FormOutcome outcome = FutureParticiple(verb, deponency, table, participle);
+        if (!outcome.form)
+            return NoForm(outcome.reason == no_form::kNoFutureParticiple
+                              ? std::string(no_form::kNoFutureInfinitive)
+                              : no_form::VerbWithoutForm(verb.infinitive, shape));
+        FormPieces& pieces = outcome.pieces;
+        pieces.ending.replace(pieces.ending.size() - 2, 2, "um");
+        pieces.auxiliary = " esse";
+        return Form(std::move(pieces));
+    }
+    std::optional<std::string> stem = ParticipleStemOf(verb, deponency);
+    if (!stem) {
+        if (deponency != Deponency::kNone)
+            return NoForm(no_form::kDeponentPerfect);
+        return NoForm(verb.participle.empty() ? no_form::kNoParticiple : no_form::kParticipleStemMissing);
+    }
+    return Form(RegularPieces({{}, VerbClass::kNone, {}, std::move(*stem)}, shape));
+}
+
+bool IsTask(const TaskCode& task)
+{
+    if (task.mood == Mood::kIndicative)
+        return IsInRange(task);
+    return IsInRange(task) && IsForm(task.mood, task.person, task.number, task.tense, task.voice);
 }
 
 } // namespace
@@ -97,38 +264,121 @@ std::string no_form::VerbWithoutPassive(std::string_view infinitive)
     return text;
 }
 
+std::string no_form::VerbWithoutForm(std::string_view infinitive, const TaskCode& task)
+{
+    std::string_view what = "keine solche Form";
+    switch (task.mood) {
+    case Mood::kImperative: what = "keinen Imperativ"; break;
+    case Mood::kInfinitive: what = task.tense == Tense::kFuture1 ? "keinen Infinitiv Futur" : "keinen solchen Infinitiv"; break;
+    case Mood::kParticiple:
+        what = task.tense == Tense::kPresent ? "kein Partizip Präsens"_ansi
+               : task.tense == Tense::kFuture1 ? "kein Partizip Futur" : "kein Partizip Perfekt";
+        break;
+    case Mood::kGerund: what = "kein Gerundium"; break;
+    case Mood::kGerundive: what = "kein Gerundivum"; break;
+    default: break;
+    }
+    std::string text("„"_ansi);
+    text.append(infinitive);
+    text.append("“ hat "_ansi);
+    text.append(what);
+    return text;
+}
+
 FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task)
 {
-    if (!IsInRange(task))
+    if (!IsTask(task))
         return NoForm(no_form::kNoSuchTask);
     const std::optional<endings::TableVerb> found = FindConjugationTable(verb.infinitive);
     const endings::TableVerb* table = found ? &*found : nullptr;
-    if (task.voice == Voice::kPassive) {
+    const Deponency deponency = DeponencyOf(verb);
+    if (deponency != Deponency::kNone) {
+        if (task.voice == Voice::kPassive && !IsVoiceOfCell(task)) {
+            if (table != nullptr && table->voices == endings::Voices::kActiveOnly)
+                return NoForm(no_form::VerbWithoutPassive(verb.infinitive));  // fieri
+            return NoForm(deponency == Deponency::kDeponent ? no_form::kDeponentPassive
+                                                            : no_form::kSemiDeponentPassive);
+        }
+    } else if (task.voice == Voice::kPassive) {
         if (auto why = WhyNoPassive(verb, table))
             return NoForm(*why);
     }
-    if (!IsPerfectSystem(task.tense))
-        return PresentSystemForm(verb, table, task);
-    if (task.voice == Voice::kActive)
-        return PerfectActiveForm(verb, table, task);
-    return PerfectPassiveForm(verb, task);
+    TaskCode shape = task;
+    shape.voice = ShapeVoice(deponency, task);
+    if (IsFutureInfinitiveActive(shape))
+        return ParticipleStemForm(verb, deponency, table, shape);
+    switch (BaseOf(shape)) {
+    case Base::kPresentStem: return PresentStemForm(verb, deponency, table, shape);
+    case Base::kPerfectStem: return PerfectStemForm(verb, table, shape);
+    case Base::kParticipleStem: return ParticipleStemForm(verb, deponency, table, shape);
+    }
+    return NoForm(no_form::kNoSuchTask);
 }
 
 bool HasPassive(const VerbEntry& verb)
 {
+    if (DeponencyOf(verb) != Deponency::kNone)
+        return false;
     const std::optional<endings::TableVerb> found = FindConjugationTable(verb.infinitive);
     return !WhyNoPassive(verb, found ? &*found : nullptr);
 }
 
+namespace {
+
+// The built form with its participle in another gender: amata est, amatae
+// sunt, hortata sum; amatam esse, amaturam esse (and the nominative amatus
+// esse, which grammars print too). Not the participle alone (the cell is its
+// masculine) and not the supine (amatum iri).
+bool IsOtherGender(const TaskCode& task, const FormOutcome& built, std::string_view answer)
+{
+    const FormPieces& pieces = built.pieces;
+    if (!built.form || pieces.auxiliary.empty())
+        return false;
+    const std::string before = pieces.prefix + pieces.stem + pieces.sign;
+    const auto is = [&](std::string_view ending) {
+        return answer == before + std::string(ending) + pieces.auxiliary;
+    };
+    if (task.mood == Mood::kInfinitive) {
+        std::string_view ending = pieces.ending;
+        if (pieces.auxiliary != " esse" || !ending.ends_with("um"))
+            return false;
+        ending.remove_suffix(2);
+        for (const std::string_view gender : {"am", "us", "a"})
+            if (is(std::string(ending) + std::string(gender)))
+                return true;
+        return false;
+    }
+    if (pieces.kind != FormPieces::Kind::kParticipleStem)
+        return false;
+    for (const std::string_view ending : endings::ParticipleEndings(task.number))
+        if (is(ending))
+            return true;
+    return false;
+}
+
+bool IsAccepted(const VerbEntry& verb, const TaskCode& task, const FormOutcome& built, std::string_view answer)
+{
+    if (!built.form)
+        return false;
+    if (answer == *built.form || IsVariantForm(verb, task, *built.form, answer))
+        return true;
+    // esse's (and fieri's) future infinitive has a word of its own.
+    if (IsFutureInfinitiveActive(task) && *built.form == "futurum esse" && answer == "fore")
+        return true;
+    return IsOtherGender(task, built, answer);
+}
+
+} // namespace
+
 bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view answer)
 {
-    const FormOutcome built = ConjugateVerb(verb, task);
-    return built.form && IsAcceptedAnswer(verb, task, *built.form, answer);
+    return IsAccepted(verb, task, ConjugateVerb(verb, task), answer);
 }
 
 bool IsVariantForm(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer)
 {
-    if (!IsInRange(task) || task.voice != Voice::kActive || !IsPerfectSystem(task.tense) || answer == solution)
+    if (task.mood != Mood::kIndicative || !IsInRange(task) || task.voice != Voice::kActive || !IsPerfectSystem(task.tense) ||
+        answer == solution)
         return false;
     const std::optional<std::string> stem = DerivePerfectStem(verb.perfect);
     if (!stem || stem->empty() || !solution.starts_with(*stem))
@@ -156,21 +406,8 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
 {
     if (answer == solution || IsVariantForm(verb, task, solution, answer))
         return true;
-    if (!IsInRange(task) || task.voice != Voice::kPassive || !IsPerfectSystem(task.tense))
-        return false;
-
-    // The built form is stem + masculine ending + auxiliary; try the same
-    // stem and auxiliary with each gender's ending of the number.
-    const endings::PerfectParadigm* paradigm = endings::FindPerfect(task.tense, task.voice);
-    if (paradigm == nullptr)
-        return false;
-    const std::string stem = DeriveParticipleStem(verb.participle);
-    const std::string_view auxiliary = paradigm->forms[ParadigmRow(task)].auxiliary;
-    for (const std::string_view ending : endings::ParticipleEndings(task.number)) {
-        if (answer == stem + std::string(ending) + std::string(auxiliary))
-            return true;
-    }
-    return false;
+    const FormOutcome built = ConjugateVerb(verb, task);
+    return built.form == solution && IsAccepted(verb, task, built, answer);
 }
 
 InfinitiveKind ClassifyInfinitive(std::string_view infinitive)
@@ -178,6 +415,8 @@ InfinitiveKind ClassifyInfinitive(std::string_view infinitive)
     if (const std::optional<endings::TableVerb> verb = FindConjugationTable(infinitive);
         verb && endings::RowsForVoice(*verb->table, Voice::kActive) > 0)
         return InfinitiveKind::kIrregular;
+    if (IsPassiveInfinitive(infinitive))
+        return DeponentClassIsOpen(infinitive) ? InfinitiveKind::kRegularEre : InfinitiveKind::kRegular;
     if (EndsIn(infinitive, "are") || EndsIn(infinitive, "ire"))
         return InfinitiveKind::kRegular;
     if (EndsIn(infinitive, "ere"))

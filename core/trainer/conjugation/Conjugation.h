@@ -35,16 +35,38 @@ struct FormOutcome {
 
 FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task);
 
+// The other moods (task.mood) are built the same way, every cell of
+// kMoodCells (Grammar.h); a field the mood does not use holds its canonical
+// value (1st person, 2nd for the imperative; singular):
+//
+//     mood, person, number, tense, voice         verb     form or reason
+//     Konjunktiv, 2nd sg, present, active        amare    "ames" (am · e · s)
+//     Imperativ, 2nd pl, present, active         regere   "regite"
+//     Infinitiv, 1st sg, future I, active        amare    "amaturum esse"
+//     Partizip, 1st sg, future I, active         venire   "venturus" (from the lexicon)
+//     Partizip, 1st sg, present, active          esse     "„esse“ hat kein Partizip Präsens"
+//
+// A deponent or semi-deponent (Deponency.h) is asked in the active and
+// answered in the shape its grammar gives it: hortari, "hortatus sum":
+// hortor, hortatus sum, hortare, hortari, hortans, hortaturus; a passive task
+// has no form. A verb without a participle takes its future participle from
+// the lexicon where that knows one, else has none.
+
 // Whether the verb has a passive at all: it has a participle to build the
 // perfect passive from (a verb entered without one is intransitive), and it
-// is not one of the verbs that have none (esse, posse, ire, velle ...).
-// Without a passive, passive tasks have no form.
+// is not one of the verbs that have none (esse, posse, ire, velle ...), and
+// it is no deponent or semi-deponent. Without a passive, passive tasks have
+// no form.
 bool HasPassive(const VerbEntry& verb);
 
 // The answer is right: byte for byte the built form, or, for the forms built
-// with the participle (perfect, pluperfect and future II passive), the same
-// form with the participle in another gender: factus / facta / factum erat,
-// facti / factae / facta erant. Nothing is accepted where there is no form.
+// with the participle (perfect, pluperfect and future II passive, the
+// subjunctive's perfect and pluperfect passive, a deponent's perfect), the
+// same form with the participle in another gender: factus / facta / factum
+// erat, facti / factae / facta erant; for the infinitives with esse the
+// other genders and the nominative (amatam esse, amatus esse; amaturam
+// esse); for esse's future infinitive "fore". Nothing is accepted where there
+// is no form.
 bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_view answer);
 // The same for a solution already built by ConjugateVerb(verb, task).
 // A common variant of the perfect active is right too (IsVariantForm).
@@ -60,8 +82,8 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
 bool IsVariantForm(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer);
 
 enum class InfinitiveKind {
-    kRegular,     // ends in "are" or "ire": the class follows from the ending
-    kRegularEre,  // ends in "ere": the learner chooses the class (e, k, l)
+    kRegular,     // ends in "are" or "ire" (or a deponent's "ari", "iri"): the class follows from the ending
+    kRegularEre,  // ends in "ere" (or a deponent's "eri" or other "i"): the learner chooses the class (e, k, l)
     kIrregular,   // a verb of the tables (esse, ire, ferre ...): no class to choose
     kNone,        // none of these: the trainer builds no present-system form for it
 };
@@ -82,6 +104,19 @@ inline constexpr std::string_view kPerfectEnding = "1. Sg. Perfekt muss mit ' i 
 inline constexpr std::string_view kPerfectStemMissing = "Vor dem ' i ' des Perfekts fehlt der Stamm";
 inline constexpr std::string_view kNoParticiple = "Ein Verb ohne Partizip hat kein Passiv";
 inline constexpr std::string_view kParticipleStemMissing = "Vor der Endung des Partizips fehlt der Stamm";
+inline constexpr std::string_view kDeponentClassNotChosen =
+    "Bei einem Deponens auf 'eri' oder 'i' muss die Konjugation gewählt sein"_ansi;
+inline constexpr std::string_view kDeponentPassive = "Ein Deponens hat kein Passiv";
+inline constexpr std::string_view kSemiDeponentPassive = "Ein Semideponens hat kein Passiv";
+inline constexpr std::string_view kDeponentPerfect =
+    "Ohne Partizip im Perfekt (hortatus sum) gibt es keine Perfektformen";
+inline constexpr std::string_view kNoFutureParticiple =
+    "Ohne Partizip Perfekt ist kein Partizip Futur bekannt";
+inline constexpr std::string_view kNoFutureInfinitive =
+    "Ohne Partizip Perfekt ist kein Infinitiv Futur bekannt";
 // „esse“ hat kein Passiv: the infinitive between the quotes.
 std::string VerbWithoutPassive(std::string_view infinitive);
+// „posse“ hat keinen Imperativ, „esse“ hat kein Partizip Präsens: a table
+// verb without the form of this cell.
+std::string VerbWithoutForm(std::string_view infinitive, const TaskCode& task);
 } // namespace no_form

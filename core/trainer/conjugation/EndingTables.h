@@ -27,6 +27,7 @@ using enum Voice;
 
 // An ending, and how many letters it first takes off the end of the stem.
 struct Ending {
+    constexpr Ending() = default;  // no form: a row a paradigm does not use
     constexpr Ending(const char* ending) : text(ending) {}
     constexpr Ending(std::size_t letters, const char* ending) : cut(letters), text(ending) {}
     std::size_t cut = 0;
@@ -228,11 +229,30 @@ struct RowParadigm {
     std::array<Ending, 6> forms;
 };
 
+// A form of the other moods (MoodTables.h), written out whole as the
+// present system's are; its rows as there (six persons, the imperative's two
+// numbers, or one). A few are built on the perfect stem the learner enters
+// (esse: fu-turus, and so af-uturus, pro-fu-turus) instead of the prefix.
+struct MoodRowParadigm {
+    Mood mood;
+    Tense tense;
+    Voice voice;
+    std::array<Ending, 6> forms;
+    bool onPerfectStem = false;
+};
+
 struct IrregularTable {
     std::span<const RowParadigm> presentSystem;
     // The perfect active for a perfect stem that ends in "i" (ii, redii), in
     // the contracted form school grammars give: isti, istis for iisti, iistis.
     std::span<const RowParadigm> perfectAfterI = {};
+    // The other moods' forms the verb has of its own. A cell without a row
+    // comes from the rule of the infinitive's ending where it has one
+    // (facere: faciam, facerem; ferre: latus → laturus from its
+    // participle); else the verb has no such form (posse: no imperative).
+    std::span<const MoodRowParadigm> moods = {};
+    // The same as perfectAfterI: issem, isse for iissem, iisse.
+    std::span<const MoodRowParadigm> moodsAfterI = {};
 };
 
 // clang-format off
@@ -292,15 +312,114 @@ inline constexpr RowParadigm kFacerePassive[] = {
     {kImperfect, kPassive, {{"fiebam", "fiebas", "fiebat", "fiebamus", "fiebatis", "fiebant" }}},
     {kFuture1,   kPassive, {{"fiam",   "fies",   "fiet",   "fiemus",   "fietis",   "fient"   }}},
 };
+
+// fieri as a verb of its own: the same forms, asked in the active (fio, "ich
+// werde"), with the perfect of its principal parts, factus sum.
+inline constexpr RowParadigm kFieri[] = {
+    {kPresent,   kActive, {{"fio",    "fis",    "fit",    "fimus",    "fitis",    "fiunt"   }}},
+    {kImperfect, kActive, {{"fiebam", "fiebas", "fiebat", "fiebamus", "fiebatis", "fiebant" }}},
+    {kFuture1,   kActive, {{"fiam",   "fies",   "fiet",   "fiemus",   "fietis",   "fient"   }}},
+};
+
+using M = Mood;
+
+inline constexpr MoodRowParadigm kEsseMoods[] = {
+    {M::kSubjunctive, kPresent,   kActive, {{"sim",   "sis",   "sit",   "simus",   "sitis",   "sint"  }}},
+    {M::kSubjunctive, kImperfect, kActive, {{"essem", "esses", "esset", "essemus", "essetis", "essent"}}},
+    {M::kImperative,  kPresent,   kActive, {{"es", "este"}}},
+    {M::kInfinitive,  kPresent,   kActive, {{"esse"}}},
+    {M::kParticiple,  kFuture1,   kActive, {{"turus"}}, true},
+};
+
+// pot- before a vowel, pos- before a consonant: possim, but possem and posse
+// (pos-sem, pos-se). No imperative, no participles, no future.
+inline constexpr MoodRowParadigm kPosseMoods[] = {
+    {M::kSubjunctive, kPresent,   kActive, {{"sim", "sis", "sit", "simus", "sitis", "sint"}}},
+    {M::kSubjunctive, kImperfect, kActive, {{"sem", "ses", "set", "semus", "setis", "sent"}}},
+    {M::kInfinitive,  kPresent,   kActive, {{"se"}}},
+};
+
+inline constexpr MoodRowParadigm kIreMoods[] = {
+    {M::kSubjunctive, kPresent,   kActive,  {{"eam",  "eas",    "eat",    "eamus",  "eatis",   "eant"   }}},
+    {M::kSubjunctive, kPresent,   kPassive, {{"ear",  "earis",  "eatur",  "eamur",  "eamini",  "eantur" }}},
+    {M::kSubjunctive, kImperfect, kActive,  {{"irem", "ires",   "iret",   "iremus", "iretis",  "irent"  }}},
+    {M::kSubjunctive, kImperfect, kPassive, {{"irer", "ireris", "iretur", "iremur", "iremini", "irentur"}}},
+    {M::kImperative,  kPresent,   kActive,  {{"i", "ite"}}},
+    {M::kInfinitive,  kPresent,   kActive,  {{"ire"}}},
+    {M::kInfinitive,  kPresent,   kPassive, {{"iri"}}},
+    {M::kParticiple,  kPresent,   kActive,  {{"iens"}}},
+    {M::kParticiple,  kFuture1,   kActive,  {{"iturus"}}},
+    {M::kGerund,      kPresent,   kActive,  {{"eundi"}}},
+    {M::kGerundive,   kPresent,   kPassive, {{"eundus"}}},
+};
+
+inline constexpr MoodRowParadigm kIreMoodsAfterI[] = {
+    {M::kSubjunctive, kPluperfect, kActive, {{LessLast("issem"),   LessLast("isses"),   LessLast("isset"),
+                                              LessLast("issemus"), LessLast("issetis"), LessLast("issent")}}},
+    {M::kInfinitive,  kPerfect,    kActive, {{LessLast("isse")}}},
+};
+
+inline constexpr MoodRowParadigm kFerreMoods[] = {
+    {M::kSubjunctive, kPresent,   kActive,  {{"feram",  "feras",    "ferat",    "feramus",  "feratis",   "ferant"   }}},
+    {M::kSubjunctive, kPresent,   kPassive, {{"ferar",  "feraris",  "feratur",  "feramur",  "feramini",  "ferantur" }}},
+    {M::kSubjunctive, kImperfect, kActive,  {{"ferrem", "ferres",   "ferret",   "ferremus", "ferretis",  "ferrent"  }}},
+    {M::kSubjunctive, kImperfect, kPassive, {{"ferrer", "ferreris", "ferretur", "ferremur", "ferremini", "ferrentur"}}},
+    {M::kImperative,  kPresent,   kActive,  {{"fer", "ferte"}}},
+    {M::kInfinitive,  kPresent,   kActive,  {{"ferre"}}},
+    {M::kInfinitive,  kPresent,   kPassive, {{"ferri"}}},
+    {M::kParticiple,  kPresent,   kActive,  {{"ferens"}}},
+    {M::kGerund,      kPresent,   kActive,  {{"ferendi"}}},
+    {M::kGerundive,   kPresent,   kPassive, {{"ferendus"}}},
+};
+
+inline constexpr MoodRowParadigm kVelleMoods[] = {
+    {M::kSubjunctive, kPresent,   kActive, {{"velim",  "velis",  "velit",  "velimus",  "velitis",  "velint" }}},
+    {M::kSubjunctive, kImperfect, kActive, {{"vellem", "velles", "vellet", "vellemus", "velletis", "vellent"}}},
+    {M::kInfinitive,  kPresent,   kActive, {{"velle"}}},
+    {M::kParticiple,  kPresent,   kActive, {{"volens"}}},
+};
+
+inline constexpr MoodRowParadigm kNolleMoods[] = {
+    {M::kSubjunctive, kPresent,   kActive, {{"nolim",  "nolis",  "nolit",  "nolimus",  "nolitis",  "nolint" }}},
+    {M::kSubjunctive, kImperfect, kActive, {{"nollem", "nolles", "nollet", "nollemus", "nolletis", "nollent"}}},
+    {M::kImperative,  kPresent,   kActive, {{"noli", "nolite"}}},
+    {M::kInfinitive,  kPresent,   kActive, {{"nolle"}}},
+    {M::kParticiple,  kPresent,   kActive, {{"nolens"}}},
+};
+
+inline constexpr MoodRowParadigm kMalleMoods[] = {
+    {M::kSubjunctive, kPresent,   kActive, {{"malim",  "malis",  "malit",  "malimus",  "malitis",  "malint" }}},
+    {M::kSubjunctive, kImperfect, kActive, {{"mallem", "malles", "mallet", "mallemus", "malletis", "mallent"}}},
+    {M::kInfinitive,  kPresent,   kActive, {{"malle"}}},
+};
+
+// facere's imperative is short (fac; calefac); its passive is fieri's.
+inline constexpr MoodRowParadigm kFacereMoods[] = {
+    {M::kImperative,  kPresent,   kActive,  {{"fac", "facite"}}},
+    {M::kSubjunctive, kPresent,   kPassive, {{"fiam",   "fias",   "fiat",   "fiamus",   "fiatis",   "fiant"  }}},
+    {M::kSubjunctive, kImperfect, kPassive, {{"fierem", "fieres", "fieret", "fieremus", "fieretis", "fierent"}}},
+    {M::kInfinitive,  kPresent,   kPassive, {{"fieri"}}},
+};
+
+// No present participle, gerund or gerundive; the future is esse's.
+inline constexpr MoodRowParadigm kFieriMoods[] = {
+    {M::kSubjunctive, kPresent,   kActive, {{"fiam",   "fias",   "fiat",   "fiamus",   "fiatis",   "fiant"  }}},
+    {M::kSubjunctive, kImperfect, kActive, {{"fierem", "fieres", "fieret", "fieremus", "fieretis", "fierent"}}},
+    {M::kImperative,  kPresent,   kActive, {{"fi", "fite"}}},
+    {M::kInfinitive,  kPresent,   kActive, {{"fieri"}}},
+    {M::kParticiple,  kFuture1,   kActive, {{"futurus"}}},
+};
 // clang-format on
 
-inline constexpr IrregularTable kEsseTable{kEsse};
-inline constexpr IrregularTable kIreTable{kIre, kIrePerfect};
-inline constexpr IrregularTable kFerreTable{kFerre};
-inline constexpr IrregularTable kVelleTable{kVelle};
-inline constexpr IrregularTable kNolleTable{kNolle};
-inline constexpr IrregularTable kMalleTable{kMalle};
-inline constexpr IrregularTable kFacereTable{kFacerePassive};
+inline constexpr IrregularTable kEsseTable{kEsse, {}, kEsseMoods};
+inline constexpr IrregularTable kPosseTable{kEsse, {}, kPosseMoods};
+inline constexpr IrregularTable kIreTable{kIre, kIrePerfect, kIreMoods, kIreMoodsAfterI};
+inline constexpr IrregularTable kFerreTable{kFerre, {}, kFerreMoods};
+inline constexpr IrregularTable kVelleTable{kVelle, {}, kVelleMoods};
+inline constexpr IrregularTable kNolleTable{kNolle, {}, kNolleMoods};
+inline constexpr IrregularTable kMalleTable{kMalle, {}, kMalleMoods};
+inline constexpr IrregularTable kFacereTable{kFacerePassive, {}, kFacereMoods};
+inline constexpr IrregularTable kFieriTable{kFieri, {}, kFieriMoods};
 
 enum class Voices { kActiveOnly, kBoth };
 
@@ -343,7 +462,7 @@ inline constexpr TableVerb kTableVerbs[] = {
     {"subesse",     kEsseTable,  "sub",              Voices::kActiveOnly},
     {"superesse",   kEsseTable,  "super",            Voices::kActiveOnly},
     {"prodesse",    kEsseTable,  "prod",  "pro",     Voices::kActiveOnly},
-    {"posse",       kEsseTable,  "pot",   "pos",     Voices::kActiveOnly},
+    {"posse",       kPosseTable, "pot",   "pos",     Voices::kActiveOnly},
 
     {"ire",         kIreTable,   "",                 Voices::kActiveOnly},
     {"abire",       kIreTable,   "ab",               Voices::kActiveOnly},
@@ -377,8 +496,19 @@ inline constexpr TableVerb kTableVerbs[] = {
     {"malle",       kMalleTable, "",                 Voices::kActiveOnly},
 
     {"facere",      kFacereTable, "",                Voices::kBoth},
+    {"fieri",       kFieriTable, "",                 Voices::kActiveOnly},
 };
 // clang-format on
+
+// The row of a mood's form in `rows`; nullptr where none is listed.
+constexpr const MoodRowParadigm* FindMoodRow(std::span<const MoodRowParadigm> rows, Mood mood, Tense tense,
+                                             Voice voice)
+{
+    for (const MoodRowParadigm& paradigm : rows)
+        if (paradigm.mood == mood && paradigm.tense == tense && paradigm.voice == voice)
+            return &paradigm;
+    return nullptr;
+}
 
 // The table entry of an infinitive, compared byte for byte; nullptr for any
 // other verb.
@@ -427,6 +557,26 @@ consteval bool TablesAreWhole()
             if (paradigm.tense != kPerfect || paradigm.voice != kActive)
                 return false;
         }
+        // A mood row is a form of kMoodCells, listed once; the rows after
+        // "i" are of the perfect active.
+        for (const auto rows : {verb.table->moods, verb.table->moodsAfterI}) {
+            for (const MoodRowParadigm& paradigm : rows) {
+                const MoodCells& cells = CellsOf(paradigm.mood);
+                if (paradigm.mood == Mood::kIndicative ||
+                    !IsForm(paradigm.mood, cells.persons.empty() ? Person::kFirst : cells.persons.front(),
+                            Number::kSingular, paradigm.tense, paradigm.voice))
+                    return false;
+                int same = 0;
+                for (const MoodRowParadigm& other : rows)
+                    same += other.mood == paradigm.mood && other.tense == paradigm.tense &&
+                            other.voice == paradigm.voice;
+                if (same != 1)
+                    return false;
+            }
+        }
+        for (const MoodRowParadigm& paradigm : verb.table->moodsAfterI)
+            if (paradigm.voice != kActive || !IsPerfectSystem(paradigm.tense))
+                return false;
         for (const Voice voice : AllOf<Voice>()) {
             if (voice == kPassive && verb.voices == Voices::kActiveOnly)
                 continue;

@@ -1,6 +1,7 @@
 #include "core/trainer/conjugation/FormBuilder.h"
 
 #include "core/trainer/conjugation/EndingTables.h"
+#include "core/trainer/conjugation/MoodTables.h"
 
 #include <algorithm>
 #include <array>
@@ -26,10 +27,13 @@ std::string_view LessCut(std::string_view stem, std::size_t cut)
 }
 
 // An entry of the tables as tense sign and personal ending (see the header).
+// The forms without person (and the imperative) keep their ending whole.
 void SetSignAndEnding(FormPieces& pieces, std::string_view entry, const TaskCode& code)
 {
     pieces.ending = entry;
-    if (code.tense == Tense::kPerfect && code.voice == Voice::kActive)
+    if (code.mood != Mood::kIndicative && code.mood != Mood::kSubjunctive)
+        return;
+    if (code.mood == Mood::kIndicative && code.tense == Tense::kPerfect && code.voice == Voice::kActive)
         return;
     for (const std::string_view personal : kPersonal[static_cast<std::size_t>(CodeOf(code.voice))][ParadigmRow(code)]) {
         if (!personal.empty() && entry.ends_with(personal)) {
@@ -52,10 +56,30 @@ FormPieces StemAndEnding(Kind kind, std::string_view stem, std::size_t cut, std:
     return pieces;
 }
 
-const endings::Ending* FindEntry(std::span<const endings::RowParadigm> paradigms, const TaskCode& code)
+// The codes name a row of some paradigm: the indicative's 72, or a mood's
+// cell in the voice it is built in (a deponent's imperative is built in the
+// passive, which is no cell of its own).
+bool IsShapeInRange(const TaskCode& code)
 {
-    if (!IsInRange(code))
+    return IsInRange(code) && kMoodCodes.Contains(CodeOf(code.mood));
+}
+
+std::size_t RowOf(const TaskCode& code)
+{
+    return endings::MoodRow(code);
+}
+
+// The entry of a table verb's row for the codes, or nullptr; `moods` for
+// the forms beyond the indicative.
+const endings::Ending* FindEntry(std::span<const endings::RowParadigm> paradigms,
+                                 std::span<const endings::MoodRowParadigm> moods, const TaskCode& code)
+{
+    if (!IsShapeInRange(code))
         return nullptr;
+    if (code.mood != Mood::kIndicative) {
+        const endings::MoodRowParadigm* paradigm = endings::FindMoodRow(moods, code.mood, code.tense, code.voice);
+        return paradigm != nullptr && !paradigm->onPerfectStem ? &paradigm->forms[RowOf(code)] : nullptr;
+    }
     const endings::RowParadigm* paradigm = endings::FindParadigm(paradigms, code.tense, code.voice);
     return paradigm != nullptr ? &paradigm->forms[ParadigmRow(code)] : nullptr;
 }
@@ -69,9 +93,12 @@ bool StartsWithVowel(std::string_view text)
 // without a prefix.
 std::string_view SimpleVerb(const endings::TableVerb& verb)
 {
-    // facere's table holds the forms of fieri, its passive (fio, fiebam).
+    // facere's table holds the forms of fieri, its passive (fio, fiebam);
+    // posse's, those of esse.
     if (verb.table == &endings::kFacereTable)
         return "fieri";
+    if (verb.table == &endings::kPosseTable)
+        return "esse";
     for (const endings::TableVerb& entry : endings::kTableVerbs)
         if (entry.table == verb.table && entry.prefix.empty() && entry.prefixBeforeConsonant.empty())
             return entry.infinitive;
@@ -80,8 +107,40 @@ std::string_view SimpleVerb(const endings::TableVerb& verb)
 
 } // namespace
 
+namespace {
+
+std::optional<FormPieces> MoodPieces(const StemSet& stems, const TaskCode& code)
+{
+    if (!IsShapeInRange(code))
+        return std::nullopt;
+    const std::size_t row = RowOf(code);
+    if (const endings::MoodParadigm* paradigm = endings::FindMoodPresent(code.mood, code.tense, code.voice)) {
+        if (!HasEndings(stems.verbClass))
+            return std::nullopt;
+        const endings::Ending& entry = paradigm->forms[row][ColumnOf(stems.verbClass)];
+        return StemAndEnding(Kind::kPresentStem, stems.presentStem, entry.cut, entry.text, code);
+    }
+    const endings::MoodPerfectParadigm* paradigm = endings::FindMoodPerfect(code.mood, code.tense, code.voice);
+    if (paradigm == nullptr)
+        return std::nullopt;
+    const endings::Pieces& entry = paradigm->forms[row];
+    if (paradigm->stem == endings::BuiltOn::kPerfectStem)
+        return StemAndEnding(Kind::kPerfectStem, stems.perfectStem, 0, entry.ending, code);
+    FormPieces pieces;
+    pieces.kind = Kind::kParticipleStem;
+    pieces.stem = stems.participleStem;
+    pieces.wholeStem = stems.participleStem;
+    pieces.ending = entry.ending;
+    pieces.auxiliary = entry.auxiliary;
+    return pieces;
+}
+
+} // namespace
+
 std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& code)
 {
+    if (code.mood != Mood::kIndicative)
+        return MoodPieces(stems, code);
     if (!IsInRange(code))
         return std::nullopt;
     const std::size_t row = ParadigmRow(code);
@@ -118,7 +177,7 @@ std::optional<std::string> BuildForm(const StemSet& stems, Person person, Number
 
 std::optional<FormPieces> TablePieces(const endings::TableVerb& verb, const TaskCode& code)
 {
-    const endings::Ending* entry = FindEntry(verb.table->presentSystem, code);
+    const endings::Ending* entry = FindEntry(verb.table->presentSystem, verb.table->moods, code);
     if (entry == nullptr)
         return std::nullopt;
     const std::string_view prefix =
@@ -155,12 +214,26 @@ std::optional<FormPieces> ContractedPerfectPieces(const endings::TableVerb& verb
 {
     if (perfectStem.empty() || perfectStem.back() != 'i')
         return std::nullopt;
-    const endings::Ending* entry = FindEntry(verb.table->perfectAfterI, code);
+    const endings::Ending* entry = FindEntry(verb.table->perfectAfterI, verb.table->moodsAfterI, code);
     if (entry == nullptr)
         return std::nullopt;
     FormPieces pieces = StemAndEnding(Kind::kPerfectStem, perfectStem, entry->cut, entry->text, code);
     // ii + isti is isti, redii + isti is redisti.
     if (pieces.stem.size() < perfectStem.size())
         pieces.kind = Kind::kContractedPerfect;
+    return pieces;
+}
+
+std::optional<FormPieces> PerfectStemTablePieces(const endings::TableVerb& verb, std::string_view perfectStem,
+                                                 const TaskCode& code)
+{
+    if (code.mood == Mood::kIndicative || !IsShapeInRange(code) || perfectStem.empty())
+        return std::nullopt;
+    const endings::MoodRowParadigm* paradigm =
+        endings::FindMoodRow(verb.table->moods, code.mood, code.tense, code.voice);
+    if (paradigm == nullptr || !paradigm->onPerfectStem)
+        return std::nullopt;
+    FormPieces pieces = StemAndEnding(Kind::kPerfectStem, perfectStem, 0, paradigm->forms[RowOf(code)].text, code);
+    pieces.simpleVerb = SimpleVerb(verb);
     return pieces;
 }

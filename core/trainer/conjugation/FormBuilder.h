@@ -39,15 +39,28 @@ std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& co
 // The same, joined: the form.
 std::optional<std::string> BuildForm(const StemSet& stems, Person person, Number number, Tense tense, Voice voice);
 
+// For the other moods (code.mood), the same from MoodTables.h: the row the
+// mood, tense and voice name, in the voice the form is built in (a
+// deponent's imperative is the passive row: horta · re). kPresentStem,
+// kPerfectStem or kParticipleStem as in the indicative.
+
 // The present-system form of a verb conjugated from a table: its prefix and
 // the simple verb's form (ab + sum, pro + sum, prod + est; kIrregular,
-// kCompound, kPosse, kIrePassive). std::nullopt where the table lists no such
-// tense and voice, or for a code out of range.
+// kCompound, kPosse, kIrePassive); for the other moods the table's own rows
+// (sim, eam, fer). std::nullopt where the table lists no such tense and voice,
+// or for a code out of range.
 std::optional<FormPieces> TablePieces(const endings::TableVerb& verb, const TaskCode& code);
 
 // The perfect active of a table verb whose table lists it for a perfect stem
 // ending in "i" (ire: isti, istis contracted, kContractedPerfect; iit, ierunt
 // as they are, kPerfectStem); std::nullopt where the table lists none, and
 // then the regular perfect stands.
+// The same for ire's contracted subjunctive pluperfect and perfect
+// infinitive (issem, isse; redissem).
 std::optional<FormPieces> ContractedPerfectPieces(const endings::TableVerb& verb, std::string_view perfectStem,
                                                   const TaskCode& code);
+
+// A mood's form that a table builds on the perfect stem the learner entered
+// (esse: fu · turus, abesse: afu · turus); std::nullopt for any other.
+std::optional<FormPieces> PerfectStemTablePieces(const endings::TableVerb& verb, std::string_view perfectStem,
+                                                 const TaskCode& code);

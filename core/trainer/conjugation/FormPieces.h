@@ -18,6 +18,37 @@
 // For the table kinds (kIrregular, kCompound, kPosse) the ending is a whole
 // form of the simple verb, and simpleVerb names it (esse; fieri for the
 // passive of facere). Texts are Windows-1252.
+//
+// The other moods use the same kinds:
+//
+//     kind               prefix stem   wholeStem sign  ending  auxiliary  form
+//     kPresentStem              am     ama       e     s                  ames       Konjunktivzeichen -e-
+//     kPresentStem              reg    reg       a     mus                regamus    Konjunktivzeichen -a-
+//     kPresentStem              ama    ama       re    mus                amaremus   Konjunktivzeichen -re-
+//     kPresentStem              reg    reg       ere   mus                regeremus  -re- after the linking vowel e
+//     kPerfectStem              amav   amav      eri   mus                amaverimus Konjunktivzeichen -eri-
+//     kPerfectStem              amav   amav      isse  mus                amavissemus Konjunktivzeichen -isse-
+//     kParticipleStem           amat   amat            i       " simus"   amati simus
+//     kPresentStem              reg    reg             ite                regite     Imperativ: ending whole
+//     kPresentStem              horta  horta           re                 hortare    a deponent's: the passive's
+//     kPresentStem              ama    ama             re                 amare      Infinitiv: ending whole
+//     kPerfectStem              amav   amav            isse               amavisse
+//     kParticipleStem           amat   amat            um      " esse"    amatum esse
+//     kParticipleStem           amat   amat            urum    " esse"    amaturum esse
+//     kParticipleStem           amat   amat            um      " iri"     amatum iri (the supine)
+//     kPresentStem              ama    ama             ns                 amans      Partizip Präsens
+//     kParticipleStem           amat   amat            us                 amatus     no auxiliary
+//     kParticipleStem           amat   amat            urus               amaturus
+//     kPresentStem              ama    ama             ndi                amandi     Gerundium
+//     kPresentStem              audi   audi            endus              audiendus  Gerundivum
+//     kIrregular                                       sim                sim        a table's whole form
+//     kCompound          ab                            essem              abessem
+//     kPerfectStem              fu     fu              turus              futurus    esse's, on the perfect stem
+//     kPerfectStem              afu    afu             turum   " esse"    afuturum esse
+//
+// Only the subjunctive splits its ending into sign and personal ending; the
+// imperative and the forms without person keep it whole. A participle form
+// (kParticipleStem) may have no auxiliary.
 #pragma once
 
 #include <string>
