@@ -3,6 +3,7 @@
 #include "core/lexicon/VerbCheck.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/conjugation/Deponency.h"
 #include "core/trainer/conjugation/Stems.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/BuildUp.h"
@@ -28,13 +29,12 @@ VerbClass ProgressClass(const VerbEntry& verb, VerbClass stemClass)
     return HasEndings(stemClass) ? stemClass : VerbClass::kNone;
 }
 
-// A deponent or semi-deponent, entered as a school book gives it (the
-// perfect field "hortatus sum"): its forms mean the active, so its questions
-// name no voice ("Wie lautet die 1. Person Singular Präsens ?").
+// A deponent or semi-deponent (hortari, "hortatus sum"): its forms mean the
+// active, so its questions name no voice ("Wie lautet die 1. Person Singular
+// Präsens ?").
 bool AsksWithoutVoice(const VerbEntry& verb)
 {
-    constexpr std::string_view sum = " sum";
-    return verb.perfect.size() > sum.size() && verb.perfect.ends_with(sum);
+    return DeponencyOf(verb) != Deponency::kNone;
 }
 
 bool IsEmptyVerb(const VerbEntry& verb)

@@ -49,6 +49,13 @@ private slots:
         row("transire: imperfect passive", "transire,transii,transitus,-1", {3, 2, -1, 1}, "trans·i·ba·ntur (Vorsilbe trans-, Stamm i- von ire, Tempuszeichen -ba-, Endung -ntur)");
         row("adire: active is ire's form", "adire,adii,aditus,-1", {3, 2, 0, 0}, "ad·eunt (Vorsilbe ad-, Form von ire: eunt)");
         row("no passive, no form", "esse,fui,,-1", {1, 1, 0, 1}, "");
+        // The other moods, from the engine: the fifth field is the mood.
+        row("a: imperfect subjunctive", "amare,amavi,amatus,-1", {1, 2, -1, 0, CodeOf(Mood::kSubjunctive)},
+            "ama·re·mus (Präsensstamm ama-, Konjunktivzeichen -re-, Endung -mus)");
+        row("k: imperfect subjunctive", "regere,rexi,rectus,1", {1, 2, -1, 0, CodeOf(Mood::kSubjunctive)},
+            "reg·ere·mus (Präsensstamm reg-, Bindevokal -e-, Konjunktivzeichen -re-, Endung -mus)");
+        row("future participle", "amare,amavi,amatus,-1", {1, 1, 1, 0, CodeOf(Mood::kParticiple)},
+            "amat·urus (Partizipstamm amat-, Endung -urus)");
         row("no class chosen", "regere,rexi,rectus,-1", {1, 1, 0, 0}, "");
     }
 
@@ -59,7 +66,10 @@ private slots:
         QFETCH(QString, text);
         const QStringList parts = verb.split(',');
         const VerbEntry entry{parts[0].toStdString(), parts[1].toStdString(), parts[2].toStdString(), parts[3].toInt()};
-        const std::string built = DescribeBuildUp(entry, CodeFromInts(task[0], task[1], task[2], task[3]));
+        TaskCode code = CodeFromInts(task[0], task[1], task[2], task[3]);
+        if (task.size() > 4)
+            code.mood = static_cast<Mood>(task[4]);
+        const std::string built = DescribeBuildUp(entry, code);
         QCOMPARE(U(built), text);
     }
 
@@ -123,7 +133,7 @@ private slots:
     // The text shows the very pieces the solution is joined from: without
     // its dots, the part before the brackets is the form, for every verb of
     // the lexicon (compounds, irregular verbs and deponents among them) and
-    // every task.
+    // every form of every mood.
     void piecesMakeUpTheSolution()
     {
         constexpr std::string_view dot = "·"_ansi;
@@ -131,7 +141,7 @@ private slots:
         for (const LexiconVerb& known : LexiconVerbs()) {
             const VerbEntry verb{std::string(known.infinitive), std::string(known.perfect),
                                  std::string(known.participle), known.conjugation};
-            for (const TaskCode& code : AllTaskCodes()) {
+            for (const TaskCode& code : AllFormCodes()) {
                 const FormOutcome outcome = ConjugateVerb(verb, code);
                 if (!outcome.form)
                     continue;

@@ -110,14 +110,15 @@ Built Posse(const FormPieces& form)
 
 // ii + isti is isti, redii + isti is redisti; the build-up says what the
 // perfect is contracted from.
-Built ContractedPerfect(const FormPieces& form)
+Built ContractedPerfect(const FormPieces& form, const TaskCode& task)
 {
     Built built;
     if (!form.stem.empty())
         built.pieces.append(form.stem).append(kDot);
-    built.pieces.append(form.ending);
-    built.names.append("zusammengezogen aus ").append(form.wholeStem).append(form.ending);
-    built.names.append(": Perfektstamm ").append(form.wholeStem).append("-, Endung -").append(form.ending);
+    // ab·isse·m: the subjunctive's sign between the merged i and the ending.
+    built.names.append("zusammengezogen aus ").append(form.wholeStem).append(form.sign).append(form.ending);
+    built.names.append(": Perfektstamm ").append(form.wholeStem).append("-");
+    AddSignAndEnding(built, form, task);
     return built;
 }
 
@@ -126,7 +127,7 @@ Built Describe(const FormPieces& form, const TaskCode& task)
     switch (form.kind) {
     case Kind::kPresentStem: return StemAndEnding(form, "Präsensstamm"_ansi, task);
     case Kind::kPerfectStem: return StemAndEnding(form, "Perfektstamm", task);
-    case Kind::kContractedPerfect: return ContractedPerfect(form);
+    case Kind::kContractedPerfect: return ContractedPerfect(form, task);
     case Kind::kParticipleStem: return ParticipleAndAuxiliary(form);
     case Kind::kIrregular: return Irregular(form);
     case Kind::kCompound: return Compound(form);
@@ -140,7 +141,13 @@ Built Describe(const FormPieces& form, const TaskCode& task)
 
 std::string DescribeBuildUp(const FormPieces& pieces, const TaskCode& task)
 {
-    const Built built = Describe(pieces, task);
+    Built built = Describe(pieces, task);
+    // The future infinitive of esse and of a compound of ire on a
+    // participle that is no stem of the verb's: afu·turum esse, ab·iturum esse.
+    if (pieces.kind != Kind::kParticipleStem && !pieces.auxiliary.empty()) {
+        built.pieces.append(pieces.auxiliary);
+        built.names.append(", Hilfsverb ").append(std::string_view(pieces.auxiliary).substr(1));
+    }
     return built.pieces + " (" + built.names + ")";
 }
 
