@@ -437,12 +437,10 @@ int CHeatMap::RowHeaderWidth() const
 
 int CHeatMap::CellWidth() const
 {
-    // The titles, or counts up to "99/99", whichever is wider.
-    int width = fontMetrics().horizontalAdvance(QStringLiteral("99/99"));
-    for (const MapPage& page : Pages())
-        for (const char* title : page.columnTitles)
-            width = std::max(width, fontMetrics().horizontalAdvance(QString::fromUtf8(title)));
-    return width + 12;
+    // The persons' titles, or counts up to "99/99", whichever is wider; the
+    // tenses' titles of the last page may reach into the blank beside them.
+    return std::max(fontMetrics().horizontalAdvance(QStringLiteral("3. Sg.")),
+                    fontMetrics().horizontalAdvance(QStringLiteral("99/99"))) + 12;
 }
 
 int CHeatMap::CellHeight() const

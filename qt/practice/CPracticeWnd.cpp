@@ -89,7 +89,7 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     };
 
     auto* moods = new QGroupBox(QStringLiteral("Formen"), this);
-    auto* moodLayout = new QVBoxLayout(moods);
+    auto* moodLayout = new QHBoxLayout(moods);
     for (const auto& entry : kMoodBoxes)
         addBox(moodLayout, entry.id, entry.caption, m_choice.HasMood(entry.value));
 
@@ -107,10 +107,13 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     for (const auto& entry : kVoiceBoxes)
         addBox(voiceLayout, entry.id, entry.caption, m_choice.HasVoice(entry.value));
 
-    auto* choiceRow = new QHBoxLayout;
-    choiceRow->addWidget(moods, 1);
-    choiceRow->addWidget(tenses, 2);
-    choiceRow->addWidget(voices, 1);
+    // The moods in a grid of their own under the tenses and voices, so that
+    // the window keeps its width beside the main window.
+    moodLayout->setSpacing(0);
+    auto* choiceRow = new QGridLayout;
+    choiceRow->addWidget(tenses, 0, 0);
+    choiceRow->addWidget(voices, 0, 1);
+    choiceRow->addWidget(moods, 1, 0, 1, 2);
 
     auto* weakRow = new QVBoxLayout;
     addBox(weakRow, IDC_PRACTICE_WEAK, "Schwächen üben", m_choice.DrillsWeakForms());
@@ -125,6 +128,7 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     for (int page = 0; page < CHeatMap::kPageCount; ++page)
         m_pages->addTab(CHeatMap::PageTitle(page));
     m_pages->setAccessibleName(QStringLiteral("Seite des Lernstands"));
+    m_pages->setUsesScrollButtons(true);
     SetDlgCtrlID(m_pages, IDC_PRACTICE_MAP_PAGE);
     m_pages->installEventFilter(this);
     mapLayout->addWidget(m_pages);
