@@ -21,6 +21,11 @@ constexpr std::string_view kVoiceTitle = "Aktiv und Passiv - Hilfe"_ansi;
 constexpr std::string_view kVoiceText =
     "Nur Aktiv, nur Passiv oder beides: was angekreuzt ist, \n kommt in den neuen Aufgaben vor. Eines \n bleibt immer angekreuzt."_ansi;
 
+// The mood boxes share one text.
+constexpr std::string_view kMoodTitle = "Formen - Hilfe"_ansi;
+constexpr std::string_view kMoodText =
+    "Nur die angekreuzten Formen kommen in den \n neuen Aufgaben vor: Indikativ, Konjunktiv, \n Imperativ, Infinitiv, Partizip (mit Gerundium \n und Gerundivum). Eine bleibt immer angekreuzt."_ansi;
+
 constexpr std::array kTable{
     ControlHelpEntry{IDC_INFINITIVE, "Infinitiv - Hilfe"_ansi,
                      "In diesem Feld erscheint der Infinitiv. \n Bei einem Deponens ist es der Infinitiv \n auf ri oder i (hortari, vereri, sequi)."_ansi},
@@ -95,6 +100,15 @@ constexpr std::array kTable{
                      "Wählen Sie, ob die Form im Aktiv \n oder im Passiv steht."_ansi},
     ControlHelpEntry{IDC_NAMING_CHECK, "zeige Lösung - Hilfe"_ansi,
                      "Wenn Sie die Form bestimmt haben, drücken Sie \n auf diesen Knopf (oder Enter). Steht die Form \n für mehrere Personen oder Zeiten, zählt jede."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_INDICATIVE, kMoodTitle, kMoodText},
+    ControlHelpEntry{IDC_PRACTICE_SUBJUNCTIVE, kMoodTitle, kMoodText},
+    ControlHelpEntry{IDC_PRACTICE_IMPERATIVE, kMoodTitle, kMoodText},
+    ControlHelpEntry{IDC_PRACTICE_INFINITIVE, kMoodTitle, kMoodText},
+    ControlHelpEntry{IDC_PRACTICE_PARTICIPLE, kMoodTitle, kMoodText},
+    ControlHelpEntry{IDC_NAMING_MOOD, "Modus - Hilfe"_ansi,
+                     "Wählen Sie, ob die Form ein Indikativ, ein Konjunktiv, \n ein Imperativ, ein Infinitiv, ein Partizip, \n das Gerundium oder das Gerundivum ist."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_MAP_PAGE, "Seiten des Lernstands - Hilfe"_ansi,
+                     "Hier wählen Sie, welche Formen der Lernstand \n zeigt: den Indikativ, den Konjunktiv mit dem \n Imperativ, oder Infinitive und Partizipien."_ansi},
 };
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),

@@ -20,7 +20,9 @@ constexpr DialogItem kTrainerForm[] = {
     {K::PushButton,     IDC_NEW_TASK,      "neue Aufgabe",                       0,          24, 158,  51, 15, _, T, _},
     {K::Edit,           IDC_ANSWER,        "",                                   0,          92, 182,  94, 12, _, T, _},
     {K::PushButton,     IDC_SHOW_SOLUTION, "Zeige Lösung"_ansi,                  0,          24, 205,  51, 15, _, T, _},
-    {K::TextLeft,       IDC_PROMPT,        "Gib ... ein!",                       0,          93, 161, 195,  9, G, _, _},
+    // Two lines high, so that the longest question (the subjunctive's, 69
+    // characters) wraps instead of being cut.
+    {K::TextLeft,       IDC_PROMPT,        "Gib ... ein!",                       0,          93, 161, 195, 16, G, _, _},
     {K::GroupFrame,     kNoControlId,      "Verb",                               0,          12,  36, 294, 99, _, _, _},
     {K::GroupFrame,     kNoControlId,      "Aufgabe",                            0,          12, 144, 294, 120, _, _, _},
     {K::TextRight,      kNoControlId,      "Grundform",                          0,          60,  53,  36,  9, G, _, _, IDC_INFINITIVE},

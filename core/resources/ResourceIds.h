@@ -63,6 +63,15 @@ enum ControlId : int {
     IDC_NAMING_TENSE = 1045,
     IDC_NAMING_VOICE = 1046,
     IDC_NAMING_CHECK = 1047,         // "Zeige Lösung"
+
+    // The moods in the window "Übung", in the order of their codes.
+    IDC_PRACTICE_INDICATIVE = 1048,
+    IDC_PRACTICE_SUBJUNCTIVE = 1049,
+    IDC_PRACTICE_IMPERATIVE = 1050,
+    IDC_PRACTICE_INFINITIVE = 1051,
+    IDC_PRACTICE_PARTICIPLE = 1052,  // the participles, the gerund and the gerundive
+    IDC_NAMING_MOOD = 1053,          // "Form bestimmen": the mood, when more than the indicative is asked
+    IDC_PRACTICE_MAP_PAGE = 1054,    // the tabs over the progress picture
 };
 
 enum StringId : int {

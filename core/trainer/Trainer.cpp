@@ -3,6 +3,7 @@
 #include "core/lexicon/VerbCheck.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/conjugation/Deponency.h"
 #include "core/trainer/conjugation/Stems.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/BuildUp.h"
@@ -26,6 +27,14 @@ VerbClass ProgressClass(const VerbEntry& verb, VerbClass stemClass)
     if (ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kIrregular)
         return VerbClass::kIrregular;
     return HasEndings(stemClass) ? stemClass : VerbClass::kNone;
+}
+
+// A deponent or semi-deponent (hortari, "hortatus sum"): its forms mean the
+// active, so its questions name no voice ("Wie lautet die 1. Person Singular
+// Präsens ?").
+bool AsksWithoutVoice(const VerbEntry& verb)
+{
+    return DeponencyOf(verb) != Deponency::kNone;
 }
 
 bool IsEmptyVerb(const VerbEntry& verb)
@@ -312,13 +321,14 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     if (m_progress)
         m_progress->Schedule().Tick();
     if (history && !shown.infinitive.empty())
-        m_task = m_progress->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history);
+        m_task = m_progress->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history, !hasPassive);
     else
-        m_task = DrawTask(m_random, m_choice, history);
+        m_task = DrawTask(m_random, m_choice, history, !hasPassive);
     m_hasTask = true;
     // A verb without passive (entered without participle, or esse, velle ...)
     // is asked in the active; the fourth draw still happens, so the
-    // generator's sequence stays the same.
+    // generator's sequence stays the same. The draws left out the passive
+    // cells without an active (the perfect participle, the gerundive).
     if (!hasPassive)
         m_task.voice = Voice::kActive;
     std::string namingForm;
@@ -346,9 +356,7 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
         outcome.form = std::move(namingForm);
         return outcome;
     }
-    outcome.prompt = std::string(task_words::kQuestionStart);
-    outcome.prompt += DescribeTask(m_task);
-    outcome.prompt += task_words::kQuestionEnd;
+    outcome.prompt = TaskQuestion(m_task, !AsksWithoutVoice(shown));
     return outcome;
 }
 

@@ -154,7 +154,8 @@ void CMorvadoApp::OnNamingTask(std::string_view form)
                     view->OnShowSolution();
             });
     }
-    m_namingWnd->Open(AnsiToQString(form));
+    const std::vector<Mood> moods = m_trainer.Choice().Moods();
+    m_namingWnd->Open(AnsiToQString(form), moods != std::vector<Mood>{Mood::kIndicative});
 }
 
 std::string CMorvadoApp::RescuePath() const

@@ -2,6 +2,7 @@
 
 #include "qt/platform/AfxResources.h"
 #include "core/trainer/conjugation/VerbClass.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/exercise/TaskWords.h"
 #include "core/trainer/practice/HeatColour.h"
 #include "core/trainer/practice/Progress.h"
@@ -15,34 +16,107 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// Rows: the tenses in the order of their codes (pluperfect first), each
-// active then passive. Columns: the persons singular, then plural.
-constexpr auto kTenses = AllOf<Tense>();
-constexpr auto kVoices = AllOf<Voice>();
-constexpr auto kPersons = AllOf<Person>();
-constexpr auto kNumbers = AllOf<Number>();
-constexpr int kRows = static_cast<int>(kTenses.size() * kVoices.size());
-constexpr int kColumns = static_cast<int>(kNumbers.size() * kPersons.size());
-static_assert(kColumns == 6);
+constexpr int kColumns = 6;  // on the pages with persons: 1st .. 3rd singular, then plural
 
-// The position of a value among all of its type.
-template <typename E> int IndexOf(E value)
+// One row of a page: its title and, per column, the cell it shows there
+// (its index in AllFormCodes), -1 where it shows none.
+struct MapRow {
+    QString title;
+    std::array<int, kColumns> cells;
+};
+
+struct MapPage {
+    std::array<const char*, kColumns> columnTitles;  // UTF-8
+    std::vector<MapRow> rows;
+};
+
+int Cell(Mood mood, Person person, Number number, Tense tense, Voice voice)
 {
-    return CodeOf(value) - GrammarCodes<E>::range.first;
+    return FormCellIndex(FormCode(mood, person, number, tense, voice));
 }
 
-const char* const kColumnTitles[kColumns] = {"1. Sg.", "2. Sg.", "3. Sg.", "1. Pl.", "2. Pl.", "3. Pl."};
-
-TaskCode CellOf(int row, int column)
+QString Words(Tense tense, Voice voice)
 {
-    const auto at = [](const auto& values, int index) { return values[static_cast<std::size_t>(index)]; };
-    const int persons = static_cast<int>(kPersons.size()), voices = static_cast<int>(kVoices.size());
-    return {at(kPersons, column % persons), at(kNumbers, column / persons), at(kTenses, row / voices),
-            at(kVoices, row % voices)};
+    return AnsiToQString(task_words::Words(tense)) + AnsiToQString(task_words::VoiceName(voice));
+}
+
+// The column of the persons' pages: 1st .. 3rd singular, then plural.
+Person PersonOf(int column)
+{
+    return AllOf<Person>()[static_cast<std::size_t>(column % 3)];
+}
+
+Number NumberOf(int column)
+{
+    return AllOf<Number>()[static_cast<std::size_t>(column / 3)];
+}
+
+// The rows of a mood with persons: one per tense and voice, the tenses in
+// the order of their codes (pluperfect first), each active then passive.
+void AddPersonRows(MapPage& page, Mood mood)
+{
+    const MoodCells& cells = CellsOf(mood);
+    for (const Tense tense : cells.tenses)
+        for (const Voice voice : cells.voices) {
+            MapRow row{Words(tense, voice), {}};
+            for (int column = 0; column < kColumns; ++column)
+                row.cells[static_cast<std::size_t>(column)] = Cell(mood, PersonOf(column), NumberOf(column), tense, voice);
+            page.rows.push_back(row);
+        }
+}
+
+// Three pages, so that the picture keeps the size it had with the
+// indicative alone: the indicative; the subjunctive with the imperative
+// (in the columns of the 2nd person); the forms without person, by tense.
+const std::array<MapPage, 3>& Pages()
+{
+    static const std::array<MapPage, 3> pages = [] {
+        constexpr std::array<const char*, kColumns> persons{"1. Sg.", "2. Sg.", "3. Sg.", "1. Pl.", "2. Pl.", "3. Pl."};
+        std::array<MapPage, 3> made{};
+        made[0].columnTitles = persons;
+        AddPersonRows(made[0], Mood::kIndicative);
+        made[1].columnTitles = persons;
+        AddPersonRows(made[1], Mood::kSubjunctive);
+        const auto imperative = [](Number number) {
+            return Cell(Mood::kImperative, Person::kSecond, number, Tense::kPresent, Voice::kActive);
+        };
+        made[1].rows.push_back({QStringLiteral("Imperativ"),
+                                {-1, imperative(Number::kSingular), -1, -1, imperative(Number::kPlural), -1}});
+        made[2].columnTitles = {"Perfekt", "Präsens", "Futur", "", "", ""};
+        // Forms without person stand at the 1st singular.
+        const auto one = [](Mood mood, Tense tense, Voice voice) {
+            return Cell(mood, Person::kFirst, Number::kSingular, tense, voice);
+        };
+        const auto byTense = [&one](Mood mood, Voice presentVoice, Voice otherVoice) {
+            return std::array<int, kColumns>{one(mood, Tense::kPerfect, otherVoice), one(mood, Tense::kPresent, presentVoice),
+                                             one(mood, Tense::kFuture1, presentVoice), -1, -1, -1};
+        };
+        made[2].rows.push_back({QStringLiteral("Infinitiv Aktiv"), byTense(Mood::kInfinitive, Voice::kActive, Voice::kActive)});
+        made[2].rows.push_back({QStringLiteral("Infinitiv Passiv"), byTense(Mood::kInfinitive, Voice::kPassive, Voice::kPassive)});
+        // amatus, amans, amaturus: the perfect participle is the passive one.
+        made[2].rows.push_back({QStringLiteral("Partizip"), byTense(Mood::kParticiple, Voice::kActive, Voice::kPassive)});
+        made[2].rows.push_back({QStringLiteral("Gerundium"), {-1, one(Mood::kGerund, Tense::kPresent, Voice::kActive), -1, -1, -1, -1}});
+        made[2].rows.push_back({QStringLiteral("Gerundivum"), {-1, one(Mood::kGerundive, Tense::kPresent, Voice::kPassive), -1, -1, -1, -1}});
+        return made;
+    }();
+    return pages;
+}
+
+// The most rows of any page: the picture keeps its height on every page.
+int RowCount()
+{
+    std::size_t rows = 0;
+    for (const MapPage& page : Pages())
+        rows = std::max(rows, page.rows.size());
+    return static_cast<int>(rows);
 }
 
 // The cell of `row` and `column` on a map whose row titles take `header`
@@ -51,12 +125,6 @@ TaskCode CellOf(int row, int column)
 QRect CellBox(int row, int column, int header, int width, int height)
 {
     return {header + column * width, (row + 1) * height, width, height};
-}
-
-QString RowTitle(int row)
-{
-    const TaskCode code = CellOf(row, 0);
-    return AnsiToQString(task_words::Words(code.tense)) + AnsiToQString(task_words::VoiceName(code.voice));
 }
 
 // The name of the class a progress word stands for; a word of no class (a
@@ -92,14 +160,16 @@ public:
     {
         if (!m_map || t != QAccessible::Name)
             return {};
-        return m_map->CellName(CHeatMap::CellOfIndex(m_index));
+        return m_index < m_map->CellCount() ? m_map->CellName(m_map->CellOfIndex(m_index)) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         if (!m_map)
             return {};
-        const QRect cell = m_map->CellRect(CHeatMap::CellOfIndex(m_index));
+        if (m_index >= m_map->CellCount())
+            return {};
+        const QRect cell = m_map->CellRect(m_map->CellOfIndex(m_index));
         return QRect(m_map->mapToGlobal(cell.topLeft()), cell.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -126,7 +196,8 @@ class HeatMapAccessible : public QAccessibleWidget {
 public:
     explicit HeatMapAccessible(CHeatMap* map) : QAccessibleWidget(map, QAccessible::List)
     {
-        for (int i = 0; i < CHeatMap::kCellCount; ++i)
+        // As many as the largest page has; a page shows the first of them.
+        for (int i = 0; i < CHeatMap::kMostCells; ++i)
             m_cells[static_cast<std::size_t>(i)] = QAccessible::registerAccessibleInterface(new HeatCellAccessible(map, i));
     }
     ~HeatMapAccessible() override
@@ -135,16 +206,16 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return CHeatMap::kCellCount; }
+    int childCount() const override { return Map()->CellCount(); }
     QAccessibleInterface* child(int index) const override
     {
-        if (index < 0 || index >= CHeatMap::kCellCount)
+        if (index < 0 || index >= Map()->CellCount())
             return nullptr;
         return QAccessible::accessibleInterface(m_cells[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int i = 0; i < CHeatMap::kCellCount; ++i)
+        for (int i = 0; i < Map()->CellCount(); ++i)
             if (QAccessible::accessibleInterface(m_cells[static_cast<std::size_t>(i)]) == child)
                 return i;
         return -1;
@@ -156,19 +227,13 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const std::optional<TaskCode> code = Map()->CellAt(Map()->mapFromGlobal(QPoint(x, y)));
-        if (!code)
-            return nullptr;
-        const int index = Progress::CellIndex(*code);
-        for (int i = 0; i < CHeatMap::kCellCount; ++i)
-            if (Progress::CellIndex(CHeatMap::CellOfIndex(i)) == index)
-                return child(i);
-        return nullptr;
+        return code ? child(Map()->IndexOfCell(*code)) : nullptr;
     }
 
 private:
     CHeatMap* Map() const { return static_cast<CHeatMap*>(widget()); }
 
-    std::array<QAccessible::Id, CHeatMap::kCellCount> m_cells{};
+    std::array<QAccessible::Id, CHeatMap::kMostCells> m_cells{};
 };
 
 QAccessibleInterface* HeatMapAccessibleFactory(const QString& className, QObject* object)
@@ -198,14 +263,57 @@ CHeatMap::CHeatMap(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-TaskCode CHeatMap::CellOfIndex(int index)
+QString CHeatMap::PageTitle(int page)
 {
-    return CellOf(index / kColumns, index % kColumns);
+    static const char* const titles[kPageCount] = {"Indikativ", "Konjunktiv, Imperativ", "Infinitiv, Partizip"};
+    return page >= 0 && page < kPageCount ? QString::fromUtf8(titles[page]) : QString();
+}
+
+void CHeatMap::SetPage(int page)
+{
+    page = std::clamp(page, 0, kPageCount - 1);
+    if (page == m_page)
+        return;
+    m_page = page;
+    m_current = -1;
+    SetCurrentIndex(0);
+}
+
+std::vector<std::pair<int, int>> CHeatMap::Slots() const
+{
+    std::vector<std::pair<int, int>> places;
+    const MapPage& page = Pages()[static_cast<std::size_t>(m_page)];
+    for (std::size_t row = 0; row < page.rows.size(); ++row)
+        for (int column = 0; column < kColumns; ++column)
+            if (page.rows[row].cells[static_cast<std::size_t>(column)] >= 0)
+                places.emplace_back(static_cast<int>(row), column);
+    return places;
+}
+
+int CHeatMap::CellCount() const
+{
+    return static_cast<int>(Slots().size());
+}
+
+TaskCode CHeatMap::CellOfIndex(int index) const
+{
+    const std::vector<std::pair<int, int>> places = Slots();
+    const auto [row, column] = places[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(places.size()) - 1))];
+    const int cell = Pages()[static_cast<std::size_t>(m_page)].rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
+    return AllFormCodes()[static_cast<std::size_t>(cell)];
+}
+
+int CHeatMap::IndexOfCell(const TaskCode& code) const
+{
+    for (int i = 0; i < CellCount(); ++i)
+        if (CellOfIndex(i) == code)
+            return i;
+    return -1;
 }
 
 void CHeatMap::SetCurrentIndex(int index)
 {
-    index = std::clamp(index, 0, kCellCount - 1);
+    index = std::clamp(index, 0, CellCount() - 1);
     if (index == m_current)
         return;
     m_current = index;
@@ -226,9 +334,15 @@ void CHeatMap::AnnounceCurrent()
 
 QString CHeatMap::CellName(const TaskCode& code) const
 {
-    const QString cell = AnsiToQString(task_words::Words(code.tense)) + AnsiToQString(task_words::VoiceName(code.voice)) +
-                         QStringLiteral(", ") + AnsiToQString(task_words::Words(code.person)) +
-                         AnsiToQString(task_words::Words(code.number)).trimmed();
+    // "Imperfekt Aktiv, 2. Person Plural" as the rows and columns say it;
+    // the forms without a column of persons as the questions name them.
+    QString cell;
+    if (code.mood == Mood::kIndicative || code.mood == Mood::kSubjunctive)
+        cell = (code.mood == Mood::kSubjunctive ? QStringLiteral("Konjunktiv ") : QString()) +
+               Words(code.tense, code.voice) + QStringLiteral(", ") + AnsiToQString(task_words::Words(code.person)) +
+               AnsiToQString(task_words::Words(code.number)).trimmed();
+    else
+        cell = AnsiToQString(DescribeTask(code));
     const CellCounts counts = m_progress ? m_progress->Cell(code) : CellCounts{};
     if (counts.Total() == 0)
         return cell + QStringLiteral(": noch nie gefragt");
@@ -237,26 +351,47 @@ QString CHeatMap::CellName(const TaskCode& code) const
 
 void CHeatMap::keyPressEvent(QKeyEvent* event)
 {
-    const int row = m_current / kColumns;
-    const int column = m_current % kColumns;
+    const std::vector<std::pair<int, int>> places = Slots();
+    const auto [row, column] = places[static_cast<std::size_t>(m_current)];
+    // The cell of `r` nearest to the current column; -1 for a row without one.
+    const auto nearestIn = [&places](int r, int c) {
+        int best = -1;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (places[i].first == r &&
+                (best < 0 || std::abs(places[i].second - c) < std::abs(places[static_cast<std::size_t>(best)].second - c)))
+                best = static_cast<int>(i);
+        return best;
+    };
+    const auto firstOf = [&](int r) { return nearestIn(r, 0); };
+    const auto lastOf = [&](int r) { return nearestIn(r, kColumns - 1); };
+    const int rows = static_cast<int>(Pages()[static_cast<std::size_t>(m_page)].rows.size());
+    // The next row up or down that has a cell, at the cell nearest the column.
+    const auto vertical = [&](int step) {
+        for (int r = row + step; r >= 0 && r < rows; r += step)
+            if (const int at = nearestIn(r, column); at >= 0)
+                return at;
+        return m_current;
+    };
     switch (event->key()) {
     case Qt::Key_Left:
-        SetCurrentIndex(row * kColumns + std::max(column - 1, 0));
+        SetCurrentIndex(m_current > 0 && places[static_cast<std::size_t>(m_current) - 1].first == row ? m_current - 1 : m_current);
         break;
     case Qt::Key_Right:
-        SetCurrentIndex(row * kColumns + std::min(column + 1, kColumns - 1));
+        SetCurrentIndex(m_current + 1 < static_cast<int>(places.size()) && places[static_cast<std::size_t>(m_current) + 1].first == row
+                            ? m_current + 1
+                            : m_current);
         break;
     case Qt::Key_Up:
-        SetCurrentIndex(std::max(row - 1, 0) * kColumns + column);
+        SetCurrentIndex(vertical(-1));
         break;
     case Qt::Key_Down:
-        SetCurrentIndex(std::min(row + 1, kRows - 1) * kColumns + column);
+        SetCurrentIndex(vertical(1));
         break;
     case Qt::Key_Home:
-        SetCurrentIndex(event->modifiers() & Qt::ControlModifier ? 0 : row * kColumns);
+        SetCurrentIndex(event->modifiers() & Qt::ControlModifier ? 0 : firstOf(row));
         break;
     case Qt::Key_End:
-        SetCurrentIndex(event->modifiers() & Qt::ControlModifier ? kCellCount - 1 : row * kColumns + kColumns - 1);
+        SetCurrentIndex(event->modifiers() & Qt::ControlModifier ? static_cast<int>(places.size()) - 1 : lastOf(row));
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -267,10 +402,8 @@ void CHeatMap::keyPressEvent(QKeyEvent* event)
 
 void CHeatMap::mousePressEvent(QMouseEvent* event)
 {
-    const std::optional<TaskCode> code = CellAt(event->position().toPoint());
-    for (int i = 0; code && i < kCellCount; ++i)
-        if (CellOfIndex(i) == *code)
-            SetCurrentIndex(i);
+    if (const std::optional<TaskCode> code = CellAt(event->position().toPoint()))
+        SetCurrentIndex(IndexOfCell(*code));
     QWidget::mousePressEvent(event);
 }
 
@@ -296,14 +429,16 @@ void CHeatMap::SetProgress(const Progress* progress)
 int CHeatMap::RowHeaderWidth() const
 {
     int width = 0;
-    for (int row = 0; row < kRows; ++row)
-        width = std::max(width, fontMetrics().horizontalAdvance(RowTitle(row)));
+    for (const MapPage& page : Pages())
+        for (const MapRow& row : page.rows)
+            width = std::max(width, fontMetrics().horizontalAdvance(row.title));
     return width + 8;
 }
 
 int CHeatMap::CellWidth() const
 {
-    // The titles, or counts up to "99/99", whichever is wider.
+    // The persons' titles, or counts up to "99/99", whichever is wider; the
+    // tenses' titles of the last page may reach into the blank beside them.
     return std::max(fontMetrics().horizontalAdvance(QStringLiteral("3. Sg.")),
                     fontMetrics().horizontalAdvance(QStringLiteral("99/99"))) + 12;
 }
@@ -315,17 +450,18 @@ int CHeatMap::CellHeight() const
 
 QSize CHeatMap::sizeHint() const
 {
-    return {RowHeaderWidth() + kColumns * CellWidth() + 1, (kRows + 1) * CellHeight() + 1};
+    return {RowHeaderWidth() + kColumns * CellWidth() + 1, (RowCount() + 1) * CellHeight() + 1};
 }
 
 QRect CHeatMap::CellRect(const TaskCode& code) const
 {
-    const int index = Progress::CellIndex(code);
-    if (index < 0)
-        return {};
-    const int row = IndexOf(code.tense) * static_cast<int>(kVoices.size()) + IndexOf(code.voice);
-    const int column = IndexOf(code.number) * static_cast<int>(kPersons.size()) + IndexOf(code.person);
-    return CellBox(row, column, RowHeaderWidth(), CellWidth(), CellHeight());
+    const int index = FormCellIndex(code);
+    const MapPage& page = Pages()[static_cast<std::size_t>(m_page)];
+    for (std::size_t row = 0; index >= 0 && row < page.rows.size(); ++row)
+        for (int column = 0; column < kColumns; ++column)
+            if (page.rows[row].cells[static_cast<std::size_t>(column)] == index)
+                return CellBox(static_cast<int>(row), column, RowHeaderWidth(), CellWidth(), CellHeight());
+    return {};
 }
 
 std::optional<TaskCode> CHeatMap::CellAt(QPoint point) const
@@ -334,11 +470,12 @@ std::optional<TaskCode> CHeatMap::CellAt(QPoint point) const
     const int y = point.y() - CellHeight();
     if (x < 0 || y < 0)
         return std::nullopt;
-    const int column = x / CellWidth();
-    const int row = y / CellHeight();
-    if (column >= kColumns || row >= kRows)
+    const std::size_t column = static_cast<std::size_t>(x / CellWidth());
+    const std::size_t row = static_cast<std::size_t>(y / CellHeight());
+    const MapPage& page = Pages()[static_cast<std::size_t>(m_page)];
+    if (column >= kColumns || row >= page.rows.size() || page.rows[row].cells[column] < 0)
         return std::nullopt;
-    return CellOf(row, column);
+    return AllFormCodes()[static_cast<std::size_t>(page.rows[row].cells[column])];
 }
 
 QString CHeatMap::CellToolTip(const TaskCode& code) const
@@ -369,12 +506,11 @@ bool CHeatMap::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const std::optional<TaskCode> code = CellAt(help->pos());
-        if (!code) {
+        if (const std::optional<TaskCode> code = CellAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), CellToolTip(*code), this, CellRect(*code));
+        } else {
             QToolTip::hideText();
             event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), CellToolTip(*code), this, CellRect(*code));
         }
         return true;
     }
@@ -384,23 +520,27 @@ bool CHeatMap::event(QEvent* event)
 void CHeatMap::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // Measured once for the whole map: the row titles alone are twelve texts.
+    // Measured once for the whole map: the row titles alone are many texts.
     const int header = RowHeaderWidth();
     const int cellWidth = CellWidth();
     const int cellHeight = CellHeight();
+    const MapPage& page = Pages()[static_cast<std::size_t>(m_page)];
     painter.setPen(palette().color(QPalette::WindowText));
     for (int column = 0; column < kColumns; ++column)
         painter.drawText(CellBox(-1, column, header, cellWidth, cellHeight), Qt::AlignCenter,
-                         QString::fromLatin1(kColumnTitles[column]));
-    for (int row = 0; row < kRows; ++row) {
+                         QString::fromUtf8(page.columnTitles[static_cast<std::size_t>(column)]));
+    for (std::size_t row = 0; row < page.rows.size(); ++row) {
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(0, (row + 1) * cellHeight, header - 6, cellHeight), Qt::AlignVCenter | Qt::AlignRight,
-                         RowTitle(row));
+        painter.drawText(QRect(0, static_cast<int>(row + 1) * cellHeight, header - 6, cellHeight),
+                         Qt::AlignVCenter | Qt::AlignRight, page.rows[row].title);
         for (int column = 0; column < kColumns; ++column) {
-            const TaskCode code = CellOf(row, column);
+            const int index = page.rows[row].cells[static_cast<std::size_t>(column)];
+            if (index < 0)
+                continue;
+            const TaskCode& code = AllFormCodes()[static_cast<std::size_t>(index)];
             const CellCounts counts = m_progress ? m_progress->Cell(code) : CellCounts{};
             const HeatRgb colour = HeatColour(counts.right, counts.wrong);
-            const QRect cell = CellBox(row, column, header, cellWidth, cellHeight);
+            const QRect cell = CellBox(static_cast<int>(row), column, header, cellWidth, cellHeight);
             const QColor fill(colour.red, colour.green, colour.blue);
             painter.fillRect(cell, fill);
             if (counts.Total() > 0) {
@@ -413,8 +553,8 @@ void CHeatMap::paintEvent(QPaintEvent*)
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
         }
     }
-    if (hasFocus()) {
-        const QRect cell = CellBox(m_current / kColumns, m_current % kColumns, header, cellWidth, cellHeight);
+    if (hasFocus() && m_current >= 0 && m_current < CellCount()) {
+        const QRect cell = CellRect(CellOfIndex(m_current));
         painter.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::DotLine));
         painter.drawRect(cell.adjusted(1, 1, -2, -2));
     }

@@ -3,6 +3,7 @@
 #include "core/help/ControlHelp.h"
 #include "core/resources/FormTemplate.h"
 #include "core/resources/ResourceIds.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/exercise/TaskWords.h"
 #include "qt/platform/AfxInput.h"
 #include "qt/platform/AfxResources.h"
@@ -33,6 +34,11 @@ QString WordsOf(Person person) { return AnsiToQString(task_words::Words(person))
 QString WordsOf(Number number) { return AnsiToQString(task_words::Words(number)).trimmed(); }
 QString WordsOf(Tense tense) { return AnsiToQString(task_words::Words(tense)).trimmed(); }
 QString WordsOf(Voice voice) { return AnsiToQString(task_words::VoiceName(voice)); }
+// The indicative, which the questions leave unnamed, by its name too.
+QString WordsOf(Mood mood)
+{
+    return mood == Mood::kIndicative ? QStringLiteral("Indikativ") : AnsiToQString(task_words::WordsOf(mood).name).trimmed();
+}
 
 template <typename Values> std::vector<Item> Items(const Values& values)
 {
@@ -60,6 +66,8 @@ std::vector<ListEntry> Lists()
         {IDC_NAMING_NUMBER, "&Numerus", "Numerus", Items(AllOf<Number>())},
         {IDC_NAMING_TENSE, "&Zeit", "Zeit", Items(kSchoolTenses)},
         {IDC_NAMING_VOICE, "&Aktiv/Passiv", "Aktiv/Passiv", Items(AllOf<Voice>())},
+        // Last, so that the keys of the indicative's four lists stay as they were.
+        {IDC_NAMING_MOOD, "&Modus", "Modus", Items(AllOf<Mood>())},
     };
 }
 
@@ -87,15 +95,19 @@ CNamingWnd::CNamingWnd(QWidget* parent, ChoiceListener onChoice, std::function<v
     auto* grid = new QGridLayout;
     int row = 0;
     for (const ListEntry& entry : Lists()) {
+        auto* label = new QLabel(QString::fromUtf8(entry.caption), this);
         auto* list = new QComboBox(this);
         for (const Item& item : entry.items)
             list->addItem(item.words, item.code);
         list->setAccessibleName(QString::fromUtf8(entry.name));
         SetDlgCtrlID(list, entry.id);
         list->installEventFilter(this);
-        connect(list, &QComboBox::currentIndexChanged, this, [this] { TellChoice(); });
-        auto* label = new QLabel(QString::fromUtf8(entry.caption), this);
+        connect(list, &QComboBox::currentIndexChanged, this, [this] {
+            EnableFieldsOfMood();
+            TellChoice();
+        });
         label->setBuddy(list);
+        m_labels[entry.id] = label;
         grid->addWidget(label, row, 0);
         grid->addWidget(list, row, 1);
         m_lists[entry.id] = list;
@@ -127,14 +139,52 @@ QComboBox* CNamingWnd::List(int id) const
     return it == m_lists.end() ? nullptr : it->second;
 }
 
+Mood CNamingWnd::ChosenMood() const
+{
+    return FromCode<Mood>(List(IDC_NAMING_MOOD)->currentData().toInt()).value_or(Mood::kIndicative);
+}
+
 TaskCode CNamingWnd::Choice() const
 {
     // Every list holds codes of its type only, so each conversion finds its value.
     const auto value = [this]<typename E>(int id, E fallback) {
         return FromCode<E>(List(id)->currentData().toInt()).value_or(fallback);
     };
-    return {value(IDC_NAMING_PERSON, Person::kFirst), value(IDC_NAMING_NUMBER, Number::kSingular),
-            value(IDC_NAMING_TENSE, Tense::kPresent), value(IDC_NAMING_VOICE, Voice::kActive)};
+    const Mood mood = ChosenMood();
+    const MoodCells& cells = CellsOf(mood);
+    // What the mood does not have stands at its one value, as the cells of
+    // AllFormCodes have it: the gerund is present active whatever the lists
+    // of tense and voice still show.
+    Person person = value(IDC_NAMING_PERSON, Person::kFirst);
+    if (cells.persons.empty())
+        person = Person::kFirst;
+    else if (cells.persons.size() == 1)
+        person = cells.persons.front();
+    Number number = value(IDC_NAMING_NUMBER, Number::kSingular);
+    if (!cells.hasNumber)
+        number = Number::kSingular;
+    Tense tense = value(IDC_NAMING_TENSE, Tense::kPresent);
+    if (cells.tenses.size() == 1)
+        tense = cells.tenses.front();
+    Voice voice = value(IDC_NAMING_VOICE, Voice::kActive);
+    if (cells.voices.size() == 1)
+        voice = cells.voices.front();
+    return FormCode(mood, person, number, tense, voice);
+}
+
+void CNamingWnd::EnableFieldsOfMood()
+{
+    const MoodCells& cells = CellsOf(ChosenMood());
+    const std::pair<int, bool> used[] = {
+        {IDC_NAMING_PERSON, cells.persons.size() > 1},
+        {IDC_NAMING_NUMBER, cells.hasNumber},
+        {IDC_NAMING_TENSE, cells.tenses.size() > 1},
+        {IDC_NAMING_VOICE, cells.voices.size() > 1},
+    };
+    for (const auto& [id, on] : used) {
+        List(id)->setEnabled(on);
+        m_labels.at(id)->setEnabled(on);
+    }
 }
 
 void CNamingWnd::TellChoice()
@@ -143,14 +193,17 @@ void CNamingWnd::TellChoice()
         m_onChoice(Choice());
 }
 
-void CNamingWnd::Open(const QString& form)
+void CNamingWnd::Open(const QString& form, bool withMoods)
 {
+    List(IDC_NAMING_MOOD)->setVisible(withMoods);
+    m_labels.at(IDC_NAMING_MOOD)->setVisible(withMoods);
     m_form->setText(form);
     m_form->setAccessibleName(QStringLiteral("Form: ") + form);
     for (const auto& [id, list] : m_lists) {
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(0);
     }
+    EnableFieldsOfMood();
     TellChoice();
 
     adjustSize();

@@ -6,6 +6,10 @@
 //   Numerus       Singular, Plural
 //   Zeit          Präsens, Imperfekt, Futur1, Perfekt, Plusquamperfekt, Futur2
 //   Aktiv/Passiv  Aktiv, Passiv
+//   Modus         Indikativ, Konjunktiv, Imperativ, Infinitiv, Partizip,
+//                 Gerundium, Gerundivum; shown only when more than the
+//                 indicative is asked. A list the chosen mood does not use
+//                 (the person of an infinitive) is disabled.
 //   "Zeige Lösung" (the default button: Enter checks)
 //
 // Every list is named for screen readers and reached by Tab; the arrow keys
@@ -35,10 +39,12 @@ public:
     // press of "Zeige Lösung".
     CNamingWnd(QWidget* parent, ChoiceListener onChoice, std::function<void()> onCheck);
 
-    // Shows `form` (screen text), the lists back at their first entries,
-    // beside the main window, activated, the focus on "Person".
-    void Open(const QString& form);
-    // The cell the four lists show.
+    // Shows `form` (screen text), the lists back at their first entries
+    // (the mood's list only `withMoods`), beside the main window, activated,
+    // the focus on "Person".
+    void Open(const QString& form, bool withMoods = false);
+    // The cell the lists show, the fields its mood does not use at their
+    // canonical values (FormCells.h).
     TaskCode Choice() const;
 
     QComboBox* List(int id) const;
@@ -49,9 +55,12 @@ protected:
 
 private:
     void TellChoice();
+    Mood ChosenMood() const;
+    void EnableFieldsOfMood();
 
     ChoiceListener m_onChoice;
     std::function<void()> m_onCheck;
     QLabel* m_form = nullptr;
     std::map<int, QComboBox*> m_lists;
+    std::map<int, QLabel*> m_labels;
 };

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,6 +34,12 @@ template <typename Value> struct BoxEntry {
     Value value;
 };
 
+// The captions are the words of the questions (TaskWords.h).
+constexpr BoxEntry<Mood> kMoodBoxes[] = {
+    {IDC_PRACTICE_INDICATIVE, "Indikativ", Mood::kIndicative},   {IDC_PRACTICE_SUBJUNCTIVE, "Konjunktiv", Mood::kSubjunctive},
+    {IDC_PRACTICE_IMPERATIVE, "Imperativ", Mood::kImperative},   {IDC_PRACTICE_INFINITIVE, "Infinitiv", Mood::kInfinitive},
+    {IDC_PRACTICE_PARTICIPLE, "Partizip", Mood::kParticiple},
+};
 constexpr BoxEntry<Tense> kTenseBoxes[] = {
     {IDC_PRACTICE_PLUPERFECT, "Plusquamperfekt", Tense::kPluperfect}, {IDC_PRACTICE_PERFECT, "Perfekt", Tense::kPerfect},
     {IDC_PRACTICE_IMPERFECT, "Imperfekt", Tense::kImperfect},         {IDC_PRACTICE_PRESENT, "Präsens", Tense::kPresent},
@@ -81,6 +88,11 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
         m_boxes[id] = box;
     };
 
+    auto* moods = new QGroupBox(QStringLiteral("Formen"), this);
+    auto* moodLayout = new QHBoxLayout(moods);
+    for (const auto& entry : kMoodBoxes)
+        addBox(moodLayout, entry.id, entry.caption, m_choice.HasMood(entry.value));
+
     auto* tenses = new QGroupBox(QStringLiteral("Zeiten"), this);
     auto* tenseLayout = new QGridLayout(tenses);
     int at = 0;
@@ -95,9 +107,13 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     for (const auto& entry : kVoiceBoxes)
         addBox(voiceLayout, entry.id, entry.caption, m_choice.HasVoice(entry.value));
 
-    auto* choiceRow = new QHBoxLayout;
-    choiceRow->addWidget(tenses, 2);
-    choiceRow->addWidget(voices, 1);
+    // The moods in a grid of their own under the tenses and voices, so that
+    // the window keeps its width beside the main window.
+    moodLayout->setSpacing(0);
+    auto* choiceRow = new QGridLayout;
+    choiceRow->addWidget(tenses, 0, 0);
+    choiceRow->addWidget(voices, 0, 1);
+    choiceRow->addWidget(moods, 1, 0, 1, 2);
 
     auto* weakRow = new QVBoxLayout;
     addBox(weakRow, IDC_PRACTICE_WEAK, "Schwächen üben", m_choice.DrillsWeakForms());
@@ -106,6 +122,16 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
 
     auto* mapBox = new QGroupBox(QStringLiteral("Lernstand"), this);
     auto* mapLayout = new QVBoxLayout(mapBox);
+    // The picture's pages: the indicative, the subjunctive and imperative,
+    // the forms without person.
+    m_pages = new QTabBar(mapBox);
+    for (int page = 0; page < CHeatMap::kPageCount; ++page)
+        m_pages->addTab(CHeatMap::PageTitle(page));
+    m_pages->setAccessibleName(QStringLiteral("Seite des Lernstands"));
+    m_pages->setUsesScrollButtons(true);
+    SetDlgCtrlID(m_pages, IDC_PRACTICE_MAP_PAGE);
+    m_pages->installEventFilter(this);
+    mapLayout->addWidget(m_pages);
     m_map = new CHeatMap(mapBox);
     SetDlgCtrlID(m_map, IDC_PRACTICE_MAP);
     m_map->setAccessibleName(QStringLiteral("Lernstand"));
@@ -116,7 +142,8 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     m_cellLine->setTextFormat(Qt::PlainText);
     SetDlgCtrlID(m_cellLine, IDC_PRACTICE_CELL);
     mapLayout->addWidget(m_cellLine);
-    m_map->onCurrentChanged = [this](int index) { m_cellLine->setText(m_map->CellName(CHeatMap::CellOfIndex(index))); };
+    m_map->onCurrentChanged = [this](int index) { m_cellLine->setText(m_map->CellName(m_map->CellOfIndex(index))); };
+    connect(m_pages, &QTabBar::currentChanged, this, [this](int page) { m_map->SetPage(page); });
 
     auto* runsBox = new QGroupBox(QStringLiteral("Letzte Bewertungen"), this);
     auto* runsLayout = new QVBoxLayout(runsBox);
@@ -165,6 +192,9 @@ void CPracticeWnd::OnBoxClicked(int id, bool checked)
         for (const auto& entry : kOptionBoxes)
             if (entry.id == id)
                 m_choice.Set(entry.value, checked);
+        for (const auto& entry : kMoodBoxes)
+            if (entry.id == id)
+                accepted = m_choice.SetMood(entry.value, checked);
         for (const auto& entry : kTenseBoxes)
             if (entry.id == id)
                 accepted = m_choice.SetTense(entry.value, checked);
@@ -173,7 +203,7 @@ void CPracticeWnd::OnBoxClicked(int id, bool checked)
                 accepted = m_choice.SetVoice(entry.value, checked);
     }
     if (!accepted) {
-        // The last tense or voice stays chosen.
+        // The last mood, tense or voice stays chosen.
         Box(id)->setChecked(true);
         return;
     }
@@ -185,7 +215,7 @@ void CPracticeWnd::Refresh()
 {
     const Progress& progress = m_keeper.Get();
     m_map->SetProgress(&progress);
-    m_cellLine->setText(m_map->CellName(CHeatMap::CellOfIndex(m_map->CurrentIndex())));
+    m_cellLine->setText(m_map->CellName(m_map->CellOfIndex(m_map->CurrentIndex())));
 
     QStringList lines;
     for (auto run = progress.Runs().rbegin(); run != progress.Runs().rend(); ++run)

@@ -1,14 +1,18 @@
 // The window "Übung": what to practise, and the progress so far.
 //
+//   Formen        five check boxes: Indikativ, Konjunktiv, Imperativ, Infinitiv,
+//                 Partizip (with the gerund and the gerundive)
 //   Zeiten        six check boxes, captioned as the questions name the tenses
 //   Aktiv/Passiv  two check boxes
 //   "Schwächen üben", "Verb für jede Aufgabe wechseln",
 //   "Groß-/Kleinschreibung und Leerzeichen nicht werten", "Form bestimmen"
-//   Lernstand     the progress picture (CHeatMap), its current cell in words
+//   Lernstand     the progress picture (CHeatMap) under tabs for its pages
+//                 (Indikativ; Konjunktiv, Imperativ; Infinitiv, Partizip),
+//                 its current cell in words
 //   Letzte Bewertungen   the marks of the last runs with their days, newest first
 //   "Schließen"
 //
-// A box that would leave no tense (no voice) chosen stays checked. Every
+// A box that would leave no mood (tense, voice) chosen stays checked. Every
 // change goes to the owner at once (and from there into the settings store);
 // the next "neue Aufgabe" draws with it. The window is not modal: it can stay
 // open beside the form and shows each counted answer as it comes. A dialog
@@ -32,6 +36,7 @@ class ProgressKeeper;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
+class QTabBar;
 
 class CPracticeWnd : public QDialog {
     Q_OBJECT
@@ -50,6 +55,7 @@ public:
 
     QCheckBox* Box(int id) const;
     CHeatMap* Map() const { return m_map; }
+    QTabBar* MapPages() const { return m_pages; }
     QLabel* Runs() const { return m_runs; }
     QLabel* CellLine() const { return m_cellLine; }
 
@@ -74,6 +80,7 @@ private:
     ChoiceListener m_onChange;
     std::map<int, QCheckBox*> m_boxes;
     CHeatMap* m_map = nullptr;
+    QTabBar* m_pages = nullptr;
     QLabel* m_runs = nullptr;
     QLabel* m_cellLine = nullptr;
     QLabel* m_note = nullptr;  // a progress file that could not be read or saved

@@ -143,6 +143,57 @@ private slots:
         QCOMPARE(trainer.Random().Next(), 5);  // exactly four draws were taken
     }
 
+    // More moods chosen: the trainer asks them with their own questions; a
+    // verb without passive only in the cells it has, and a deponent (its
+    // perfect field "hortatus sum") without naming the voice.
+    void otherMoodsAskTheirOwnQuestions_data()
+    {
+        QTest::addColumn<QList<int>>("moods");
+        QTest::addColumn<QStringList>("verb");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("question");
+        const QStringList amare{"amare", "amavi", "amatus"}, venire{"venire", "veni", ""}, hortari{"hortari", "hortatus sum", ""};
+        QTest::newRow("subjunctive") << QList<int>{0, 1} << amare << QList<int>{32767, 10923, 16384, LowestDrawFor(2, 4), 0}
+                                     << u"Wie lautet die 2. Person Plural Konjunktiv Imperfekt Aktiv ?"_s;
+        QTest::newRow("imperative") << QList<int>{2} << amare << QList<int>{0, 16384, 0, 0} << u"Wie lautet der Imperativ Plural ?"_s;
+        QTest::newRow("perfect passive infinitive") << QList<int>{3} << amare << QList<int>{LowestDrawFor(1, 6)}
+                                                    << u"Wie lautet der Infinitiv Perfekt Passiv ?"_s;
+        QTest::newRow("future participle") << QList<int>{4} << amare << QList<int>{LowestDrawFor(2, 5)}
+                                           << u"Wie lautet das Partizip Futur Aktiv ?"_s;
+        // venire has no perfect passive participle and no gerundive: three
+        // cells, the future participle the second.
+        QTest::newRow("without passive") << QList<int>{4} << venire << QList<int>{LowestDrawFor(1, 3)}
+                                         << u"Wie lautet das Partizip Futur Aktiv ?"_s;
+        QTest::newRow("infinitive without passive") << QList<int>{3} << venire << QList<int>{LowestDrawFor(1, 6)}
+                                                    << u"Wie lautet der Infinitiv Perfekt Aktiv ?"_s;
+        QTest::newRow("deponent") << QList<int>{0} << hortari << QList<int>{0, 0, 16384, 32767}
+                                  << u"Wie lautet die 1. Person Singular Präsens ?"_s;
+        QTest::newRow("deponent subjunctive") << QList<int>{1} << hortari << QList<int>{32767, 32767, 0, 0}
+                                              << u"Wie lautet die 3. Person Plural Konjunktiv Plusquamperfekt ?"_s;
+    }
+
+    void otherMoodsAskTheirOwnQuestions()
+    {
+        QFETCH(QList<int>, moods);
+        QFETCH(QStringList, verb);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, question);
+        PracticeChoice choice;
+        for (const int mood : moods)
+            choice.SetMood(static_cast<Mood>(mood), true);
+        if (!moods.contains(0))
+            choice.SetMood(Mood::kIndicative, false);
+        Trainer trainer(CRandom(1));
+        trainer.SetPracticeChoice(choice);
+        for (const int draw : draws)
+            trainer.Random().Feed({draw});
+        trainer.Random().Feed({777});
+        const TaskOutcome outcome = trainer.NewTask({A(verb[0]), A(verb[1]), A(verb[2]), -1});
+        QVERIFY(outcome.posed);
+        QCOMPARE(U(outcome.prompt), question);
+        QCOMPARE(trainer.Random().Next(), 777);
+    }
+
     // The scaling shared with "Zufall": floor(r * n / 32767), the top draw
     // capped at n - 1.
     void scaleDraw_data()

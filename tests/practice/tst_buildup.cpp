@@ -4,6 +4,7 @@
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/BuildUp.h"
+#include "core/trainer/exercise/FormCells.h"
 
 #include <QTest>
 
@@ -48,6 +49,13 @@ private slots:
         row("transire: imperfect passive", "transire,transii,transitus,-1", {3, 2, -1, 1}, "trans·i·ba·ntur (Vorsilbe trans-, Stamm i- von ire, Tempuszeichen -ba-, Endung -ntur)");
         row("adire: active is ire's form", "adire,adii,aditus,-1", {3, 2, 0, 0}, "ad·eunt (Vorsilbe ad-, Form von ire: eunt)");
         row("no passive, no form", "esse,fui,,-1", {1, 1, 0, 1}, "");
+        // The other moods, from the engine: the fifth field is the mood.
+        row("a: imperfect subjunctive", "amare,amavi,amatus,-1", {1, 2, -1, 0, CodeOf(Mood::kSubjunctive)},
+            "ama·re·mus (Präsensstamm ama-, Konjunktivzeichen -re-, Endung -mus)");
+        row("k: imperfect subjunctive", "regere,rexi,rectus,1", {1, 2, -1, 0, CodeOf(Mood::kSubjunctive)},
+            "reg·ere·mus (Präsensstamm reg-, Bindevokal -e-, Konjunktivzeichen -re-, Endung -mus)");
+        row("future participle", "amare,amavi,amatus,-1", {1, 1, 1, 0, CodeOf(Mood::kParticiple)},
+            "amat·urus (Partizipstamm amat-, Endung -urus)");
         row("no class chosen", "regere,rexi,rectus,-1", {1, 1, 0, 0}, "");
     }
 
@@ -58,14 +66,74 @@ private slots:
         QFETCH(QString, text);
         const QStringList parts = verb.split(',');
         const VerbEntry entry{parts[0].toStdString(), parts[1].toStdString(), parts[2].toStdString(), parts[3].toInt()};
-        const std::string built = DescribeBuildUp(entry, CodeFromInts(task[0], task[1], task[2], task[3]));
+        TaskCode code = CodeFromInts(task[0], task[1], task[2], task[3]);
+        if (task.size() > 4)
+            code.mood = static_cast<Mood>(task[4]);
+        const std::string built = DescribeBuildUp(entry, code);
         QCOMPARE(U(built), text);
+    }
+
+    // The other moods' pieces, as the engine hands them out: the
+    // subjunctive names its sign, the forms without person their ending
+    // whole, a participle no auxiliary.
+    void otherMoods_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("pieces");  // stem, whole stem, sign, ending, auxiliary
+        QTest::addColumn<int>("mood");
+        QTest::addColumn<int>("tense");
+        QTest::addColumn<QString>("text");
+        using Kind = FormPieces::Kind;
+        const auto row = [](const char* name, Kind kind, QStringList pieces, Mood mood, int tense, const char* text) {
+            QTest::newRow(name) << static_cast<int>(kind) << pieces << CodeOf(mood) << tense << QString::fromUtf8(text);
+        };
+        row("present subjunctive", Kind::kPresentStem, {"am", "ama", "e", "s", ""}, Mood::kSubjunctive, 0,
+            "am·e·s (Präsensstamm ama-, Konjunktivzeichen -e-, Endung -s)");
+        row("imperfect subjunctive", Kind::kPresentStem, {"ama", "ama", "re", "mus", ""}, Mood::kSubjunctive, -1,
+            "ama·re·mus (Präsensstamm ama-, Konjunktivzeichen -re-, Endung -mus)");
+        row("imperfect subjunctive after e", Kind::kPresentStem, {"reg", "reg", "ere", "mus", ""}, Mood::kSubjunctive, -1,
+            "reg·ere·mus (Präsensstamm reg-, Bindevokal -e-, Konjunktivzeichen -re-, Endung -mus)");
+        row("perfect subjunctive", Kind::kPerfectStem, {"amav", "amav", "eri", "mus", ""}, Mood::kSubjunctive, -2,
+            "amav·eri·mus (Perfektstamm amav-, Konjunktivzeichen -eri-, Endung -mus)");
+        row("pluperfect subjunctive", Kind::kPerfectStem, {"amav", "amav", "isse", "t", ""}, Mood::kSubjunctive, -3,
+            "amav·isse·t (Perfektstamm amav-, Konjunktivzeichen -isse-, Endung -t)");
+        row("perfect subjunctive passive", Kind::kParticipleStem, {"amat", "amat", "", "i", " simus"}, Mood::kSubjunctive, -2,
+            "amat·i simus (Partizipstamm amat-, Endung -i, Hilfsverb simus)");
+        row("imperative", Kind::kPresentStem, {"reg", "reg", "", "ite", ""}, Mood::kImperative, 0,
+            "reg·ite (Präsensstamm reg-, Endung -ite)");
+        row("perfect infinitive", Kind::kPerfectStem, {"amav", "amav", "", "isse", ""}, Mood::kInfinitive, -2,
+            "amav·isse (Perfektstamm amav-, Endung -isse)");
+        row("future infinitive", Kind::kParticipleStem, {"amat", "amat", "", "urum", " esse"}, Mood::kInfinitive, 1,
+            "amat·urum esse (Partizipstamm amat-, Endung -urum, Hilfsverb esse)");
+        row("future participle", Kind::kParticipleStem, {"amat", "amat", "", "urus", ""}, Mood::kParticiple, 1,
+            "amat·urus (Partizipstamm amat-, Endung -urus)");
+        row("gerund", Kind::kPresentStem, {"ama", "ama", "", "ndi", ""}, Mood::kGerund, 0,
+            "ama·ndi (Präsensstamm ama-, Endung -ndi)");
+    }
+
+    void otherMoods()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, pieces);
+        QFETCH(int, mood);
+        QFETCH(int, tense);
+        QFETCH(QString, text);
+        FormPieces form;
+        form.kind = static_cast<FormPieces::Kind>(kind);
+        form.stem = A(pieces[0]);
+        form.wholeStem = A(pieces[1]);
+        form.sign = A(pieces[2]);
+        form.ending = A(pieces[3]);
+        form.auxiliary = A(pieces[4]);
+        TaskCode task = FormCode(static_cast<Mood>(mood), Person::kFirst, Number::kSingular, static_cast<Tense>(tense),
+                                 Voice::kActive);
+        QCOMPARE(U(DescribeBuildUp(form, task)), text);
     }
 
     // The text shows the very pieces the solution is joined from: without
     // its dots, the part before the brackets is the form, for every verb of
     // the lexicon (compounds, irregular verbs and deponents among them) and
-    // every task.
+    // every form of every mood.
     void piecesMakeUpTheSolution()
     {
         constexpr std::string_view dot = "·"_ansi;
@@ -73,7 +141,7 @@ private slots:
         for (const LexiconVerb& known : LexiconVerbs()) {
             const VerbEntry verb{std::string(known.infinitive), std::string(known.perfect),
                                  std::string(known.participle), known.conjugation};
-            for (const TaskCode& code : AllTaskCodes()) {
+            for (const TaskCode& code : AllFormCodes()) {
                 const FormOutcome outcome = ConjugateVerb(verb, code);
                 if (!outcome.form)
                     continue;

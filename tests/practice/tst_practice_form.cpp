@@ -3,6 +3,7 @@
 #include "tests/support/TaskDraws.h"
 #include "tests/support/TextHelpers.h"
 #include "tests/support/TrainerHarness.h"
+#include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/practice/Progress.h"
 
 #include <QCheckBox>
@@ -79,6 +80,62 @@ private slots:
         trainer.click(IDC_NEW_TASK);
         QCOMPARE(trainer.text(IDC_PROMPT), QStringLiteral("Wie lautet die 3. Person Plural Imperfekt Aktiv ?"));
         QCOMPARE(QSettings("Halvorn", "Morvado").value("Practice/Choice").toString(), QStringLiteral("-1 0 / 0 / 0"));
+    }
+
+    // Konjunktiv checked and Indikativ not: every task asks a subjunctive,
+    // the engine's form is right (the check), its build-up names the sign,
+    // a wrong answer that is an indicative is named so, and the progress
+    // keeps the subjunctive's cells in lines of their own.
+    void subjunctiveFromTheWindowIsAskedAndChecked()
+    {
+        TrainerHarness trainer(QByteArray("amare,amavi,amatus,-1\r\n"));
+        trainer.key(Qt::Key_U, Qt::ControlModifier);
+        CPracticeWnd* window = trainer.app().GetPracticeWnd();
+        QVERIFY(window && window->Box(IDC_PRACTICE_SUBJUNCTIVE));
+        QVERIFY(window->Box(IDC_PRACTICE_INDICATIVE)->isChecked());
+        QVERIFY(!window->Box(IDC_PRACTICE_SUBJUNCTIVE)->isChecked());
+        window->Box(IDC_PRACTICE_SUBJUNCTIVE)->click();
+        window->Box(IDC_PRACTICE_INDICATIVE)->click();
+        window->reject();
+        QCOMPARE(QSettings("Halvorn", "Morvado").value("Practice/Choice").toString(),
+                 QStringLiteral("-3 -2 -1 0 1 2 / 0 1 / 0 /  / 1"));
+
+        // 1st singular imperfect active: amarem.
+        trainer.model().Random().Feed({0, 0, LowestDrawFor(2, 4), 0});
+        trainer.click(IDC_NEW_TASK);
+        QCOMPARE(trainer.text(IDC_PROMPT), QStringLiteral("Wie lautet die 1. Person Singular Konjunktiv Imperfekt Aktiv ?"));
+        trainer.type(IDC_ANSWER, QStringLiteral("amarem"));
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
+        QCOMPARE(trainer.text(IDC_SOLUTION), QStringLiteral("amarem"));
+        QVERIFY2(trainer.text(IDC_EXPLANATION).contains(QStringLiteral("Konjunktivzeichen -re-")), qPrintable(trainer.text(IDC_EXPLANATION)));
+
+        // 2nd singular present active: ames; "amas" is the indicative.
+        trainer.model().Random().Feed({LowestDrawFor(1, 3), 0, LowestDrawFor(3, 4), 0});
+        trainer.click(IDC_NEW_TASK);
+        QCOMPARE(trainer.text(IDC_PROMPT), QStringLiteral("Wie lautet die 2. Person Singular Konjunktiv Präsens Aktiv ?"));
+        trainer.type(IDC_ANSWER, QStringLiteral("amas"));
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
+        QCOMPARE(trainer.text(IDC_SOLUTION), QStringLiteral("ames"));
+        QVERIFY2(trainer.text(IDC_EXPLANATION).startsWith(QStringLiteral("„amas“ ist 2. Person Singular Präsens Aktiv")),
+                 qPrintable(trainer.text(IDC_EXPLANATION)));
+
+        // The generator's own draws: subjunctives only, each answered with
+        // the form the engine builds, each right.
+        for (int task = 0; task < 20; ++task) {
+            trainer.click(IDC_NEW_TASK);
+            QVERIFY2(trainer.text(IDC_PROMPT).contains(QStringLiteral(" Konjunktiv ")), qPrintable(trainer.text(IDC_PROMPT)));
+            QCOMPARE(trainer.model().Task().mood, Mood::kSubjunctive);
+            const FormOutcome form = ConjugateVerb(trainer.model().CurrentVerb(), trainer.model().Task());
+            QVERIFY(form.form);
+            trainer.type(IDC_ANSWER, U(*form.form));
+            trainer.click(IDC_SHOW_SOLUTION);
+            QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
+        }
+        QCOMPARE(trainer.text(IDC_SCORE), QStringLiteral("21 von 22 richtig"));
+        QTRY_VERIFY(ReadBytes(trainer.path(kProgressFileName)).contains("cell konj a 1 1 -1 0 1 0 "));
+        QVERIFY(ReadBytes(trainer.path(kProgressFileName)).contains("cell konj a 2 1 0 0 "));
     }
 
     // "Übung" is a dialog: Escape and "Schließen" close it, it opens beside

@@ -1,6 +1,10 @@
 #include "tests/support/TaskCodes.h"
 #include "tests/support/TaskDraws.h"
+#include "core/trainer/Trainer.h"
+#include "core/trainer/verbs/VerbListFile.h"
+#include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/Draw.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/exercise/TaskDraw.h"
 #include "core/trainer/practice/HeatColour.h"
 #include "core/trainer/practice/PracticeChoice.h"
@@ -9,6 +13,7 @@
 #include <QTest>
 
 #include <array>
+#include <map>
 #include <set>
 
 namespace {
@@ -28,6 +33,34 @@ template <typename E> QList<int> Codes(const std::vector<E>& values)
     for (const E value : values)
         codes.push_back(CodeOf(value));
     return codes;
+}
+
+// The fields with the mood first, for draws of several moods.
+QList<int> MoodFields(const TaskCode& code)
+{
+    return QList<int>{CodeOf(code.mood)} + Fields(code);
+}
+
+// FNV-1a over the texts, each ended by a line feed.
+std::uint64_t Fingerprint(std::uint64_t hash, std::string_view text)
+{
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    hash ^= static_cast<unsigned char>('\n');
+    return hash * 1099511628211ull;
+}
+constexpr std::uint64_t kFingerprintStart = 14695981039346656037ull;
+
+PracticeChoice WithMoods(std::initializer_list<Mood> moods)
+{
+    PracticeChoice choice;
+    for (const Mood mood : moods)
+        choice.SetMood(mood, true);
+    if (std::find(moods.begin(), moods.end(), Mood::kIndicative) == moods.end())
+        choice.SetMood(Mood::kIndicative, false);
+    return choice;
 }
 
 // The classic draw: person, number, tense, voice over their full ranges.
@@ -146,6 +179,174 @@ private slots:
         QCOMPARE(Fields(DrawTask(random, PracticeChoice(), nullptr)), (QList<int>{1, 1, 0, 0}));
         QCOMPARE(Fields(DrawTask(random, PracticeChoice(), nullptr)), (QList<int>{3, 2, 2, 1}));
         QCOMPARE(Fields(DrawTask(random, PracticeChoice(), nullptr)), (QList<int>{2, 2, 1, 0}));
+    }
+
+    // The default choice draws what the trainer drew before it knew other
+    // moods, value for value: 6,000 tasks of three seeds, for a verb with
+    // and one without passive. The fingerprints were taken from the trainer
+    // of then (its questions, and its draws' four fields "p n t v").
+    void defaultChoiceDrawsAsBeforeMoods_data()
+    {
+        QTest::addColumn<uint>("seed");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<quint64>("questions");
+        QTest::addColumn<quint64>("draws");
+        QTest::newRow("seed 1, amare") << 1u << QByteArray("amare,amavi,amatus,-1\r\n") << Q_UINT64_C(0xee3b6a7aadc8b5f6) << Q_UINT64_C(0x9a33fd37bf8a7598);
+        QTest::newRow("seed 1, venire") << 1u << QByteArray("venire,veni,,-1\r\n") << Q_UINT64_C(0xa4bcad87b55d42ca) << Q_UINT64_C(0x9a33fd37bf8a7598);
+        QTest::newRow("seed 42, amare") << 42u << QByteArray("amare,amavi,amatus,-1\r\n") << Q_UINT64_C(0x93c2efdf47539705) << Q_UINT64_C(0x5325bfe4366fd1e4);
+        QTest::newRow("seed 42, venire") << 42u << QByteArray("venire,veni,,-1\r\n") << Q_UINT64_C(0xd6fd0b7588170295) << Q_UINT64_C(0x5325bfe4366fd1e4);
+        QTest::newRow("seed 1765000000, amare") << 1765000000u << QByteArray("amare,amavi,amatus,-1\r\n") << Q_UINT64_C(0x57d023bed59769d8) << Q_UINT64_C(0x7ac301ef7912c1f5);
+        QTest::newRow("seed 1765000000, venire") << 1765000000u << QByteArray("venire,veni,,-1\r\n") << Q_UINT64_C(0x8c09d961b97054ca) << Q_UINT64_C(0x7ac301ef7912c1f5);
+    }
+
+    void defaultChoiceDrawsAsBeforeMoods()
+    {
+        QFETCH(uint, seed);
+        QFETCH(QByteArray, list);
+        QFETCH(quint64, questions);
+        QFETCH(quint64, draws);
+        Trainer trainer{CRandom(seed)};
+        trainer.LoadVerbs([&list](VerbList& verbs) { ParseVerbList(list.toStdString(), verbs); });
+        std::uint64_t asked = kFingerprintStart;
+        for (int i = 0; i < 6000; ++i)
+            asked = Fingerprint(asked, trainer.NewTask(trainer.CurrentVerb()).prompt);
+        QCOMPARE(asked, questions);
+
+        CRandom random(seed);
+        std::uint64_t drawn = kFingerprintStart;
+        for (int i = 0; i < 6000; ++i) {
+            const TaskCode code = DrawTask(random, PracticeChoice(), nullptr);
+            QCOMPARE(code.mood, Mood::kIndicative);
+            drawn = Fingerprint(drawn, std::to_string(CodeOf(code.person)) + ' ' + std::to_string(CodeOf(code.number)) +
+                                           ' ' + std::to_string(CodeOf(code.tense)) + ' ' +
+                                           std::to_string(CodeOf(code.voice)));
+        }
+        QCOMPARE(drawn, draws);
+    }
+
+    // The last mood cannot be left out; Partizip brings the gerund and the
+    // gerundive; the settings text keeps the moods in a fifth part that
+    // older readers do not look at, and writes none for the indicative alone.
+    void choiceKeepsOneMood()
+    {
+        PracticeChoice choice;
+        QCOMPARE(choice.Moods(), std::vector<Mood>{Mood::kIndicative});
+        QVERIFY(!choice.HasMood(Mood::kSubjunctive));
+        QVERIFY(!choice.SetMood(Mood::kIndicative, false));
+        QVERIFY(choice.SetMood(Mood::kGerund, true));
+        QVERIFY(choice.HasMood(Mood::kParticiple) && choice.HasMood(Mood::kGerundive));
+        QVERIFY(choice.SetMood(Mood::kIndicative, false));
+        QVERIFY(!choice.SetMood(Mood::kParticiple, false));
+        QCOMPARE(choice.Moods(), std::vector<Mood>{Mood::kParticiple});
+    }
+
+    void settingsTextKeepsTheMoods_data()
+    {
+        QTest::addColumn<QList<int>>("moods");
+        QTest::addColumn<bool>("changeVerb");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("indicative alone") << QList<int>{0} << false << "-3 -2 -1 0 1 2 / 0 1 / 0";
+        QTest::newRow("indicative and subjunctive") << QList<int>{0, 1} << false << "-3 -2 -1 0 1 2 / 0 1 / 0 /  / 0 1";
+        QTest::newRow("all five, an option") << QList<int>{0, 1, 2, 3, 4} << true << "-3 -2 -1 0 1 2 / 0 1 / 0 / 1 / 0 1 2 3 4";
+        QTest::newRow("participles alone") << QList<int>{4} << false << "-3 -2 -1 0 1 2 / 0 1 / 0 /  / 4";
+    }
+
+    void settingsTextKeepsTheMoods()
+    {
+        QFETCH(QList<int>, moods);
+        QFETCH(bool, changeVerb);
+        QFETCH(QString, text);
+        PracticeChoice choice;
+        for (const int mood : moods)
+            choice.SetMood(static_cast<Mood>(mood), true);
+        if (!moods.contains(0))
+            choice.SetMood(Mood::kIndicative, false);
+        choice.Set(PracticeChoice::Option::kChangeVerb, changeVerb);
+        QCOMPARE(QString::fromStdString(choice.ToSettingsText()), text);
+        const PracticeChoice back = PracticeChoice::FromSettingsText(text.toStdString());
+        QCOMPARE(back, choice);
+        // A reader of four parts takes the options as they are; a damaged
+        // fifth part means the indicative alone.
+        QCOMPARE(PracticeChoice::FromSettingsText((text + " 9").toStdString()).Moods(), std::vector<Mood>{Mood::kIndicative});
+    }
+
+    // More moods: one value picks the mood, then a mood with persons draws
+    // its four fields over what it has of the chosen tenses and voices, and
+    // a mood without persons takes one value over its chosen cells.
+    void severalMoodsDrawAMoodFirst_data()
+    {
+        QTest::addColumn<QList<int>>("moods");
+        QTest::addColumn<QList<int>>("tenses");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QList<int>>("task");  // mood, person, number, tense, voice
+        const QList<int> allTenses{-3, -2, -1, 0, 1, 2};
+        QTest::newRow("indicative of two") << QList<int>{0, 1} << allTenses << QList<int>{0, 0, 0, 16384, 0} << QList<int>{0, 1, 1, 0, 0};
+        QTest::newRow("subjunctive of two") << QList<int>{0, 1} << allTenses << QList<int>{16384, 32767, 32767, 32767, 32767} << QList<int>{1, 3, 2, 0, 1};
+        QTest::newRow("subjunctive, its first tense") << QList<int>{1} << allTenses << QList<int>{0, 0, 0, 0} << QList<int>{1, 1, 1, -3, 0};
+        // Only the futures chosen: the subjunctive has none, so all its tenses.
+        QTest::newRow("subjunctive, no future") << QList<int>{1} << QList<int>{1, 2} << QList<int>{0, 0, 32767, 0} << QList<int>{1, 1, 1, 0, 0};
+        QTest::newRow("subjunctive, the perfect tenses") << QList<int>{1, 3} << QList<int>{-3, -2, 2} << QList<int>{0, 0, 0, 32767, 0} << QList<int>{1, 1, 1, -2, 0};
+        QTest::newRow("imperative plural") << QList<int>{2} << allTenses << QList<int>{0, 16384, 0, 0} << QList<int>{2, 2, 2, 0, 0};
+        QTest::newRow("infinitive, first cell") << QList<int>{3} << allTenses << QList<int>{0} << QList<int>{3, 1, 1, -2, 0};
+        QTest::newRow("infinitive, last cell") << QList<int>{3} << allTenses << QList<int>{32767} << QList<int>{3, 1, 1, 1, 1};
+        QTest::newRow("infinitive of three, present only") << QList<int>{0, 2, 3} << QList<int>{0} << QList<int>{32767, 32767} << QList<int>{3, 1, 1, 0, 1};
+        // Partizip: the three participles, the gerund and the gerundive.
+        QTest::newRow("participle, perfect") << QList<int>{4} << allTenses << QList<int>{0} << QList<int>{4, 1, 1, -2, 1};
+        QTest::newRow("gerund") << QList<int>{4} << allTenses << QList<int>{LowestDrawFor(3, 5)} << QList<int>{5, 1, 1, 0, 0};
+        QTest::newRow("gerundive") << QList<int>{4} << allTenses << QList<int>{32767} << QList<int>{6, 1, 1, 0, 1};
+        QTest::newRow("future participle alone") << QList<int>{4} << QList<int>{1} << QList<int>{0} << QList<int>{4, 1, 1, 1, 0};
+    }
+
+    void severalMoodsDrawAMoodFirst()
+    {
+        QFETCH(QList<int>, moods);
+        QFETCH(QList<int>, tenses);
+        QFETCH(QList<int>, draws);
+        QFETCH(QList<int>, task);
+        PracticeChoice choice;
+        for (int tense = -3; tense <= 2; ++tense)
+            if (!tenses.contains(tense))
+                choice.SetTense(TenseCode(tense), false);
+        for (const int mood : moods)
+            choice.SetMood(static_cast<Mood>(mood), true);
+        if (!moods.contains(0))
+            choice.SetMood(Mood::kIndicative, false);
+        CRandom random;
+        for (const int draw : draws)
+            random.Feed({draw});
+        random.Feed({12345});
+        const TaskCode code = DrawTask(random, choice, nullptr);
+        QCOMPARE(MoodFields(code), task);
+        QVERIFY(IsFormCode(code));
+        QCOMPARE(random.Next(), 12345);  // exactly the values fed
+    }
+
+    // Over many seeded draws of every mood: only forms, each chosen mood
+    // about as often as the others, every cell of each; without passive, no
+    // cell that has no active beside it.
+    void everyMoodComesUp()
+    {
+        const PracticeChoice choice = WithMoods({Mood::kIndicative, Mood::kSubjunctive, Mood::kImperative,
+                                                 Mood::kInfinitive, Mood::kParticiple});
+        for (const bool activeOnly : {false, true}) {
+            CRandom random(99);
+            std::map<Mood, int> perChoice;
+            std::set<int> cells;
+            for (int i = 0; i < 20000; ++i) {
+                const TaskCode code = DrawTask(random, choice, nullptr, activeOnly);
+                QVERIFY(IsFormCode(code));
+                ++perChoice[std::min(code.mood, Mood::kParticiple)];
+                cells.insert(FormCellIndex(code));
+                if (activeOnly)
+                    QVERIFY(code.mood != Mood::kGerundive && !(code.mood == Mood::kParticiple && code.tense == Tense::kPerfect));
+            }
+            QCOMPARE(perChoice.size(), std::size_t(5));
+            for (const auto& [mood, count] : perChoice)
+                QVERIFY2(count > 3600 && count < 4400, qPrintable(QString::number(count)));
+            // The person moods still draw the passive, which the trainer
+            // asks in the active; only the two cells without active are gone.
+            QCOMPARE(cells.size(), kFormCellCount - (activeOnly ? 2 : 0));
+        }
     }
 
     // Fewer codes: the same formula with n = the number chosen, over the

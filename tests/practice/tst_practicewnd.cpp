@@ -1,17 +1,21 @@
 #include "qt/platform/AfxInput.h"
 #include "qt/platform/CWinApp.h"
 #include "qt/practice/CHeatMap.h"
+#include "qt/practice/CNamingWnd.h"
 #include "qt/practice/CPracticeWnd.h"
 #include "qt/practice/PracticePlacement.h"
 #include "qt/practice/PracticeSettings.h"
 #include "core/resources/ResourceIds.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TaskCodes.h"
 #include "tests/support/TextHelpers.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/practice/HeatColour.h"
 #include "core/trainer/practice/ProgressKeeper.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
@@ -137,6 +141,86 @@ private slots:
         QCOMPARE(GetDlgCtrlID(window.Map()), int(IDC_PRACTICE_MAP));
     }
 
+    // The moods: only Indikativ checked by default; any may go as long as
+    // one stays; every click reaches the owner.
+    void moodBoxesChangeTheChoice()
+    {
+        ProgressKeeper keeper;
+        std::vector<PracticeChoice> told;
+        CPracticeWnd window(nullptr, keeper, PracticeChoice(), [&](const PracticeChoice& choice) { told.push_back(choice); });
+        window.show();
+        QStringList captions, checked;
+        for (int id = IDC_PRACTICE_INDICATIVE; id <= IDC_PRACTICE_PARTICIPLE; ++id) {
+            captions << window.Box(id)->text();
+            if (window.Box(id)->isChecked())
+                checked << window.Box(id)->text();
+        }
+        QCOMPARE(captions, (QStringList{"Indikativ", "Konjunktiv", "Imperativ", "Infinitiv", "Partizip"}));
+        QCOMPARE(checked, QStringList{"Indikativ"});
+
+        window.Box(IDC_PRACTICE_SUBJUNCTIVE)->click();
+        window.Box(IDC_PRACTICE_INDICATIVE)->click();
+        QCOMPARE(told.size(), 2u);
+        QCOMPARE(told.back().Moods(), std::vector<Mood>{Mood::kSubjunctive});
+        window.Box(IDC_PRACTICE_SUBJUNCTIVE)->click();  // the last one stays
+        QVERIFY(window.Box(IDC_PRACTICE_SUBJUNCTIVE)->isChecked());
+        QCOMPARE(told.size(), 2u);
+        window.Box(IDC_PRACTICE_PARTICIPLE)->click();
+        QVERIFY(told.back().HasMood(Mood::kGerundive));
+        QCOMPARE(told.back().ToSettingsText(), std::string("-3 -2 -1 0 1 2 / 0 1 / 0 /  / 1 4"));
+
+        // A window made with that choice shows it.
+        CPracticeWnd again(nullptr, keeper, told.back(), {});
+        QVERIFY(!again.Box(IDC_PRACTICE_INDICATIVE)->isChecked());
+        QVERIFY(again.Box(IDC_PRACTICE_SUBJUNCTIVE)->isChecked() && again.Box(IDC_PRACTICE_PARTICIPLE)->isChecked());
+        QCOMPARE(GetDlgCtrlID(again.Box(IDC_PRACTICE_IMPERATIVE)), int(IDC_PRACTICE_IMPERATIVE));
+    }
+
+    // "Form bestimmen" with more than the indicative: a list of the moods,
+    // the lists a mood does not use disabled, and the cell chosen with the
+    // fields it does not use at their one value.
+    void namingWindowNamesTheMood()
+    {
+        std::vector<TaskCode> told;
+        CNamingWnd naming(nullptr, [&](const TaskCode& cell) { told.push_back(cell); }, {});
+        naming.Open(QStringLiteral("amaturum esse"), true);
+        QComboBox* mood = naming.List(IDC_NAMING_MOOD);
+        QVERIFY(mood->isVisible());
+        QStringList moods;
+        for (int i = 0; i < mood->count(); ++i)
+            moods << mood->itemText(i);
+        QCOMPARE(moods, (QStringList{"Indikativ", "Konjunktiv", "Imperativ", "Infinitiv", "Partizip", "Gerundium", "Gerundivum"}));
+        QCOMPARE(told.back(), CodeFromInts(1, 1, 0, 0));
+
+        const auto enabled = [&] {
+            QList<bool> on;
+            for (const int id : {IDC_NAMING_PERSON, IDC_NAMING_NUMBER, IDC_NAMING_TENSE, IDC_NAMING_VOICE})
+                on << naming.List(id)->isEnabled();
+            return on;
+        };
+        naming.List(IDC_NAMING_PERSON)->setCurrentIndex(2);
+        naming.List(IDC_NAMING_NUMBER)->setCurrentIndex(1);
+        naming.List(IDC_NAMING_TENSE)->setCurrentIndex(2);  // Futur1
+        mood->setCurrentIndex(3);
+        QCOMPARE(enabled(), (QList<bool>{false, false, true, true}));
+        QCOMPARE(told.back(), FormCode(Mood::kInfinitive, Person::kFirst, Number::kSingular, Tense::kFuture1, Voice::kActive));
+        mood->setCurrentIndex(2);
+        QCOMPARE(enabled(), (QList<bool>{false, true, false, false}));
+        QCOMPARE(naming.Choice(), FormCode(Mood::kImperative, Person::kSecond, Number::kPlural, Tense::kPresent, Voice::kActive));
+        mood->setCurrentIndex(6);
+        QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
+        QCOMPARE(naming.Choice(), FormCode(Mood::kGerundive, Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive));
+        mood->setCurrentIndex(1);
+        QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
+        QCOMPARE(naming.Choice(), FormCode(Mood::kSubjunctive, Person::kThird, Number::kPlural, Tense::kFuture1, Voice::kActive));
+
+        // The indicative alone: no list of moods, and every list back at its start.
+        naming.Open(QStringLiteral("amabo"), false);
+        QVERIFY(!mood->isVisible());
+        QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
+        QCOMPARE(naming.Choice(), CodeFromInts(1, 1, 0, 0));
+    }
+
     // The cells carry their counts for screen readers and the keyboard: the
     // map is one list of 72 named cells, the arrow keys walk them, and the
     // line under the map says the current one.
@@ -185,6 +269,74 @@ private slots:
         QCOMPARE(window.CellLine()->text(), names.last());
         QTest::keyClick(map, Qt::Key_Right);  // stays at the edge
         QCOMPARE(map->CurrentIndex(), 71);
+    }
+
+    // The other moods on pages of their own, chosen by the tabs over the
+    // picture: the subjunctive with the imperative in the 2nd person's
+    // columns, then the forms without person by tense; the keyboard and
+    // screen readers walk the cells a page has.
+    void pagesShowTheOtherMoods()
+    {
+        WriteBytes(m_folder->FilePath(kProgressFileName), "cell konj a 2 2 -1 0 0 2 2026-12-10\r\n"
+                                                          "cell imp a 2 2 0 0 4 0 2026-12-10\r\n"
+                                                          "cell part k 1 1 1 0 1 1 2026-12-11\r\n");
+        ProgressKeeper keeper;
+        CPracticeWnd window(nullptr, keeper, PracticeChoice(), {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CHeatMap* map = window.Map();
+        const QSize size = map->size();
+        const TaskCode subjunctive = FormCode(Mood::kSubjunctive, Person::kSecond, Number::kPlural, Tense::kImperfect, Voice::kActive);
+        const TaskCode imperative = FormCode(Mood::kImperative, Person::kSecond, Number::kPlural, Tense::kPresent, Voice::kActive);
+        const TaskCode future = FormCode(Mood::kParticiple, Person::kFirst, Number::kSingular, Tense::kFuture1, Voice::kActive);
+        QVERIFY(map->CellRect(subjunctive).isEmpty());
+
+        QStringList tabs;
+        for (int i = 0; i < window.MapPages()->count(); ++i)
+            tabs << window.MapPages()->tabText(i);
+        QCOMPARE(tabs, (QStringList{"Indikativ", "Konjunktiv, Imperativ", "Infinitiv, Partizip"}));
+        window.MapPages()->setCurrentIndex(1);
+        QCOMPARE(map->Page(), 1);
+        QCOMPARE(map->CellCount(), 50);
+        const QImage picture = map->grab().toImage();
+        const auto pixel = [&](const TaskCode& code) { return QColor(picture.pixel(map->CellRect(code).topLeft() + QPoint(3, 3))); };
+        QCOMPARE(pixel(subjunctive), Colour(kHeatWrong));
+        QCOMPARE(pixel(imperative), Colour(HeatColour(4, 0)));
+        // The imperative plural stands under the subjunctive's 2nd plural.
+        QCOMPARE(map->CellRect(imperative).left(), map->CellRect(subjunctive).left());
+        QVERIFY(map->CellRect(imperative).top() > map->CellRect(subjunctive).top());
+        QCOMPARE(map->CellAt(map->CellRect(imperative).center()), std::optional<TaskCode>(imperative));
+        QCOMPARE(map->CellAt(map->CellRect(imperative).center() - QPoint(map->CellRect(imperative).width(), 0)), std::nullopt);
+        QCOMPARE(map->CellName(subjunctive), QStringLiteral("Konjunktiv Imperfekt Aktiv, 2. Person Plural: 0 von 2 richtig"));
+        QCOMPARE(window.CellLine()->text(), QStringLiteral("Konjunktiv Plusquamperfekt Aktiv, 1. Person Singular: noch nie gefragt"));
+
+        window.MapPages()->setCurrentIndex(2);
+        QCOMPARE(map->CellCount(), 11);
+        QCOMPARE(map->size(), size);  // every page in the same picture
+        QCOMPARE(map->CellToolTip(future), QStringLiteral("Partizip Futur Aktiv\n1 richtig, 1 falsch (konsonantische Konjugation)\nzuletzt am 11.12.2026"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(map);
+        QCOMPARE(list->childCount(), 11);
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i)
+            names << list->child(i)->text(QAccessible::Name).section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(names, (QStringList{"Infinitiv Perfekt Aktiv", "Infinitiv Präsens Aktiv", "Infinitiv Futur Aktiv",
+                                     "Infinitiv Perfekt Passiv", "Infinitiv Präsens Passiv", "Infinitiv Futur Passiv",
+                                     "Partizip Perfekt Passiv", "Partizip Präsens Aktiv", "Partizip Futur Aktiv",
+                                     "Gerundium", "Gerundivum"}));
+        // From the future participle down to the gerund, the nearest cell
+        // of the next row; right at a row's end stays.
+        map->setFocus();
+        QTRY_VERIFY(map->hasFocus());
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Right})
+            QTest::keyClick(map, key);
+        QCOMPARE(window.CellLine()->text(), QStringLiteral("Partizip Futur Aktiv: 1 von 2 richtig"));
+        QTest::keyClick(map, Qt::Key_Down);
+        QCOMPARE(window.CellLine()->text(), QStringLiteral("Gerundium: noch nie gefragt"));
+        QTest::keyClick(map, Qt::Key_Left);  // the row's only cell
+        QTest::keyClick(map, Qt::Key_Down);
+        QTest::keyClick(map, Qt::Key_Down);  // the last row
+        QCOMPARE(window.CellLine()->text(), QStringLiteral("Gerundivum: noch nie gefragt"));
+        QCOMPARE(map->CurrentIndex(), 10);
     }
 
     // The window's place: beside the main window, never over its task.

@@ -1,6 +1,8 @@
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TaskCodes.h"
 #include "tests/support/TextHelpers.h"
 #include "core/trainer/practice/Progress.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/verbs/VerbListFile.h"
 
 #include <QDir>
@@ -73,6 +75,37 @@ private slots:
         QCOMPARE(QDir(folder.Path()).entryList(QDir::Files), QStringList{kProgressFileName});
     }
 
+    // The forms of the other moods go into lines of their own, with the
+    // mood's word after "cell" and "box"; the indicative's lines stay as
+    // they were, and everything reads back.
+    void otherMoodsInLinesOfTheirOwn()
+    {
+        const TaskCode subjunctive = FormCode(Mood::kSubjunctive, Person::kSecond, Number::kPlural, Tense::kImperfect,
+                                              Voice::kActive);
+        const TaskCode imperative = FormCode(Mood::kImperative, Person::kSecond, Number::kPlural, Tense::kPresent,
+                                             Voice::kActive);
+        const TaskCode gerundive = FormCode(Mood::kGerundive, Person::kFirst, Number::kSingular, Tense::kPresent,
+                                            Voice::kPassive);
+        Progress progress;
+        progress.Record("a", CodeFromInts(1, 1, 0, 0), true, "2026-12-15");
+        progress.Record("a", subjunctive, false, "2026-12-15");
+        progress.Record("k", gerundive, true, "2026-12-14");
+        progress.Record("k", imperative, true, "2026-12-15");
+        progress.Schedule().Record("amare", subjunctive, false);
+        QCOMPARE(progress.Cell(subjunctive).wrong, 1u);
+        QCOMPARE(progress.Cell("a", CodeFromInts(2, 2, -1, 0)), CellCounts{});  // the indicative cell is another one
+        const std::string text = FormatProgress(progress);
+        QCOMPARE(QByteArray::fromStdString(text), QByteArray("cell a 1 1 0 0 1 0 2026-12-15\r\n"
+                                                             "cell konj a 2 2 -1 0 0 1 2026-12-15\r\n"
+                                                             "cell imp k 2 2 0 0 1 0 2026-12-15\r\n"
+                                                             "cell gerundiv k 1 1 0 1 1 0 2026-12-14\r\n"
+                                                             "clock 0\r\n"
+                                                             "box konj 2 2 -1 0 1 3 amare\r\n"));
+        std::size_t damaged = 99;
+        QCOMPARE(ParseProgress(text, &damaged), progress);
+        QCOMPARE(damaged, 0u);
+    }
+
     // The new contents go to a new file that replaces the old one by name:
     // whoever holds the old file open still reads it whole.
     void writeReplacesTheFileAtomically()
@@ -117,6 +150,10 @@ private slots:
         QTest::newRow("run with letters") << QByteArray("run 2026-12-01 7x 9 gut");
         QTest::newRow("binary") << QByteArray("\x00\xff\x01 cell\x00", 10);
         QTest::newRow("cut off") << QByteArray("cell a 1 1 0 0 1");
+        QTest::newRow("unknown mood") << QByteArray("cell optativ a 1 1 0 0 1 1 2026-12-01");
+        QTest::newRow("subjunctive future") << QByteArray("cell konj a 1 1 1 0 1 1 2026-12-01");
+        QTest::newRow("imperative 1st person") << QByteArray("cell imp a 1 1 0 0 1 1 2026-12-01");
+        QTest::newRow("mood word for the indicative") << QByteArray("cell ind a 1 1 0 0 1 1 2026-12-01");
     }
 
     void damagedLinesAreSkipped()

@@ -3,11 +3,14 @@
 #include "tests/support/TaskDraws.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/Draw.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/practice/PracticeChoice.h"
 #include "core/trainer/practice/PracticeSchedule.h"
 #include "core/trainer/practice/Progress.h"
 
 #include <QTest>
+
+#include <set>
 
 namespace {
 
@@ -101,6 +104,44 @@ private slots:
         QCOMPARE(drawn.size(), 3);
         QVERIFY2(!drawn.mid(0, 2).contains(Name(k1Sg)), qPrintable(drawn.join(", ")));
         QCOMPARE(drawn.last(), Name(k1Sg));
+    }
+
+    // With other moods chosen the schedule keeps their cells too and draws
+    // among them: a wrong imperative comes back when due, the never-asked
+    // cells are those of the chosen moods, and a verb without passive gets
+    // no gerundive.
+    void otherMoodsComeBack()
+    {
+        PracticeChoice choice;
+        choice.SetMood(Mood::kImperative, true);
+        choice.SetMood(Mood::kParticiple, true);
+        choice.SetMood(Mood::kIndicative, false);
+        choice.SetDrillWeakForms(true);
+        const TaskCode plural = FormCode(Mood::kImperative, Person::kSecond, Number::kPlural, Tense::kPresent, Voice::kActive);
+        PracticeSchedule schedule;
+        schedule.Tick();
+        schedule.Record("amare", plural, false);
+        std::set<int> fresh;
+        for (int value = 0; value <= CRandom::Max; value += 97) {
+            CRandom random;
+            random.Feed({kTakeFresh, value});
+            const TaskCode code = schedule.DrawScheduled(random, choice, "amare");
+            QVERIFY(code.mood == Mood::kImperative || code.mood >= Mood::kParticiple);
+            fresh.insert(FormCellIndex(code));
+        }
+        QCOMPARE(fresh.size(), std::size_t(6));  // the singular imperative and the five of Partizip
+        QVERIFY(!fresh.contains(FormCellIndex(plural)));
+        for (int task = 0; task < 3; ++task)
+            schedule.Tick();
+        CRandom random;
+        random.Feed({kTakeDue});
+        QCOMPARE(schedule.DrawScheduled(random, choice, "amare"), plural);
+
+        for (int value = 0; value <= CRandom::Max; value += 97) {
+            CRandom again;
+            again.Feed({kTakeFresh, value});
+            QVERIFY(schedule.DrawScheduled(again, choice, "venire", nullptr, true).mood != Mood::kGerundive);
+        }
     }
 
     // The rule in rows: which cell the draw takes, given the clock, the

@@ -1,6 +1,7 @@
 #include "core/trainer/exercise/AnswerDescription.h"
 
 #include "core/text/Windows1252.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/exercise/TaskWords.h"
 
 #include <algorithm>
@@ -22,18 +23,35 @@ const std::array<TaskCode, 72>& AllTaskCodes()
     return codes;
 }
 
-std::string DescribeTask(const TaskCode& code)
+std::string DescribeTask(const TaskCode& code, bool withVoice)
 {
-    const std::string_view pieces[] = {
-        task_words::Words(code.person), task_words::Words(code.number),
-        task_words::Words(code.tense), task_words::VoiceName(code.voice)};
+    if (!IsFormCode(code))
+        return {};
+    const task_words::MoodWords& words = task_words::WordsOf(code.mood);
     std::string text;
-    for (const std::string_view piece : pieces) {
-        if (piece.empty())
-            return {};
-        text += piece;
-    }
+    if (words.personAndNumber)
+        text.append(task_words::Words(code.person)).append(task_words::Words(code.number));
+    text += words.name;
+    if (words.numberAfterName)
+        text += task_words::Words(code.number);
+    if (words.tense)
+        text += words.plainFuture && code.tense == Tense::kFuture1 ? std::string_view("Futur ")
+                                                                   : task_words::Words(code.tense);
+    if (words.voice && withVoice)
+        text += task_words::VoiceName(code.voice);
+    // The voice ends the text without a blank; so does every other last piece.
+    if (!text.empty() && text.back() == ' ')
+        text.pop_back();
     return text;
+}
+
+std::string TaskQuestion(const TaskCode& code, bool withVoice)
+{
+    const std::string described = DescribeTask(code, withVoice);
+    if (described.empty())
+        return {};
+    return std::string("Wie lautet ") + std::string(task_words::WordsOf(code.mood).article) + described +
+           std::string(task_words::kQuestionEnd);
 }
 
 std::string DescribeWrongAnswer(std::string_view answer, const FormBuilderFn& build)
@@ -49,7 +67,7 @@ std::string DescribeWrongAnswerBy(std::string_view answer, const AnswerMatchFn& 
     if (answer.empty())
         return {};
     std::vector<std::string> matches;
-    for (const TaskCode& code : AllTaskCodes()) {
+    for (const TaskCode& code : AllFormCodes()) {
         if (isRightFor(code))
             matches.push_back(DescribeTask(code));
     }

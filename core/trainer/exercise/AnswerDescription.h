@@ -3,8 +3,13 @@
 //
 //     „monebas“ ist 2. Person Singular Imperfekt Aktiv
 //
-// The forms are found by building all 72 task codes with the same builders
-// that build the solution. An answer that equals several forms names them all,
+// The forms are found by building every form the trainer asks (AllFormCodes:
+// the 72 indicative cells and those of the other moods) with the same
+// builders that build the solution, so "amarem" is named
+//
+//     „amarem“ ist 1. Person Singular Konjunktiv Imperfekt Aktiv
+//
+// An answer that equals several forms names them all,
 // shortest description first (ties in code order), joined as "A, B oder C":
 //
 //     „regeris“ ist 2. Person Singular Futur1 Passiv oder 2. Person Singular Präsens Passiv
@@ -25,8 +30,16 @@
 // Every task a task draw can give, person slowest, voice fastest.
 const std::array<TaskCode, 72>& AllTaskCodes();
 
-// "2. Person Singular Imperfekt Aktiv"; empty for a code out of range.
-std::string DescribeTask(const TaskCode& code);
+// "2. Person Singular Imperfekt Aktiv", "2. Person Plural Konjunktiv
+// Imperfekt Aktiv", "Imperativ Plural", "Infinitiv Perfekt Passiv",
+// "Partizip Futur Aktiv", "Gerundium" (TaskWords.h says which words each
+// mood takes); without the voice for a deponent ("1. Person Singular
+// Präsens"). Empty for a code that names no form.
+std::string DescribeTask(const TaskCode& code, bool withVoice = true);
+
+// The task's question: "Wie lautet die 2. Person Plural Futur1 Aktiv ?",
+// "Wie lautet der Imperativ Plural ?", "Wie lautet das Gerundium ?".
+std::string TaskQuestion(const TaskCode& code, bool withVoice = true);
 
 // Builds the form of one task, or nothing when no builder applies, e.g.
 // [&verb](const TaskCode& code) { return ConjugateVerb(verb, code).form; }

@@ -11,9 +11,11 @@ using Kind = FormPieces::Kind;
 
 constexpr std::string_view kDot = "·"_ansi;
 
-std::string_view SignName(Tense tense)
+std::string_view SignName(const TaskCode& task)
 {
-    switch (tense) {
+    if (task.mood == Mood::kSubjunctive)
+        return "Konjunktivzeichen";
+    switch (task.tense) {
     case Tense::kPresent: return "Bindevokal";
     case Tense::kFuture1:
     case Tense::kFuture2: return "Futurzeichen";
@@ -28,11 +30,18 @@ struct Built {
 
 // sign · ending after a stem, and their names after the stem's: the pieces
 // the stems of the principal parts and ire's stem have in common.
-void AddSignAndEnding(Built& built, const FormPieces& form, Tense tense)
+void AddSignAndEnding(Built& built, const FormPieces& form, const TaskCode& task)
 {
     if (!form.sign.empty()) {
         built.pieces.append(form.sign).append(kDot);
-        built.names.append(", ").append(SignName(tense)).append(" -").append(form.sign).append("-");
+        // reg·ere·mus: the subjunctive's -re- after the linking vowel e.
+        const std::string_view sign = form.sign;
+        if (task.mood == Mood::kSubjunctive && task.tense == Tense::kImperfect && sign.size() > 2 && sign.ends_with("re"))
+            built.names.append(", Bindevokal -")
+                .append(sign.substr(0, sign.size() - 2))
+                .append("-, Konjunktivzeichen -re-");
+        else
+            built.names.append(", ").append(SignName(task)).append(" -").append(form.sign).append("-");
     }
     built.pieces.append(form.ending);
     built.names.append(", Endung -").append(form.ending);
@@ -40,34 +49,35 @@ void AddSignAndEnding(Built& built, const FormPieces& form, Tense tense)
 
 // stem · sign · ending, the stem named whole (ama- for am·o). A stem the
 // ending takes up whole stands in the name only.
-Built StemAndEnding(const FormPieces& form, std::string_view stemName, Tense tense)
+Built StemAndEnding(const FormPieces& form, std::string_view stemName, const TaskCode& task)
 {
     Built built;
     if (!form.stem.empty())
         built.pieces.append(form.stem).append(kDot);
     built.names.append(stemName).append(" ").append(form.wholeStem).append("-");
-    AddSignAndEnding(built, form, tense);
+    AddSignAndEnding(built, form, task);
     return built;
 }
 
-// participle stem · ending and auxiliary.
+// participle stem · ending and auxiliary; the participles themselves have
+// none (amat·urus).
 Built ParticipleAndAuxiliary(const FormPieces& form)
 {
-    const std::string_view auxiliary = std::string_view(form.auxiliary).substr(1);  // after its one blank
     Built built;
     built.pieces.append(form.stem).append(kDot).append(form.ending).append(form.auxiliary);
     built.names.append("Partizipstamm ").append(form.stem).append("-, Endung -").append(form.ending);
-    built.names.append(", Hilfsverb ").append(auxiliary);
+    if (!form.auxiliary.empty())
+        built.names.append(", Hilfsverb ").append(std::string_view(form.auxiliary).substr(1));  // after its one blank
     return built;
 }
 
 // ire has no passive, so a compound's is never named a form of ire.
-Built IrePassive(const FormPieces& form, Tense tense)
+Built IrePassive(const FormPieces& form, const TaskCode& task)
 {
     Built built;
     built.pieces.append(form.prefix).append(kDot).append(form.stem).append(kDot);
     built.names.append("Vorsilbe ").append(form.prefix).append("-, Stamm ").append(form.stem).append("- von ire");
-    AddSignAndEnding(built, form, tense);
+    AddSignAndEnding(built, form, task);
     return built;
 }
 
@@ -100,28 +110,29 @@ Built Posse(const FormPieces& form)
 
 // ii + isti is isti, redii + isti is redisti; the build-up says what the
 // perfect is contracted from.
-Built ContractedPerfect(const FormPieces& form)
+Built ContractedPerfect(const FormPieces& form, const TaskCode& task)
 {
     Built built;
     if (!form.stem.empty())
         built.pieces.append(form.stem).append(kDot);
-    built.pieces.append(form.ending);
-    built.names.append("zusammengezogen aus ").append(form.wholeStem).append(form.ending);
-    built.names.append(": Perfektstamm ").append(form.wholeStem).append("-, Endung -").append(form.ending);
+    // ab·isse·m: the subjunctive's sign between the merged i and the ending.
+    built.names.append("zusammengezogen aus ").append(form.wholeStem).append(form.sign).append(form.ending);
+    built.names.append(": Perfektstamm ").append(form.wholeStem).append("-");
+    AddSignAndEnding(built, form, task);
     return built;
 }
 
-Built Describe(const FormPieces& form, Tense tense)
+Built Describe(const FormPieces& form, const TaskCode& task)
 {
     switch (form.kind) {
-    case Kind::kPresentStem: return StemAndEnding(form, "Präsensstamm"_ansi, tense);
-    case Kind::kPerfectStem: return StemAndEnding(form, "Perfektstamm", tense);
-    case Kind::kContractedPerfect: return ContractedPerfect(form);
+    case Kind::kPresentStem: return StemAndEnding(form, "Präsensstamm"_ansi, task);
+    case Kind::kPerfectStem: return StemAndEnding(form, "Perfektstamm", task);
+    case Kind::kContractedPerfect: return ContractedPerfect(form, task);
     case Kind::kParticipleStem: return ParticipleAndAuxiliary(form);
     case Kind::kIrregular: return Irregular(form);
     case Kind::kCompound: return Compound(form);
     case Kind::kPosse: return Posse(form);
-    case Kind::kIrePassive: return IrePassive(form, tense);
+    case Kind::kIrePassive: return IrePassive(form, task);
     }
     return {};
 }
@@ -130,7 +141,13 @@ Built Describe(const FormPieces& form, Tense tense)
 
 std::string DescribeBuildUp(const FormPieces& pieces, const TaskCode& task)
 {
-    const Built built = Describe(pieces, task.tense);
+    Built built = Describe(pieces, task);
+    // The future infinitive of esse and of a compound of ire on a
+    // participle that is no stem of the verb's: afu·turum esse, ab·iturum esse.
+    if (pieces.kind != Kind::kParticipleStem && !pieces.auxiliary.empty()) {
+        built.pieces.append(pieces.auxiliary);
+        built.names.append(", Hilfsverb ").append(std::string_view(pieces.auxiliary).substr(1));
+    }
     return built.pieces + " (" + built.names + ")";
 }
 

@@ -11,6 +11,9 @@
 //     fio (unregelmäßige Form von fieri)         facere's passive
 //     ad·i·tur (Vorsilbe ad-, Stamm i- von ire, Endung -tur)
 //     red·isti (zusammengezogen aus rediisti: Perfektstamm redi-, Endung -isti)
+//     ama·re·mus (Präsensstamm ama-, Konjunktivzeichen -re-, Endung -mus)
+//     reg·ere·mus (Präsensstamm reg-, Bindevokal -e-, Konjunktivzeichen -re-, Endung -mus)
+//     amat·urus (Partizipstamm amat-, Endung -urus)
 //
 // The text only names the pieces; which piece is what the engine decided when
 // it built the form, so the text always matches the solution shown. Texts are
@@ -24,7 +27,8 @@
 #include <string>
 
 // The build-up of the pieces ConjugateVerb returned for this task (the task
-// names the sign: Bindevokal, Futurzeichen or Tempuszeichen).
+// names the sign: Bindevokal, Futurzeichen, Tempuszeichen, or in the
+// subjunctive Konjunktivzeichen).
 std::string DescribeBuildUp(const FormPieces& pieces, const TaskCode& task);
 // The same, built for this verb and task; empty where there is no form.
 std::string DescribeBuildUp(const VerbEntry& verb, const TaskCode& task);

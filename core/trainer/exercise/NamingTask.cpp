@@ -3,6 +3,7 @@
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/exercise/AnswerDescription.h"
+#include "core/trainer/exercise/FormCells.h"
 
 
 std::vector<TaskCode> CellsOfForm(const VerbEntry& verb, std::string_view form)
@@ -10,7 +11,7 @@ std::vector<TaskCode> CellsOfForm(const VerbEntry& verb, std::string_view form)
     std::vector<TaskCode> cells;
     if (form.empty())
         return cells;
-    for (const TaskCode& code : AllTaskCodes()) {
+    for (const TaskCode& code : AllFormCodes()) {
         const FormOutcome outcome = ConjugateVerb(verb, code);
         if (outcome.form && *outcome.form == form)
             cells.push_back(code);

@@ -1,5 +1,6 @@
 // The task "Form bestimmen": the trainer shows a form of the verb, and the
-// learner names it by person, number, tense and voice. Every task code whose
+// learner names it by person, number, tense and voice (and its mood, when
+// more than the indicative is asked). Every task code whose
 // form is the one shown counts as right: "regeris" stands in two.
 //
 //     CellsOfForm({"regere", "rexi", "rectus", 1}, "regeris")
@@ -16,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-// Every task code, in code order, whose form ConjugateVerb builds as `form`;
-// empty when the form is none of the verb's.
+// Every task code of every mood, in the order of AllFormCodes, whose form
+// ConjugateVerb builds as `form`; empty when the form is none of the verb's.
 std::vector<TaskCode> CellsOfForm(const VerbEntry& verb, std::string_view form);
 
 // The question of the task.

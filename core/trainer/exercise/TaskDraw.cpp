@@ -2,19 +2,12 @@
 
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/Draw.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/practice/PracticeChoice.h"
 #include "core/trainer/practice/Progress.h"
 
+#include <algorithm>
 #include <vector>
-
-namespace {
-
-template <typename E> E DrawFrom(CRandom& random, const std::vector<E>& values)
-{
-    return values[ScaleDraw(random.Next(), static_cast<std::uint32_t>(values.size()))];
-}
-
-} // namespace
 
 // A cell's weight grows with its share of wrong answers: 1 for a cell always
 // answered right, up to 1 + kWeakBoost for one never answered right, and
@@ -32,23 +25,93 @@ std::uint32_t CellWeight(std::uint64_t right, std::uint64_t wrong)
     return static_cast<std::uint32_t>(1 + (kWeakBoost * wrong + total / 2) / total);
 }
 
-TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress)
-{
-    if (!choice.DrillsWeakForms() || progress == nullptr) {
-        // One draw a field, in this order.
-        const Person person = DrawValue<Person>(random);
-        const Number number = DrawValue<Number>(random);
-        const Tense tense = DrawFrom(random, choice.Tenses());
-        const Voice voice = DrawFrom(random, choice.Voices());
-        return {person, number, tense, voice};
-    }
+namespace {
 
-    // The chosen cells in the order of AllTaskCodes.
+// The moods one check box of the choice stands for: Partizip for the
+// participles, the gerund and the gerundive.
+std::vector<Mood> MoodsOfChoice(Mood chosen)
+{
+    if (chosen != Mood::kParticiple)
+        return {chosen};
+    return {Mood::kParticiple, Mood::kGerund, Mood::kGerundive};
+}
+
+// The cells of `mood` with a chosen tense and a chosen voice, or all its
+// cells when none has (the imperative with only the perfect chosen), so
+// that a mood checked is always asked. `activeOnly` (a verb without passive)
+// leaves out the passive cells that have no active beside them, the perfect
+// participle and the gerundive; the others are asked in the active.
+void AddChosenCells(std::vector<TaskCode>& cells, Mood mood, const PracticeChoice& choice, bool activeOnly)
+{
+    std::vector<TaskCode> all, chosen;
+    for (const TaskCode& code : FormCodesOf(mood)) {
+        const auto tense = code.tense;
+        const auto voice = code.voice;
+        if (activeOnly && voice == Voice::kPassive &&
+            !IsForm(mood, code.person, code.number, tense, Voice::kActive))
+            continue;
+        all.push_back(code);
+        if (choice.HasTense(tense) && choice.HasVoice(voice))
+            chosen.push_back(code);
+    }
+    const std::vector<TaskCode>& taken = chosen.empty() ? all : chosen;
+    cells.insert(cells.end(), taken.begin(), taken.end());
+}
+
+// The values of `mood` that are chosen, in code order; all of them when none is.
+template <typename E> std::vector<E> ChosenOf(std::span<const E> values, const std::vector<E>& chosenValues)
+{
+    std::vector<E> chosen;
+    for (const E value : values)
+        if (std::find(chosenValues.begin(), chosenValues.end(), value) != chosenValues.end())
+            chosen.push_back(value);
+    if (chosen.empty())
+        chosen.assign(values.begin(), values.end());
+    return chosen;
+}
+
+template <typename E> E DrawValueFrom(CRandom& random, const std::vector<E>& values)
+{
+    return values[ScaleDraw(random.Next(), static_cast<std::uint32_t>(values.size()))];
+}
+
+} // namespace
+
+std::vector<TaskCode> ChosenCells(const PracticeChoice& choice, bool activeOnly)
+{
     std::vector<TaskCode> cells;
-    for (const TaskCode& code : AllTaskCodes())
-        if (choice.HasTense(code.tense) && choice.HasVoice(code.voice))
-            cells.push_back(code);
-    return DrawWeighted(random, cells, *progress);
+    for (const Mood chosen : choice.Moods())
+        for (const Mood mood : MoodsOfChoice(chosen))
+            AddChosenCells(cells, mood, choice, activeOnly);
+    return cells;
+}
+
+TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress, bool activeOnly)
+{
+    if (choice.DrillsWeakForms() && progress != nullptr)
+        return DrawWeighted(random, ChosenCells(choice, activeOnly), *progress);
+
+    // A mood first, when more than one is chosen: the indicative alone draws
+    // no value for it, so its draws stay those the trainer always made.
+    const std::vector<Mood> moods = choice.Moods();
+    const Mood mood = moods.size() == 1 ? moods.front() : DrawValueFrom(random, moods);
+    const MoodCells& table = CellsOf(mood);
+    if (table.persons.empty()) {
+        // Forms without person: one value picks one of the chosen cells.
+        std::vector<TaskCode> cells;
+        for (const Mood each : MoodsOfChoice(mood))
+            AddChosenCells(cells, each, choice, activeOnly);
+        return cells[ScaleDraw(random.Next(), static_cast<std::uint32_t>(cells.size()))];
+    }
+    // Person, number, tense and voice, one value each, in this order; for
+    // the indicative over 1 .. 3, 1 .. 2 and the chosen tenses and voices.
+    // A verb without passive is asked in the active by the caller, after
+    // the fourth draw, so the sequence of values does not depend on the verb.
+    const Person person = DrawValueFrom(random, std::vector<Person>(table.persons.begin(), table.persons.end()));
+    const auto number = DrawValue<Number>(random);
+    const Tense tense = DrawValueFrom(random, ChosenOf(table.tenses, choice.Tenses()));
+    const Voice voice = DrawValueFrom(random, ChosenOf(table.voices, choice.Voices()));
+    return FormCode(mood, person, number, tense, voice);
 }
 
 TaskCode DrawWeighted(CRandom& random, std::span<const TaskCode> cells, const Progress& progress)

@@ -7,6 +7,14 @@
 // trainer's classic draw, value for value; with fewer, n is the number
 // chosen and the draw picks the n-th chosen code.
 //
+// More moods than the indicative (PracticeChoice::Moods): one value picks
+// the mood among the chosen ones first. A mood with persons (Konjunktiv,
+// Imperativ) then draws person, number, tense and voice as above, over what
+// the mood has of the chosen tenses and voices; a mood without persons
+// (Infinitiv; Partizip, which brings the gerund and gerundive) takes one
+// value over its chosen cells. A mood none of whose cells has a chosen tense
+// and voice is asked in all of them.
+//
 // Drilling weak forms (the choice's check box, and progress at hand): one
 // value of the generator picks a whole cell, each chosen cell with its own
 // weight (CellWeight).
@@ -17,6 +25,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class PracticeChoice;
 class Progress;
@@ -28,5 +37,13 @@ std::uint32_t CellWeight(std::uint64_t right, std::uint64_t wrong);
 // the weight of its counts in `progress` over all classes.
 TaskCode DrawWeighted(CRandom& random, std::span<const TaskCode> cells, const Progress& progress);
 
-// `progress` may be null: the plain draws are used then.
-TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress);
+// The cells the choice allows, in the order of AllFormCodes; with
+// `activeOnly` (a verb without passive, a deponent) without the passive
+// cells that have no active beside them (Partizip Perfekt Passiv,
+// Gerundivum).
+std::vector<TaskCode> ChosenCells(const PracticeChoice& choice, bool activeOnly = false);
+
+// `progress` may be null: the plain draws are used then. The plain draws of
+// a mood with persons may give a passive cell with `activeOnly`: the caller
+// asks it in the active, as it always has.
+TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress, bool activeOnly = false);

@@ -53,3 +53,47 @@ inline constexpr std::string_view VoiceName(Voice voice)
 }
 
 } // namespace task_words
+
+// How a question names a form of each mood: the article the question takes,
+// the mood's name, and which of person, number, tense and voice it says.
+//
+//     Wie lautet die  2. Person Plural       Futur1    Aktiv ?     Indikativ: no name
+//     Wie lautet die  2. Person Plural  Konjunktiv Imperfekt Aktiv ?
+//     Wie lautet der  Imperativ Plural ?                           the name before the number
+//     Wie lautet der  Infinitiv Perfekt Passiv ?
+//     Wie lautet das  Partizip Futur Aktiv ?                       "Futur", not "Futur1"
+//     Wie lautet das  Gerundium ?
+//
+// Every piece ends in one blank, as the words above do.
+namespace task_words {
+
+struct MoodWords {
+    Mood mood;
+    std::string_view article;
+    std::string_view name;   // empty for the indicative
+    bool personAndNumber;    // "2. Person Plural " before the name
+    bool numberAfterName;    // "Imperativ Plural"
+    bool tense;
+    bool voice;              // left out for a deponent all the same
+    bool plainFuture;        // "Futur " for the one future it has
+};
+
+inline constexpr MoodWords kMoodWords[] = {
+    {Mood::kIndicative, "die ", "", true, false, true, true, false},
+    {Mood::kSubjunctive, "die ", "Konjunktiv ", true, false, true, true, false},
+    {Mood::kImperative, "der ", "Imperativ ", false, true, false, false, false},
+    {Mood::kInfinitive, "der ", "Infinitiv ", false, false, true, true, true},
+    {Mood::kParticiple, "das ", "Partizip ", false, false, true, true, true},
+    {Mood::kGerund, "das ", "Gerundium ", false, false, false, false, false},
+    {Mood::kGerundive, "das ", "Gerundivum ", false, false, false, false, false},
+};
+static_assert(std::size(kMoodWords) == kMoodCodes.count);
+
+// The words of `mood`; the indicative's for a value out of range.
+constexpr const MoodWords& WordsOf(Mood mood)
+{
+    return kMoodCodes.Contains(static_cast<std::int32_t>(mood)) ? kMoodWords[static_cast<std::size_t>(mood)]
+                                                                : kMoodWords[0];
+}
+
+} // namespace task_words

@@ -1,5 +1,6 @@
 #include "core/trainer/practice/PracticeChoice.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -77,6 +78,35 @@ constexpr CodeRange kOptionCodes{1, 3};
 
 } // namespace
 
+namespace {
+
+// The check box a mood is chosen by: the gerund and gerundive go with the
+// participles.
+std::int32_t ChoiceCode(Mood mood)
+{
+    return std::min(CodeOf(mood), CodeOf(Mood::kParticiple));
+}
+
+} // namespace
+
+bool PracticeChoice::HasMood(Mood mood) const
+{
+    return HasCode(m_moods, kMoodChoiceCodes, ChoiceCode(mood));
+}
+
+bool PracticeChoice::SetMood(Mood mood, bool chosen)
+{
+    return kMoodCodes.Contains(CodeOf(mood)) && SetCode(m_moods, kMoodChoiceCodes, ChoiceCode(mood), chosen);
+}
+
+std::vector<Mood> PracticeChoice::Moods() const
+{
+    std::vector<Mood> moods;
+    for (const std::int32_t code : Codes(m_moods, kMoodChoiceCodes))
+        moods.push_back(static_cast<Mood>(code));
+    return moods;
+}
+
 bool PracticeChoice::HasTense(Tense tense) const
 {
     return HasCode(m_tenses, kTenseCodes, CodeOf(tense));
@@ -126,14 +156,17 @@ std::string PracticeChoice::ToSettingsText() const
     };
     std::string text = join(CodesOf(Tenses())) + " / " + join(CodesOf(Voices())) + " / " + (m_weakForms ? "1" : "0");
     // Without options the text stays as it always was.
-    if (m_options != 0)
+    if (m_options != 0 || m_moods != kIndicativeOnly)
         text += " / " + join(Codes(static_cast<std::uint8_t>(m_options >> 1), kOptionCodes));
+    // Nor does it with the indicative alone.
+    if (m_moods != kIndicativeOnly)
+        text += " / " + join(Codes(m_moods, kMoodChoiceCodes));
     return text;
 }
 
 PracticeChoice PracticeChoice::FromSettingsText(std::string_view text)
 {
-    std::string_view parts[4];
+    std::string_view parts[5];
     for (std::string_view& part : parts) {
         const std::size_t slash = text.find('/');
         part = text.substr(0, slash);
@@ -146,5 +179,7 @@ PracticeChoice PracticeChoice::FromSettingsText(std::string_view text)
         choice.m_voices = voices;
     choice.m_weakForms = ParseCodes(parts[2], {0, 2}) == 0x2;  // "1"
     choice.m_options = static_cast<std::uint8_t>(ParseCodes(parts[3], kOptionCodes) << 1);
+    if (const std::uint8_t moods = ParseCodes(parts[4], kMoodChoiceCodes))
+        choice.m_moods = moods;
     return choice;
 }

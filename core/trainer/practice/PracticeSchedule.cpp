@@ -3,6 +3,7 @@
 #include "core/trainer/FileParts.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/Draw.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/exercise/TaskDraw.h"
 #include "core/trainer/practice/PracticeChoice.h"
 #include "core/trainer/practice/Progress.h"
@@ -59,21 +60,19 @@ void PracticeSchedule::Set(std::string_view verb, const TaskCode& code, Box box)
         return;
     auto it = m_boxes.find(verb);
     if (it == m_boxes.end())
-        it = m_boxes.emplace(std::string(verb), std::array<Box, 72>{}).first;
+        it = m_boxes.emplace(std::string(verb), std::array<Box, kFormCellCount>{}).first;
     it->second[static_cast<std::size_t>(index)] = box;
 }
 
 TaskCode PracticeSchedule::DrawScheduled(CRandom& random, const PracticeChoice& choice, std::string_view verb,
-                                         const Progress* history) const
+                                         const Progress* history, bool activeOnly) const
 {
-    // The allowed cells in the order of AllTaskCodes; the most overdue of
+    // The allowed cells in the order of AllFormCodes; the most overdue of
     // the due ones, the soonest of the others, and the never asked.
     std::optional<TaskCode> due, soonest;
     Box dueBox, soonestBox;
     std::vector<TaskCode> fresh;
-    for (const TaskCode& code : AllTaskCodes()) {
-        if (!choice.HasTense(code.tense) || !choice.HasVoice(code.voice))
-            continue;
+    for (const TaskCode& code : ChosenCells(choice, activeOnly)) {
         const Box box = Find(verb, code);
         if (box.level == 0) {
             fresh.push_back(code);
@@ -130,12 +129,15 @@ std::string FormatScheduleLines(const PracticeSchedule& schedule)
         return {};
     std::string out = "clock " + std::to_string(schedule.Clock()) + "\r\n";
     for (const auto& [verb, boxes] : schedule.Verbs()) {
-        for (const TaskCode& code : AllTaskCodes()) {
+        for (const TaskCode& code : AllFormCodes()) {
             const PracticeSchedule::Box& box = boxes[static_cast<std::size_t>(Progress::CellIndex(code))];
             if (box.level == 0)
                 continue;
-            out += "box " + FormatTaskCode(code) + ' ' + std::to_string(box.level) + ' ' +
-                   std::to_string(box.due) + ' ' + verb + "\r\n";
+            out += "box ";
+            if (code.mood != Mood::kIndicative)
+                out.append(MoodFileWord(code.mood)).append(" ");
+            out += FormatTaskCode(code) + ' ' + std::to_string(box.level) + ' ' + std::to_string(box.due) + ' ' +
+                   verb + "\r\n";
         }
     }
     return out;
@@ -160,12 +162,20 @@ bool ParseScheduleLine(std::string_view line, PracticeSchedule& schedule)
     }
     if (kind != "box")
         return false;
+    // A mood word before the codes for a form of another mood than the
+    // indicative ("box konj 1 1 -1 0 1 156 amare"): a version that knows
+    // only the indicative keeps such a line as it stands.
+    const std::optional<Mood> mood = MoodOfFileWord(line.substr(0, line.find(' ')));
+    if (mood)
+        TakeWord(line);
     const std::string_view person = TakeWord(line), number = TakeWord(line), tense = TakeWord(line),
                            voice = TakeWord(line);
-    const std::optional<TaskCode> code = ParseTaskCode(person, number, tense, voice);
+    std::optional<TaskCode> code = ParseTaskCode(person, number, tense, voice);
+    if (code)
+        code->mood = mood.value_or(Mood::kIndicative);
     unsigned level = 0;
     PracticeSchedule::Box box;
-    if (!code || !ParseWhole(TakeWord(line), level) || !ParseWhole(TakeWord(line), box.due))
+    if (!code || !IsFormCode(*code) || !ParseWhole(TakeWord(line), level) || !ParseWhole(TakeWord(line), box.due))
         return false;
     if (level < 1 || level > PracticeSchedule::kTopLevel || line.empty())
         return false;

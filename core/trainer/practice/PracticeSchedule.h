@@ -23,10 +23,13 @@
 //     box 2 2 -1 0 1 156 amare        person, number, tense, voice, box,
 //                                     due at, the verb's infinitive (the
 //                                     rest of the line)
+//     box konj 2 2 -1 0 1 156 amare   the same for a form of another mood,
+//                                     its word (MoodFileWord) first
 #pragma once
 
 #include "core/trainer/CRandom.h"
 #include "core/trainer/conjugation/TaskCode.h"
+#include "core/trainer/exercise/FormCells.h"
 
 #include <array>
 #include <cstdint>
@@ -64,17 +67,18 @@ public:
     // The next task for `verb` within `choice`. Among never-asked cells,
     // those weak over all verbs of `history` (when given) come first by
     // weight (DrawWeighted); without it each is as likely.
+    // With `activeOnly` (a verb without passive) as ChosenCells (TaskDraw.h).
     TaskCode DrawScheduled(CRandom& random, const PracticeChoice& choice, std::string_view verb,
-                           const Progress* history = nullptr) const;
+                           const Progress* history = nullptr, bool activeOnly = false) const;
 
     bool Empty() const { return m_clock == 0 && m_boxes.empty(); }
-    const std::map<std::string, std::array<Box, 72>, std::less<>>& Verbs() const { return m_boxes; }
+    const std::map<std::string, std::array<Box, kFormCellCount>, std::less<>>& Verbs() const { return m_boxes; }
 
     friend bool operator==(const PracticeSchedule&, const PracticeSchedule&) = default;
 
 private:
     std::uint32_t m_clock = 0;
-    std::map<std::string, std::array<Box, 72>, std::less<>> m_boxes;
+    std::map<std::string, std::array<Box, kFormCellCount>, std::less<>> m_boxes;
 };
 
 // The schedule's lines for the progress file, each ending in CR LF; nothing

@@ -66,11 +66,22 @@ bool ParseLine(std::string_view line, Progress& progress)
 {
     if (IsScheduleLine(line))
         return ParseScheduleLine(line, progress.Schedule());
-    const std::vector<std::string_view> f = SplitBlanks(line);
+    std::vector<std::string_view> f = SplitBlanks(line);
+    // "cell konj a ...": the mood's word out, the fields as for the indicative.
+    std::optional<Mood> mood;
+    if (f.size() == 10 && f[0] == "cell") {
+        mood = MoodOfFileWord(f[1]);
+        if (!mood)
+            return false;
+        f.erase(f.begin() + 1);
+    }
     if (f.size() == 9 && f[0] == "cell") {
-        const std::optional<TaskCode> code = ParseTaskCode(f[2], f[3], f[4], f[5]);
+        std::optional<TaskCode> code = ParseTaskCode(f[2], f[3], f[4], f[5]);
+        if (code)
+            code->mood = mood.value_or(Mood::kIndicative);
         std::uint32_t right = 0, wrong = 0;
-        if (!IsClassWord(f[1]) || !code || !ParseWhole(f[6], right) || !ParseWhole(f[7], wrong) || !IsDay(f[8]))
+        if (!IsClassWord(f[1]) || !code || !IsFormCode(*code) || !ParseWhole(f[6], right) ||
+            !ParseWhole(f[7], wrong) || !IsDay(f[8]))
             return false;
         if (right == 0 && wrong == 0)
             return false;
@@ -92,22 +103,31 @@ bool ParseLine(std::string_view line, Progress& progress)
 
 } // namespace
 
+namespace {
+
+constexpr std::string_view kMoodFileWords[] = {"", "konj", "imp", "inf", "part", "gerund", "gerundiv"};
+static_assert(std::size(kMoodFileWords) == kMoodCodes.count);
+
+} // namespace
+
+std::string_view MoodFileWord(Mood mood)
+{
+    return kMoodCodes.Contains(CodeOf(mood)) ? kMoodFileWords[static_cast<std::size_t>(mood)] : std::string_view{};
+}
+
+std::optional<Mood> MoodOfFileWord(std::string_view word)
+{
+    if (word.empty())
+        return std::nullopt;
+    for (const Mood mood : AllOf<Mood>())
+        if (MoodFileWord(mood) == word)
+            return mood;
+    return std::nullopt;
+}
+
 int Progress::CellIndex(const TaskCode& code)
 {
-    if (!IsInRange(code))
-        return -1;
-    // Person slowest, voice fastest: each code is a digit whose base is the
-    // size of its range.
-    int index = 0;
-    const auto digit = [&index]<typename E>(E value) {
-        constexpr CodeRange range = GrammarCodes<E>::range;
-        index = index * static_cast<int>(range.count) + (CodeOf(value) - range.first);
-    };
-    digit(code.person);
-    digit(code.number);
-    digit(code.tense);
-    digit(code.voice);
-    return index;
+    return FormCellIndex(code);
 }
 
 void Progress::Record(std::string_view verbClass, const TaskCode& code, bool right, std::string_view day)
@@ -185,11 +205,14 @@ std::string FormatProgress(const Progress& progress)
 {
     std::string out;
     for (const std::string& verbClass : progress.Classes()) {
-        for (const TaskCode& code : AllTaskCodes()) {
+        for (const TaskCode& code : AllFormCodes()) {
             const CellCounts cell = progress.Cell(verbClass, code);
             if (cell.Total() == 0)
                 continue;
-            out += "cell " + verbClass + ' ' + FormatTaskCode(code) + ' ' + std::to_string(cell.right) + ' ' +
+            out += "cell ";
+            if (code.mood != Mood::kIndicative)
+                out.append(MoodFileWord(code.mood)).append(" ");
+            out += verbClass + ' ' + FormatTaskCode(code) + ' ' + std::to_string(cell.right) + ' ' +
                    std::to_string(cell.wrong) + ' ' + cell.lastDay + "\r\n";
         }
     }
@@ -263,7 +286,7 @@ ProgressFileResult WriteProgressFile(const std::string& path, const Progress& pr
 void Progress::Add(const Progress& more)
 {
     for (const auto& [verbClass, cells] : more.m_cells)
-        for (const TaskCode& code : AllTaskCodes()) {
+        for (const TaskCode& code : AllFormCodes()) {
             const CellCounts& cell = cells[static_cast<std::size_t>(CellIndex(code))];
             if (cell.Total() > 0)
                 AddCounts(verbClass, code, cell.right, cell.wrong, cell.lastDay);

@@ -9,7 +9,13 @@
 //     cell a 2 1 1 0 12 3 2026-12-15     class, person, number, tense, voice,
 //                                        right, wrong, day of the last answer
 //     run 2026-12-15 7 9 gut             day, right answers, tasks, mark
+//     cell konj a 2 1 -1 0 4 1 2026-12-15   a form of another mood than the
+//                                        indicative: its word (MoodFileWord)
+//                                        after "cell", the fields as above
 //
+// A version that knows only the indicative keeps the lines with a mood word
+// as it keeps any line it does not understand (see below), so its saves do
+// not lose them.
 // Fields are separated by single blanks, lines end in CR LF. Reading also
 // takes what an editor may leave: a byte-order mark, several blanks or tabs
 // between and after the fields, lines ending in LF or CR alone. The class is a short word without blanks: the word of its
@@ -27,6 +33,7 @@
 
 #include "core/trainer/AtomicFile.h"
 #include "core/trainer/conjugation/TaskCode.h"
+#include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/practice/PracticeSchedule.h"
 
 #include <array>
@@ -34,9 +41,18 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The word of a mood in the progress file's lines: "konj", "imp", "inf",
+// "part", "gerund", "gerundiv"; the indicative has none (empty), so its lines
+// stay as they always were.
+std::string_view MoodFileWord(Mood mood);
+// The mood a word names; nothing for any other word (the indicative's
+// lines have none).
+std::optional<Mood> MoodOfFileWord(std::string_view word);
 
 // The file's name, beside the verb list in the current directory.
 inline constexpr const char* kProgressFileName = "Morvado-Lernstand.txt";
@@ -62,8 +78,8 @@ public:
     // How many runs are kept; older ones drop out.
     static constexpr std::size_t kKeptRuns = 10;
 
-    // Index of a task code among the 72 cells, in the order of AllTaskCodes;
-    // -1 for a code out of range.
+    // Index of a task code among the cells of every mood, in the order of
+    // AllFormCodes (FormCells.h); -1 for a code that names no form.
     static int CellIndex(const TaskCode& code);
 
     // Counts one checked answer of class `verbClass` on `day`. A code out of
@@ -100,7 +116,7 @@ public:
     friend bool operator==(const Progress&, const Progress&) = default;
 
 private:
-    using Cells = std::array<CellCounts, 72>;
+    using Cells = std::array<CellCounts, kFormCellCount>;
     std::map<std::string, Cells, std::less<>> m_cells;
     std::deque<RunMark> m_runs;
     std::vector<std::string> m_keptLines;
