@@ -109,6 +109,19 @@ std::string_view SimpleVerb(const endings::TableVerb& verb)
 
 namespace {
 
+// The participle's stem, its nominative ending and the auxiliary after it:
+// monit · us · " est".
+FormPieces ParticiplePieces(const std::string& participleStem, const endings::Pieces& entry)
+{
+    FormPieces pieces;
+    pieces.kind = Kind::kParticipleStem;
+    pieces.stem = participleStem;
+    pieces.wholeStem = participleStem;
+    pieces.ending = entry.ending;
+    pieces.auxiliary = entry.auxiliary;
+    return pieces;
+}
+
 std::optional<FormPieces> MoodPieces(const StemSet& stems, const TaskCode& code)
 {
     if (!IsShapeInRange(code))
@@ -126,13 +139,7 @@ std::optional<FormPieces> MoodPieces(const StemSet& stems, const TaskCode& code)
     const endings::Pieces& entry = paradigm->forms[row];
     if (paradigm->stem == endings::BuiltOn::kPerfectStem)
         return StemAndEnding(Kind::kPerfectStem, stems.perfectStem, 0, entry.ending, code);
-    FormPieces pieces;
-    pieces.kind = Kind::kParticipleStem;
-    pieces.stem = stems.participleStem;
-    pieces.wholeStem = stems.participleStem;
-    pieces.ending = entry.ending;
-    pieces.auxiliary = entry.auxiliary;
-    return pieces;
+    return ParticiplePieces(stems.participleStem, entry);
 }
 
 } // namespace
@@ -160,13 +167,7 @@ std::optional<FormPieces> RegularPieces(const StemSet& stems, const TaskCode& co
     const endings::Pieces& entry = paradigm->forms[row];
     if (code.voice == Voice::kActive)
         return StemAndEnding(Kind::kPerfectStem, stems.perfectStem, 0, entry.ending, code);
-    FormPieces pieces;
-    pieces.kind = Kind::kParticipleStem;
-    pieces.stem = stems.participleStem;
-    pieces.wholeStem = stems.participleStem;
-    pieces.ending = entry.ending;
-    pieces.auxiliary = entry.auxiliary;
-    return pieces;
+    return ParticiplePieces(stems.participleStem, entry);
 }
 
 std::optional<std::string> BuildForm(const StemSet& stems, Person person, Number number, Tense tense, Voice voice)
