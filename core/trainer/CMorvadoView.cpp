@@ -342,9 +342,13 @@ void CMorvadoView::OnShowSolution()
     GetDlgItem(IDC_NEW_TASK)->SetFocus();
     if (naming && onNamingTask)
         onNamingTask({});
+    if (verdict.checked && onAnswerChecked)
+        onAnswerChecked(*verdict.checked);
 }
 
 void CMorvadoView::OnGrade()
 {
+    if (onGraded)
+        onGraded();
     MessageBox(m_trainer.Grade(), "Bewertung");
 }

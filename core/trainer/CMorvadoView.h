@@ -57,6 +57,12 @@ public:
     // of the other kind posed). Without it, "Zeige Lösung" on the form
     // checks the cell last set.
     std::function<void(std::string_view form)> onNamingTask;
+    // The learner's progress, kept by the application: an answer checked
+    // for the first time (what it counts), and "Bewertung" (the run's mark is
+    // kept at once, and brought up to date at the end of the run). Called
+    // once the form shows the result. Without them nothing is kept.
+    std::function<void(const CheckedAnswer& answer)> onAnswerChecked;
+    std::function<void()> onGraded;
     // The cell the learner chose for a task "Form bestimmen", as the
     // choosing controls show it; "Zeige Lösung" checks it.
     void SetNamedCell(const TaskCode& cell) { m_named = cell; }

@@ -12,7 +12,7 @@
 #include "core/trainer/exercise/NamingTask.h"
 #include "core/trainer/exercise/TaskDraw.h"
 #include "core/trainer/exercise/TaskWords.h"
-#include "core/trainer/practice/ProgressKeeper.h"
+#include "core/trainer/practice/PracticeMemory.h"
 
 #include <algorithm>
 
@@ -315,13 +315,13 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     ++m_taskCount;
     // The order of the draws is part of the behaviour: a generator fed with
     // known values must give the same task every time (TaskDraw.h).
-    const Progress* history = m_choice.DrillsWeakForms() && m_progress ? &m_progress->Get() : nullptr;
+    const Progress* history = m_choice.DrillsWeakForms() && m_memory ? &m_memory->History() : nullptr;
     // Every task posed moves the schedule's clock, drilled or not, so that
     // its gaps count the tasks the learner saw.
-    if (m_progress)
-        m_progress->Schedule().Tick();
+    if (m_memory)
+        m_memory->Schedule().Tick();
     if (history && !shown.infinitive.empty())
-        m_task = m_progress->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history, !hasPassive);
+        m_task = m_memory->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history, !hasPassive);
     else
         m_task = DrawTask(m_random, m_choice, history, !hasPassive);
     m_hasTask = true;
@@ -403,10 +403,8 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     verdict.buildUp = DescribeBuildUp(outcome.pieces, task);
     if (pending) {
         ++m_checkedCount;
-        if (m_progress) {
-            m_progress->Schedule().Record(shown.infinitive, task, verdict.right);
-            m_progress->Record(WordOf(ProgressClass(shown, m_stems.verbClass)), task, verdict.right);
-        }
+        verdict.checked = {shown.infinitive, std::string(WordOf(ProgressClass(shown, m_stems.verbClass))), task,
+                           verdict.right};
     }
     if (verdict.right) {
         if (pending)
@@ -454,10 +452,8 @@ Verdict Trainer::NameForm(const TaskCode& named)
     }
     if (pending) {
         ++m_checkedCount;
-        if (m_progress) {
-            m_progress->Schedule().Record(verb.infinitive, m_task, verdict.right);
-            m_progress->Record(WordOf(ProgressClass(verb, m_stems.verbClass)), m_task, verdict.right);
-        }
+        verdict.checked = {verb.infinitive, std::string(WordOf(ProgressClass(verb, m_stems.verbClass))), m_task,
+                           verdict.right};
         if (verdict.right)
             ++m_correctCount;
         else
@@ -476,10 +472,8 @@ std::string Trainer::GradeText() const
     return ::GradeText(m_correctCount, m_taskCount, SkippedCount());
 }
 
-std::string Trainer::Grade()
+std::string Trainer::Grade() const
 {
-    if (m_progress)
-        m_progress->EndRun(m_correctCount, m_taskCount, m_checkedCount);
     std::string text = GradeText();
     if (m_mistakes.empty())
         return text;

@@ -22,7 +22,8 @@
 // what the form must show; it never touches a window or a file. The
 // application hands it the list read at start and saves Verbs() at the close
 // (and after each change), so a failed save can be told while the window
-// still stands.
+// still stands. In the same way a verdict says what the progress must count
+// (Verdict::checked), and the application records it.
 //
 //     Trainer trainer(CRandom(7));
 //     trainer.LoadVerbs([](VerbList& l) { ParseVerbList(bytes, l); });
@@ -36,6 +37,7 @@
 #include "core/trainer/conjugation/StemSet.h"
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/practice/PracticeChoice.h"
+#include "core/trainer/practice/Progress.h"
 #include "core/trainer/verbs/ListKeeper.h"
 #include "core/trainer/verbs/VerbImport.h"
 #include "core/trainer/verbs/VerbList.h"
@@ -65,9 +67,12 @@ struct Verdict {
     std::string solution;  // the form, when built
     std::string status;    // names a wrong answer, says why there is no form, or empty
     std::string buildUp;   // how the form is built (BuildUp.h), when built
+    // The first check of a task's answer, for the learner's progress; nothing
+    // for a check that does not count (the task answered already, no form).
+    std::optional<CheckedAnswer> checked;
 };
 
-class ProgressKeeper;
+class PracticeMemory;
 
 struct AddOutcome {
     bool added = false;
@@ -138,17 +143,16 @@ public:
     // answer named; the same counts as ScoreText.
     std::string GradeText() const;
     // "Bewertung" as the form shows it: GradeText, then the forms answered
-    // wrong in this run with their right forms. The run's mark is kept in
-    // the progress at once (and brought up to date at the end of the run).
-    std::string Grade();
+    // wrong in this run with their right forms.
+    std::string Grade() const;
 
     // What to practise (the window "Übung"); the next task draws with it.
     // The default, everything and no drilling, draws as the trainer always has.
     void SetPracticeChoice(const PracticeChoice& choice) { m_choice = choice; }
     const PracticeChoice& Choice() const { return m_choice; }
-    // Where checked answers are counted across runs, and what weak forms are
-    // drawn from; null (the default) keeps nothing. Not owned.
-    void SetProgress(ProgressKeeper* progress) { m_progress = progress; }
+    // What weak forms are drawn from and the schedule the draws move on;
+    // null (the default) draws as if nothing had been asked before. Not owned.
+    void SetPracticeMemory(PracticeMemory* memory) { m_memory = memory; }
     // Answers checked in this run: the first "Zeige Lösung" of each task that
     // has a form.
     std::int32_t CheckedCount() const { return m_checkedCount; }
@@ -217,5 +221,5 @@ private:
     CRandom m_random;
 
     PracticeChoice m_choice;
-    ProgressKeeper* m_progress = nullptr;
+    PracticeMemory* m_memory = nullptr;
 };

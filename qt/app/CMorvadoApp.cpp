@@ -61,7 +61,7 @@ bool CMorvadoApp::InitInstance()
     LoadStdProfileSettings(4);
     // What to practise, from the settings store; the next task draws with it.
     m_trainer.SetPracticeChoice(ReadPracticeChoice());
-    m_trainer.SetProgress(&m_progress);
+    m_trainer.SetPracticeMemory(&m_progress);
 
     // Before the list is read: this trainer either owns the list or knows
     // that it must not write it. The list is read once, before the form
@@ -125,6 +125,11 @@ std::unique_ptr<CFormView> CMorvadoApp::CreateView()
 {
     auto view = std::make_unique<CMorvadoView>(m_trainer, m_keeper);
     view->onNamingTask = [this](std::string_view form) { OnNamingTask(form); };
+    // The press has shown its result; the save that follows is posted.
+    view->onAnswerChecked = [this](const CheckedAnswer& answer) { m_progress.Record(answer); };
+    view->onGraded = [this] {
+        m_progress.EndRun(m_trainer.CorrectCount(), m_trainer.TaskCount(), m_trainer.CheckedCount());
+    };
     return view;
 }
 

@@ -3,9 +3,7 @@
 #include "tests/support/TextHelpers.h"
 #include "core/trainer/Trainer.h"
 #include "core/trainer/exercise/NamingTask.h"
-#include "core/trainer/practice/ProgressKeeper.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -58,10 +56,7 @@ private slots:
         const TaskCode drawnCode = CodeFromInts(drawn[0], drawn[1], drawn[2], drawn[3]);
         const TaskCode namedCode = CodeFromInts(named[0], named[1], named[2], named[3]);
 
-        QTemporaryDir dir;
-        ProgressKeeper progress(Native(dir.filePath(u"progress.txt"_s)));
         Trainer trainer(CRandom(1));
-        trainer.SetProgress(&progress);
         PracticeChoice choice;
         choice.Set(PracticeChoice::Option::kNameForm, true);
         trainer.SetPracticeChoice(choice);
@@ -85,16 +80,17 @@ private slots:
         QCOMPARE(U(verdict.status), status);
         QCOMPARE(U(verdict.solution), U(DescribeCells(found)));
         QVERIFY(!verdict.buildUp.empty());
+        // Counted under the cell drawn, as a typed answer is.
+        QVERIFY(verdict.checked);
+        QCOMPARE(verdict.checked->task, drawnCode);
+        QCOMPARE(verdict.checked->right, right);
+        QCOMPARE(verdict.checked->infinitive, entry.infinitive);
         // Once per task, like the typed tasks.
-        trainer.NameForm(namedCode);
+        QVERIFY(!trainer.NameForm(namedCode).checked);
         QCOMPARE(trainer.CheckedCount(), 1);
         QCOMPARE(trainer.CorrectCount(), right ? 1 : 0);
         QCOMPARE(U(trainer.ScoreText()), u"%1 von 1 richtig"_s.arg(right ? 1 : 0));
 
-        // Kept under the cell drawn, as a typed answer is.
-        const CellCounts counts = progress.Get().Cell(drawnCode);
-        QCOMPARE(counts.right, right ? 1u : 0u);
-        QCOMPARE(counts.wrong, right ? 0u : 1u);
         const QString summary = U(trainer.Grade());
         QCOMPARE(summary.contains(u"Falsch beantwortet:"_s), !right);
         if (!right)

@@ -1,3 +1,4 @@
+#include "tests/support/TaskCodes.h"
 #include "tests/support/TaskDraws.h"
 #include "tests/support/TrainerFixture.h"
 #include "core/trainer/exercise/BuildUp.h"
@@ -101,11 +102,17 @@ private slots:
         QCOMPARE(t.Status(), QString());
     }
 
-    // A right answer counts once per task, however often the solution is shown.
+    // A right answer counts once per task, however often the solution is
+    // shown; the first check goes to the progress once the form shows it.
     void rightAnswerCountsOncePerTask()
     {
         TrainerFixture t(kVerbs);
         CMorvadoView& view = *t.view;
+        std::vector<CheckedAnswer> checked;
+        view.onAnswerChecked = [&](const CheckedAnswer& answer) {
+            QCOMPARE(t.site.bitmaps[IDC_RESULT], int(IDB_CHECK));
+            checked.push_back(answer);
+        };
         for (int task = 1; task <= 2; ++task) {
             FeedTask(t.trainer.Random(), 1, 1, 0, 0);
             view.OnNewTask();
@@ -118,6 +125,8 @@ private slots:
             }
             QCOMPARE(t.trainer.CorrectCount(), task);
             QCOMPARE(t.trainer.TaskCount(), task);
+            QCOMPARE(checked.size(), std::size_t(task));
+            QCOMPARE(checked.back(), (CheckedAnswer{"amare", "a", CodeFromInts(1, 1, 0, 0), true}));
         }
     }
 
@@ -141,6 +150,8 @@ private slots:
         QFETCH(QList<int>, task);
         TrainerFixture t(file);
         CMorvadoView& view = *t.view;
+        int checked = 0;
+        view.onAnswerChecked = [&](const CheckedAnswer&) { ++checked; };
         if (!task.isEmpty()) {
             FeedTask(t.trainer.Random(), task[0], task[1], task[2], task[3]);
             view.OnNewTask();
@@ -151,6 +162,7 @@ private slots:
         QCOMPARE(t.site.bitmaps[IDC_RESULT], int(IDB_CROSS));
         QCOMPARE(t.trainer.CorrectCount(), 0);
         QCOMPARE(t.Status().isEmpty(), task.isEmpty());
+        QCOMPARE(checked, 0);
     }
 
     // The solution is a form of the verb the form shows when it is asked

@@ -45,11 +45,15 @@ private slots:
         trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(trainer.text(IDC_SCORE), QStringLiteral("1 von 2 richtig"));
         QTRY_VERIFY(ReadBytes(trainer.path(kProgressFileName)).contains("cell e 1 1 -2 1 0 1 "));
+        // "Bewertung" keeps the run's mark at once; the close brings the
+        // same line up to date instead of adding another.
+        trainer.click(IDC_GRADE);
+        QVERIFY(ReadBytes(trainer.path(kProgressFileName)).contains(" 1 2 befriedigend\r\n"));
 
         trainer.close();
         const QByteArray kept = ReadBytes(trainer.path(kProgressFileName));
         QVERIFY2(kept.contains(" 1 2 befriedigend\r\n"), kept.constData());
-        QVERIFY(kept.contains("run "));
+        QCOMPARE(kept.count("run "), 1);
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>("monere,monui,monitus,0\r\n"));
     }
 
@@ -109,6 +113,8 @@ private slots:
         QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
         QCOMPARE(trainer.text(IDC_SOLUTION), QStringLiteral("amarem"));
         QVERIFY2(trainer.text(IDC_EXPLANATION).contains(QStringLiteral("Konjunktivzeichen -re-")), qPrintable(trainer.text(IDC_EXPLANATION)));
+        // Kept in a line of its own, with the mood's word.
+        QTRY_VERIFY(ReadBytes(trainer.path(kProgressFileName)).contains("cell konj a 1 1 -1 0 1 0 "));
 
         // 2nd singular present active: ames; "amas" is the indicative.
         trainer.model().Random().Feed({LowestDrawFor(1, 3), 0, LowestDrawFor(3, 4), 0});
@@ -134,8 +140,7 @@ private slots:
             QCOMPARE(trainer.verdictBitmap(), int(IDB_CHECK));
         }
         QCOMPARE(trainer.text(IDC_SCORE), QStringLiteral("21 von 22 richtig"));
-        QTRY_VERIFY(ReadBytes(trainer.path(kProgressFileName)).contains("cell konj a 1 1 -1 0 1 0 "));
-        QVERIFY(ReadBytes(trainer.path(kProgressFileName)).contains("cell konj a 2 1 0 0 "));
+        QTRY_VERIFY(ReadBytes(trainer.path(kProgressFileName)).contains("cell konj a 2 1 0 0 "));
     }
 
     // "Übung" is a dialog: Escape and "Schließen" close it, it opens beside

@@ -42,6 +42,12 @@ void ProgressKeeper::Record(std::string_view verbClass, const TaskCode& code, bo
     m_scheduler([this] { Flush(); });
 }
 
+void ProgressKeeper::Record(const CheckedAnswer& answer)
+{
+    Schedule().Record(answer.infinitive, answer.task, answer.right);
+    Record(answer.verbClass, answer.task, answer.right);
+}
+
 void ProgressKeeper::Flush()
 {
     if (!m_savePending)
