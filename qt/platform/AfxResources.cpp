@@ -32,12 +32,15 @@ namespace {
 // The pictures are PNG files compiled into the program. Naming the format and
 // switching detection off keeps the reader from loading every image plugin of
 // the system just to ask whether one of them would rather read PNG, which
-// would cost each start several milliseconds.
+// would cost each start several milliseconds. The pixmap keeps the PNG's own
+// format: a picture with a colour table stays one byte a pixel (the title
+// picture is 1196 x 44, 51 KiB instead of 206 KiB widened to 32 bits) and is
+// drawn through its table.
 QPixmap ReadPicture(const QString& path)
 {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(reader.read(), Qt::NoFormatConversion);
 }
 
 } // namespace
