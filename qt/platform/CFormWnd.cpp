@@ -199,9 +199,6 @@ QWidget* CFormWnd::MakeControl(const DialogItem& item)
     case ControlKind::PushButton: {
         auto* button = new QPushButton(caption, this);
         button->setAutoDefault(false);
-        // A click the view does not handle goes on as a command with the
-        // button's id, to the application, which may have a key for the
-        // same command.
         connect(button, &QPushButton::clicked, this, [this, id = item.id] {
             if (m_view && !m_view->OnCommand(BN_CLICKED, id))
                 emit Command(id);

@@ -99,7 +99,6 @@ bool CFrameWnd::LoadFrame(int resourceId, std::unique_ptr<CFormView> view)
     setWindowTitle(ResourceString(resourceId));
     setWindowIcon(LoadIconResource(resourceId));
     m_accelerators = FindAcceleratorTable(resourceId);
-    resize(cs.cx, cs.cy);
     return OnCreate(cs) != -1;
 }
 

@@ -26,10 +26,9 @@ class QLabel;
 class QStatusBar;
 struct Accelerator;
 
+// The first size is Qt's choice for a new window (640 x 480).
 struct CREATESTRUCT {
     Qt::WindowFlags flags = Qt::Window;
-    int cx = 640;  // the system's choice of a first size
-    int cy = 480;
 };
 
 // In an indicator table: the message pane. Any other entry is the number of
