@@ -6,6 +6,7 @@
 #include "core/resources/ResourceIds.h"
 #include "core/resources/StringTable.h"
 #include "core/text/Windows1252.h"
+#include "core/trainer/AtomicFile.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,14 +29,12 @@ namespace {
 CWinApp* s_app = nullptr;
 int s_signalPipe[2] = {-1, -1};
 
-// A regular file that opens for reading. Looked at first, so that a pipe or
-// a device is never opened at all.
+// A regular file that opens for reading, as the careful file layer opens it
+// (a pipe or a device is never opened at all); nothing is read from it.
 bool OpensAsFile(const std::string& path)
 {
-    struct stat info {};
-    const bool regular = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    const int fd = regular ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY) : -1;
-    return fd >= 0 && ::close(fd) == 0;
+    const OpenedFile file = OpenRegularFile(path, std::numeric_limits<std::size_t>::max());
+    return file.status == OpenedFile::Ok && ::close(file.fd) == 0;
 }
 
 // The settings files that a store for `company` and `application` would read
