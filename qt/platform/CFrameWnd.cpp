@@ -29,15 +29,16 @@ namespace {
 // which is also what the accessibility bus reads.
 class CMessagePane : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit CMessagePane(QWidget* parent) : QLabel(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
 
     void SetMessage(const QString& text)
     {
         setText(text);
         UpdateToolTip();
     }
-    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -204,9 +204,10 @@ private slots:
         const QSize base = CFormWnd::DialogBaseUnits(m_form->font());
         // The frame "Verb" (12, 36): a point in its title, one on its left line.
         for (const QRect units : {QRect(18, 36, 1, 1), QRect(12, 80, 1, 1)}) {
-            const QPoint at = CFormWnd::MapDialogRect(base, units.x(), units.y(), 1, 1).topLeft() + QPoint(1, 2);
-            QTest::mousePress(m_app->m_pMainWnd->windowHandle(), Qt::RightButton, {}, m_form->mapTo(m_form->window(), at));
-            QTest::mouseRelease(m_app->m_pMainWnd->windowHandle(), Qt::RightButton, {}, m_form->mapTo(m_form->window(), at));
+            const QPoint inForm = CFormWnd::MapDialogRect(base, units.x(), units.y(), 1, 1).topLeft() + QPoint(1, 2);
+            const QPoint at = m_form->mapTo(m_form->window(), inForm);
+            QTest::mousePress(m_app->m_pMainWnd->windowHandle(), Qt::RightButton, {}, at);
+            QTest::mouseRelease(m_app->m_pMainWnd->windowHandle(), Qt::RightButton, {}, at);
         }
         std::vector<MSG> presses;
         for (const MSG& m : m_app->m_messages)
