@@ -3,7 +3,8 @@
 // every window call is harmless; once the form's window exists, the window
 // layer attaches itself as the site. Tests can attach a site of their own.
 //
-// All texts are Windows-1252 bytes.
+// A call naming a control that the form lacks does nothing. All texts are
+// Windows-1252 bytes.
 #pragma once
 
 #include "core/form/Afx.h"
@@ -15,7 +16,6 @@
 class CFormSite {
 public:
     virtual ~CFormSite() = default;
-    virtual bool HasControl(int id) const = 0;
     // The text of an edit field or a static text; other controls have none.
     virtual std::string GetControlText(int id) const = 0;
     virtual void SetControlText(int id, std::string_view text) = 0;

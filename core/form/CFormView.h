@@ -100,11 +100,8 @@ public:
         DoDataExchange(&dx);
         return true;
     }
-    // Never null; an unknown id gives an inert control.
-    CWnd* GetDlgItem(int id)
-    {
-        return &m_items.try_emplace(id, m_site && m_site->HasControl(id) ? m_site : nullptr, id).first->second;
-    }
+    // Never null; the site ignores calls for an id that the form lacks.
+    CWnd* GetDlgItem(int id) { return &m_items.try_emplace(id, m_site, id).first->second; }
     int MessageBox(std::string_view text, std::string_view caption = {}, std::uint32_t type = MB_OK)
     {
         return m_site ? m_site->MessageBox(text, caption, type) : (type & MB_YESNO) ? IDNO : IDOK;

@@ -98,7 +98,7 @@ void OpenVerbList(CFrameWnd* frame, Trainer& trainer, ListKeeper& keeper, const 
     if (CWinApp* app = AfxGetApp())
         app->AddToRecentFileList(*path);
     // As the open command always has: the form's initial update again.
-    frame->InitialUpdateFrame(true);
+    frame->InitialUpdateFrame();
 }
 
 void SaveVerbListAs(CFrameWnd* frame, Trainer& trainer, ListKeeper& keeper, const VerbListStore& store)

@@ -22,11 +22,6 @@ QString ResourceString(int id, int field)
     return AnsiToQString(StringField(LoadStringResource(id), field));
 }
 
-QString ResourceString(int id)
-{
-    return AnsiToQString(LoadStringResource(id));
-}
-
 namespace {
 
 // The pictures are PNG files compiled into the program. Naming the format and

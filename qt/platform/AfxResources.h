@@ -15,9 +15,9 @@
 QString AnsiToQString(std::string_view ansiText);
 std::string QStringToAnsi(const QString& text);
 
-// String `id` of the string table, empty when there is none.
-QString ResourceString(int id, int field);
-QString ResourceString(int id);
+// Field `field` of string `id` (fields are separated by newlines, so a string
+// without one is its own field 0); empty when there is none.
+QString ResourceString(int id, int field = 0);
 
 // Bitmap `id` at its own size; a null pixmap when the program has none.
 QPixmap LoadBitmapResource(int id);

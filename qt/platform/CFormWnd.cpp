@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -64,42 +63,30 @@ private:
 };
 
 // A titled frame around a group of controls: an etched rectangle whose top
-// line is interrupted by the title; it takes no input. Drawn by hand rather
-// than by the widget style: the desktop style draws its group frames from a
-// picture file, and loading that picture at the first paint makes Qt load
-// every image plugin of the system, which costs each start several
-// milliseconds.
-class CGroupFrame : public QWidget {
-public:
-    CGroupFrame(const QString& title, QWidget* parent) : QWidget(parent), m_title(title)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QFontMetrics metrics(font());
-        // The frame's top line runs through the middle of the title.
-        const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
-        painter.setPen(palette().color(QPalette::Mid));
-        painter.drawRect(frame);
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawRect(frame.translated(1, 1));
-        if (m_title.isEmpty())
-            return;
+// line runs through the middle of the title; it takes no input. Not the
+// style's group box: the desktop style draws that from a picture file, and
+// loading it at the first paint makes Qt load every image plugin of the
+// system, which costs each start several milliseconds.
+QFrame* MakeGroupFrame(const QString& title, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    const QFontMetrics metrics(parent->font());
+    frame->setFrameRect(frame->rect().adjusted(0, metrics.height() / 2, 0, 0));
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Dark, palette.color(QPalette::Mid));
+    frame->setPalette(palette);
+    if (!title.isEmpty()) {
+        auto* label = new QLabel(title, frame);
+        label->setAutoFillBackground(true);
         const int gap = metrics.averageCharWidth() / 2;
-        const QRect title(metrics.averageCharWidth() + gap, 0, metrics.horizontalAdvance(m_title) + 2 * gap,
-                          metrics.height());
-        painter.fillRect(title, palette().color(QPalette::Window));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(title, Qt::AlignCenter | Qt::TextSingleLine, m_title);
+        label->setContentsMargins(gap, 0, gap, 0);
+        label->move(metrics.averageCharWidth() + gap, 0);
+        label->adjustSize();
     }
-
-private:
-    QString m_title;
-};
+    return frame;
+}
 
 bool IsFocusable(ControlKind kind)
 {
@@ -212,9 +199,6 @@ QWidget* CFormWnd::MakeControl(const DialogItem& item)
     case ControlKind::PushButton: {
         auto* button = new QPushButton(caption, this);
         button->setAutoDefault(false);
-        // A click the view does not handle goes on as a command with the
-        // button's id, to the application, which may have a key for the
-        // same command.
         connect(button, &QPushButton::clicked, this, [this, id = item.id] {
             if (m_view && !m_view->OnCommand(BN_CLICKED, id))
                 emit Command(id);
@@ -230,7 +214,7 @@ QWidget* CFormWnd::MakeControl(const DialogItem& item)
         return label;
     }
     case ControlKind::GroupFrame:
-        return new CGroupFrame(caption, this);
+        return MakeGroupFrame(caption, this);
     case ControlKind::Picture:
     case ControlKind::SunkenPicture:
         auto* picture = new QLabel(this);

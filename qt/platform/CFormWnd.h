@@ -48,7 +48,6 @@ public:
     void Detach() { m_view = nullptr; }
 
     // CFormSite
-    bool HasControl(int id) const override { return GetControl(id) != nullptr; }
     std::string GetControlText(int id) const override;
     void SetControlText(int id, std::string_view text) override;
     int GetCheckedRadio(int firstId) const override;
@@ -63,7 +62,8 @@ public:
 signals:
     // For the frame's message pane; empty brings back the idle prompt.
     void MessageTextChanged(const QString& text);
-    // A button's click that the view left alone goes on as a command.
+    // A button's click that the view left alone goes on as the command of the
+    // button's id, which a key of the application may also send.
     void Command(int id);
     // The view asks the frame to shrink to the form.
     void ParentResizeRequested();

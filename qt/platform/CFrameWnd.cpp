@@ -29,15 +29,16 @@ namespace {
 // which is also what the accessibility bus reads.
 class CMessagePane : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit CMessagePane(QWidget* parent) : QLabel(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
 
     void SetMessage(const QString& text)
     {
         setText(text);
         UpdateToolTip();
     }
-    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -96,10 +97,9 @@ bool CFrameWnd::LoadFrame(int resourceId, std::unique_ptr<CFormView> view)
         return false;
     setWindowFlags(cs.flags);
     // The caption is the resource string's first field and stays so.
-    setWindowTitle(ResourceString(resourceId, 0));
+    setWindowTitle(ResourceString(resourceId));
     setWindowIcon(LoadIconResource(resourceId));
     m_accelerators = FindAcceleratorTable(resourceId);
-    resize(cs.cx, cs.cy);
     return OnCreate(cs) != -1;
 }
 
@@ -110,7 +110,7 @@ int CFrameWnd::OnCreate(CREATESTRUCT&)
         return -1;
     m_form = new CFormWnd(this, *m_view, *dialog);
     connect(m_form, &CFormWnd::MessageTextChanged, this, &CFrameWnd::SetMessageText);
-    connect(m_form, &CFormWnd::Command, this, [this](int command) { OnCmdMsg(command); });
+    connect(m_form, &CFormWnd::Command, this, &CFrameWnd::Command);
     connect(m_form, &CFormWnd::ParentResizeRequested, this, &CFrameWnd::ResizeParentToFit);
     setCentralWidget(m_form);
     m_view->AttachSite(m_form);
@@ -168,11 +168,11 @@ void CFrameWnd::UpdateIndicators()
             pane->setText(text);
 }
 
-void CFrameWnd::InitialUpdateFrame(bool makeVisible)
+void CFrameWnd::InitialUpdateFrame()
 {
     if (m_view)
         m_view->OnInitialUpdate();
-    if (makeVisible && !isVisible()) {
+    if (!isVisible()) {
         show();
         activateWindow();
     }
@@ -211,7 +211,7 @@ bool CFrameWnd::PreTranslateMessage(MSG* message)
     if (command == 0)
         return false;
     // An accelerator takes the key even when no one handles its command.
-    OnCmdMsg(command);
+    emit Command(command);
     return true;
 }
 

@@ -8,8 +8,7 @@
 // fails the creation). InitialUpdateFrame runs the view's initial update and
 // shows the frame. Closing the window asks its close guard, hides the window
 // and destroys it through DestroyWindow. The frame knows no application: the
-// application sets the guard and the command target, and watches
-// WindowDestroyed.
+// application sets the guard and takes the signals.
 #pragma once
 
 #include "core/form/Afx.h"
@@ -27,10 +26,9 @@ class QLabel;
 class QStatusBar;
 struct Accelerator;
 
+// The first size is Qt's choice for a new window (640 x 480).
 struct CREATESTRUCT {
     Qt::WindowFlags flags = Qt::Window;
-    int cx = 640;  // the system's choice of a first size
-    int cy = 480;
 };
 
 // In an indicator table: the message pane. Any other entry is the number of
@@ -44,21 +42,17 @@ public:
     ~CFrameWnd() override;
 
     bool LoadFrame(int resourceId, std::unique_ptr<CFormView> view);
-    void InitialUpdateFrame(bool makeVisible);
+    void InitialUpdateFrame();
 
     virtual bool PreCreateWindow(CREATESTRUCT&) { return true; }
     virtual int OnCreate(CREATESTRUCT& cs);
     // Destroys the view, then the window. False when already destroyed.
     virtual bool DestroyWindow();
     // Applies the frame's accelerators to key presses meant for this window.
-    virtual bool PreTranslateMessage(MSG* message);
-    // Routes a command to the command target.
-    virtual bool OnCmdMsg(int command) { return m_commandTarget && m_commandTarget(command); }
+    bool PreTranslateMessage(MSG* message);
 
     // Asked before the window closes; false keeps it open.
     std::function<bool()> m_closeGuard;
-    // Takes the frame's commands; false when nothing handles one.
-    std::function<bool(int command)> m_commandTarget;
 
     CFormView* GetActiveView() const { return m_view.get(); }
     // An empty text brings back the idle prompt.
@@ -68,6 +62,8 @@ public:
     void ResizeParentToFit();
 
 signals:
+    // An accelerator's command, or the id of a button that the view left alone.
+    void Command(int command);
     // DestroyWindow has taken the window down; the object goes next.
     void WindowDestroyed();
 

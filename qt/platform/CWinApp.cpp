@@ -6,6 +6,7 @@
 #include "core/resources/ResourceIds.h"
 #include "core/resources/StringTable.h"
 #include "core/text/Windows1252.h"
+#include "core/trainer/AtomicFile.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,14 +29,12 @@ namespace {
 CWinApp* s_app = nullptr;
 int s_signalPipe[2] = {-1, -1};
 
-// A regular file that opens for reading. Looked at first, so that a pipe or
-// a device is never opened at all.
+// A regular file that opens for reading, as the careful file layer opens it
+// (a pipe or a device is never opened at all); nothing is read from it.
 bool OpensAsFile(const std::string& path)
 {
-    struct stat info {};
-    const bool regular = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    const int fd = regular ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY) : -1;
-    return fd >= 0 && ::close(fd) == 0;
+    const OpenedFile file = OpenRegularFile(path, std::numeric_limits<std::size_t>::max());
+    return file.status == OpenedFile::Ok && ::close(file.fd) == 0;
 }
 
 // The settings files that a store for `company` and `application` would read
@@ -190,7 +190,7 @@ void CWinApp::AddToRecentFileList(const std::string& path)
     // Stored with its full path, so that the entry means the same file from
     // any current directory; the newest first, each file once.
     const QString full = QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath();
-    QSettings settings(QString::fromStdString(m_registryKey), QString::fromStdString(m_appName));
+    QSettings settings;
     settings.beginGroup(QStringLiteral("Recent File List"));
     QStringList files{full};
     for (int number = 1; number <= m_maxRecentFiles; ++number)
@@ -215,26 +215,26 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
         m_exitCode = 1;
         return false;
     }
-    m_pMainWnd = frame.release();
-    m_pMainWnd->m_closeGuard = [this] { return SaveAllModified(); };
-    m_pMainWnd->m_commandTarget = [this](int command) { return OnCmdMsg(command); };
+    CFrameWnd* main = frame.release();
+    m_pMainWnd = main;
+    main->m_closeGuard = [this] { return SaveAllModified(); };
+    QObject::connect(main, &CFrameWnd::Command, main, [this](int command) { OnCmdMsg(command); });
     // The main frame's end is the loop's end. The frame asks nothing of the
     // application any more (it may outlive it by a deferred delete).
-    CFrameWnd* main = m_pMainWnd;
     QObject::connect(main, &CFrameWnd::WindowDestroyed, main, [this, main] {
         main->m_closeGuard = {};
-        main->m_commandTarget = {};
+        QObject::disconnect(main, &CFrameWnd::Command, nullptr, nullptr);
         m_pMainWnd = nullptr;
         QCoreApplication::exit(0);
     });
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen)
         AddToRecentFileList(info.m_strFileName);
-    m_pMainWnd->InitialUpdateFrame(true);
+    main->InitialUpdateFrame();
     return true;
 }
 
 void CWinApp::OnFileNew()
 {
     if (m_pMainWnd)
-        m_pMainWnd->InitialUpdateFrame(true);
+        m_pMainWnd->InitialUpdateFrame();
 }

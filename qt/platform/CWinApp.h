@@ -70,7 +70,6 @@ public:
     // the key stays empty, nothing is stored, and SettingsNote() says why.
     void SetRegistryKey(std::string_view company);
     const std::string& GetRegistryKey() const { return m_registryKey; }
-    const std::string& GetAppName() const { return m_appName; }
     const std::string& SettingsNote() const { return m_settingsNote; }
     // Room for `maxRecentFiles` in the recent-file list (stored, never shown).
     void LoadStdProfileSettings(int maxRecentFiles = 4) { m_maxRecentFiles = maxRecentFiles; }

@@ -9,38 +9,37 @@ namespace {
 constexpr char kEntry[] = "Practice/Choice";
 constexpr char kPlaceEntry[] = "Practice/Place";
 
-const CWinApp* Store()
+// The store is Qt's, under the organisation and application names that the
+// application object set, when it set them.
+bool HasStore()
 {
     const CWinApp* app = AfxGetApp();
-    return app && !app->GetRegistryKey().empty() ? app : nullptr;
+    return app && !app->GetRegistryKey().empty();
 }
 
 } // namespace
 
 PracticeChoice ReadPracticeChoice()
 {
-    const CWinApp* app = Store();
-    if (!app)
+    if (!HasStore())
         return {};
-    const QSettings settings(QString::fromStdString(app->GetRegistryKey()), QString::fromStdString(app->GetAppName()));
+    const QSettings settings;
     return PracticeChoice::FromSettingsText(settings.value(kEntry).toString().toStdString());
 }
 
 void WritePracticeChoice(const PracticeChoice& choice)
 {
-    const CWinApp* app = Store();
-    if (!app)
+    if (!HasStore())
         return;
-    QSettings settings(QString::fromStdString(app->GetRegistryKey()), QString::fromStdString(app->GetAppName()));
+    QSettings settings;
     settings.setValue(kEntry, QString::fromStdString(choice.ToSettingsText()));
 }
 
 std::optional<QPoint> ReadPracticePlace()
 {
-    const CWinApp* app = Store();
-    if (!app)
+    if (!HasStore())
         return std::nullopt;
-    const QSettings settings(QString::fromStdString(app->GetRegistryKey()), QString::fromStdString(app->GetAppName()));
+    const QSettings settings;
     const QVariant place = settings.value(kPlaceEntry);
     if (!place.canConvert<QPoint>())
         return std::nullopt;
@@ -49,9 +48,8 @@ std::optional<QPoint> ReadPracticePlace()
 
 void WritePracticePlace(QPoint place)
 {
-    const CWinApp* app = Store();
-    if (!app)
+    if (!HasStore())
         return;
-    QSettings settings(QString::fromStdString(app->GetRegistryKey()), QString::fromStdString(app->GetAppName()));
+    QSettings settings;
     settings.setValue(kPlaceEntry, place);
 }

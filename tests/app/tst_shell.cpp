@@ -51,6 +51,15 @@ private slots:
         auto* pane = frame->m_statusBar->findChildren<QLabel*>().value(0);
         QVERIFY(pane);
         QCOMPARE(pane->text(), trainer.statusText());
+        // The lock-key indicators keep their places beside it.
+        const auto indicatorPlaces = [frame] {
+            QList<QRect> places;
+            for (const QLabel* indicator : frame->m_statusBar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).mid(1))
+                places << indicator->geometry();
+            return places;
+        };
+        const QList<QRect> places = indicatorPlaces();
+        QCOMPARE(places.size(), 3);
 
         const QString message = QString::fromUtf8(
             "„regeris“ ist 2. Person Singular Futur1 Passiv oder 2. Person Singular Präsens Passiv");
@@ -61,6 +70,7 @@ private slots:
         QCOMPARE(trainer.statusText(), message);
         QCOMPARE(pane->toolTip(), message);
         QVERIFY(pane->width() < pane->fontMetrics().horizontalAdvance(message));
+        QCOMPARE(indicatorPlaces(), places);
 
         frame->SetMessageText(QStringLiteral("kurz"));
         QCoreApplication::processEvents();

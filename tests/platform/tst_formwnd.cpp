@@ -196,6 +196,36 @@ private slots:
         QCOMPARE(WidgetFromMessage(presses[1]), static_cast<QWidget*>(m_form));
     }
 
+    // A group frame and its title take no input: a press on either, as the
+    // window system delivers it, goes to the form, which has no id. A control
+    // the form lacks is inert.
+    void groupFramesAndUnknownIdsInert()
+    {
+        const QSize base = CFormWnd::DialogBaseUnits(m_form->font());
+        // The frame "Verb" (12, 36): a point in its title, one on its left line.
+        for (const QRect units : {QRect(18, 36, 1, 1), QRect(12, 80, 1, 1)}) {
+            const QPoint inForm = CFormWnd::MapDialogRect(base, units.x(), units.y(), 1, 1).topLeft() + QPoint(1, 2);
+            const QPoint at = m_form->mapTo(m_form->window(), inForm);
+            QTest::mousePress(m_app->m_pMainWnd->windowHandle(), Qt::RightButton, {}, at);
+            QTest::mouseRelease(m_app->m_pMainWnd->windowHandle(), Qt::RightButton, {}, at);
+        }
+        std::vector<MSG> presses;
+        for (const MSG& m : m_app->m_messages)
+            if (m.message == WM_RBUTTONDOWN)
+                presses.push_back(m);
+        QCOMPARE(presses.size(), 2u);
+        for (const MSG& press : presses) {
+            QCOMPARE(WidgetFromMessage(press), static_cast<QWidget*>(m_form));
+            QCOMPARE(press.ctrlId, 0);
+        }
+
+        CWnd* unknown = m_view->GetDlgItem(4242);
+        unknown->EnableWindow(false);
+        unknown->SetFocus();
+        QCOMPARE(unknown->GetWindowText(), std::string());
+        QCOMPARE(QApplication::focusWidget(), control(IDC_INFINITIVE));
+    }
+
     // Radio transfers: the position of the checked button counts disabled
     // buttons too; -1 and values outside the group uncheck all three.
     void radioTransfer_data()

@@ -1,6 +1,7 @@
-// The pictures as compiled into the program: the icons are transparent
-// outside the shield, so that a dock or a menu shows its own ground around it;
-// the form's and the splash windows' pictures are opaque.
+// The pictures: the icons, as installed for the desktop's icon theme, are
+// transparent outside the shield, so that a dock or a menu shows its own
+// ground around it; the window's icon has the small sizes; the form's and the
+// splash windows' pictures, as compiled into the program, are opaque.
 #include "qt/platform/AfxResources.h"
 #include "core/resources/ResourceIds.h"
 
@@ -21,7 +22,7 @@ private slots:
     void iconTransparentOutsideShield()
     {
         QFETCH(int, size);
-        const QImage icon(QStringLiteral(":/pictures/icon%1-%2.png").arg(IDR_MAINFRAME).arg(size));
+        const QImage icon(QStringLiteral(MORVADO_PICTURES "/icon%1-%2.png").arg(IDR_MAINFRAME).arg(size));
         QCOMPARE(icon.size(), QSize(size, size));
         QVERIFY(icon.hasAlphaChannel());
         const int last = size - 1;
@@ -31,6 +32,11 @@ private slots:
             QCOMPARE(qAlpha(icon.pixel(corner)), 0);
         // The boss at the shield's middle is fully opaque.
         QCOMPARE(qAlpha(icon.pixel(size / 2, size * 45 / 100)), 255);
+    }
+
+    void windowIconSmallSizes()
+    {
+        QCOMPARE(LoadIconResource(IDR_MAINFRAME).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
     }
 
     void otherPicturesOpaque_data()

@@ -128,7 +128,9 @@ private slots:
                  qPrintable(trainer.text(IDC_EXPLANATION)));
 
         // The generator's own draws: subjunctives only, each answered with
-        // the form the engine builds, each right.
+        // the form the engine builds, each right. Seeded, so that no draw
+        // meets the first task's cell, whose count is checked below.
+        trainer.model().Random().Seed(1);
         for (int task = 0; task < 20; ++task) {
             trainer.click(IDC_NEW_TASK);
             QVERIFY2(trainer.text(IDC_PROMPT).contains(QStringLiteral(" Konjunktiv ")), qPrintable(trainer.text(IDC_PROMPT)));

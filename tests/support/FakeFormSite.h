@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,13 +47,11 @@ public:
     }
 
     // Any other form: these controls, all enabled, no radio group.
-    explicit FakeFormSite(std::initializer_list<int> ids) : controls(ids)
+    explicit FakeFormSite(std::initializer_list<int> ids)
     {
         for (const int id : ids)
             enabled[id] = true;
     }
-
-    bool HasControl(int id) const override { return controls.count(id) != 0; }
 
     std::string GetControlText(int id) const override
     {
@@ -106,7 +103,6 @@ public:
     // The last message box's text, or "" when none was shown.
     std::string LastBoxText() const { return boxes.empty() ? std::string() : boxes.back().text; }
 
-    std::set<int> controls;
     std::map<int, std::string> texts;
     std::map<int, int> radioGroups;   // first button -> number of buttons
     std::map<int, int> checkedRadio;  // first button -> checked index
