@@ -12,7 +12,7 @@
 #include "core/trainer/exercise/NamingTask.h"
 #include "core/trainer/exercise/TaskDraw.h"
 #include "core/trainer/exercise/TaskWords.h"
-#include "core/trainer/practice/PracticeMemory.h"
+#include "core/trainer/practice/Progress.h"
 
 #include <algorithm>
 

@@ -37,7 +37,7 @@
 #include "core/trainer/conjugation/StemSet.h"
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/practice/PracticeChoice.h"
-#include "core/trainer/practice/Progress.h"
+#include "core/trainer/practice/PracticeMemory.h"
 #include "core/trainer/verbs/ListKeeper.h"
 #include "core/trainer/verbs/VerbImport.h"
 #include "core/trainer/verbs/VerbList.h"
@@ -71,8 +71,6 @@ struct Verdict {
     // for a check that does not count (the task answered already, no form).
     std::optional<CheckedAnswer> checked;
 };
-
-class PracticeMemory;
 
 struct AddOutcome {
     bool added = false;

@@ -6,8 +6,23 @@
 // verdict (Verdict::checked), and the application records it.
 #pragma once
 
+#include "core/trainer/conjugation/TaskCode.h"
+
+#include <string>
+
 class PracticeSchedule;
 class Progress;
+
+// One checked answer, as the progress counts it: the verb (its infinitive,
+// for the schedule), the class it is counted under (the word of its
+// VerbClass), the cell asked and whether the answer was right.
+struct CheckedAnswer {
+    std::string infinitive;
+    std::string verbClass;
+    TaskCode task;
+    bool right = false;
+    friend bool operator==(const CheckedAnswer&, const CheckedAnswer&) = default;
+};
 
 class PracticeMemory {
 public:

@@ -54,17 +54,6 @@ std::string_view MoodFileWord(Mood mood);
 // lines have none).
 std::optional<Mood> MoodOfFileWord(std::string_view word);
 
-// One checked answer, as the progress counts it: the verb (its infinitive,
-// for the schedule), the class it is counted under (the word of its
-// VerbClass), the cell asked and whether the answer was right.
-struct CheckedAnswer {
-    std::string infinitive;
-    std::string verbClass;
-    TaskCode task;
-    bool right = false;
-    friend bool operator==(const CheckedAnswer&, const CheckedAnswer&) = default;
-};
-
 // The file's name, beside the verb list in the current directory.
 inline constexpr const char* kProgressFileName = "Morvado-Lernstand.txt";
 
