@@ -62,7 +62,11 @@ extern "C" void OnEndingSignal(int number)
 
 void CCommandLineInfo::ParseParam(std::string_view argument)
 {
-    if (argument.size() > 1 && (argument[0] == '/' || argument[0] == '-')) {
+    if (argument == "--" && !m_optionsEnded) {
+        m_optionsEnded = true;
+        return;
+    }
+    if (!m_optionsEnded && argument.size() > 1 && (argument[0] == '/' || argument[0] == '-')) {
         const QByteArrayView name(argument.substr(1));
         if (name.compare("Embedding", Qt::CaseInsensitive) == 0 || name.compare("Automation", Qt::CaseInsensitive) == 0) {
             m_bShowSplash = false;
@@ -88,7 +92,8 @@ CFrameWnd* AfxGetMainWnd() { return s_app ? s_app->m_pMainWnd : nullptr; }
 
 int CWinApp::Run()
 {
-    SetCommandLine(QCoreApplication::arguments().mid(1));
+    SetCommandLine(QCoreApplication::arguments().mid(1) +
+                   (m_operands.isEmpty() ? QStringList() : QStringList(QStringLiteral("--")) + m_operands));
     WatchEndings();
     if (InitInstance()) {
         m_running = true;

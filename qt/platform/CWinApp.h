@@ -31,12 +31,16 @@ public:
 
     // One argument as given. Only "/" or "-" before "Embedding" or
     // "Automation" (any case) makes a switch; any other argument names a file,
-    // so that an absolute path is a file like any other.
+    // so that an absolute path is a file like any other. After "--" every
+    // argument names a file ("-- -Embedding" opens the file "-Embedding").
     void ParseParam(std::string_view argument);
 
     ShellCommand m_nShellCommand = FileNew;
     std::string m_strFileName;
     bool m_bShowSplash = true;
+
+private:
+    bool m_optionsEnded = false;
 };
 
 class CWinApp {
@@ -62,6 +66,9 @@ public:
 
     // The arguments after the program's name; Run takes Qt's.
     void SetCommandLine(QStringList arguments) { m_arguments = std::move(arguments); }
+    // The arguments that followed "--" on the command line, which Qt never
+    // saw; Run puts them after Qt's, behind a "--" of their own.
+    void SetOperands(QStringList operands) { m_operands = std::move(operands); }
     void ParseCommandLine(CCommandLineInfo& info) const;
 
     // The settings store under the maker's name and the application's title,
@@ -103,6 +110,7 @@ private:
     std::string m_settingsNote;
     int m_maxRecentFiles = 0;
     QStringList m_arguments;
+    QStringList m_operands;
     int m_exitCode = 0;
     bool m_learnerAway = false;
     bool m_running = false;  // inside the message loop

@@ -109,6 +109,10 @@ private slots:
                                        << "/home/lerner/Latein/Liste.txt";
         QTest::newRow("absolute path after switch") << QStringList{"-Automation", "/tmp/Embedding"} << false
                                                     << "/tmp/Embedding";
+        // "--" ends the switches: a file may be named like one.
+        QTest::newRow("-- -Embedding") << QStringList{"--", "-Embedding"} << true << "-Embedding";
+        QTest::newRow("switch, then -- --help") << QStringList{"/Embedding", "--", "--help"} << false << "--help";
+        QTest::newRow("-- -- names a file --") << QStringList{"--", "--"} << true << "--";
     }
 
     void splashSwitch()
