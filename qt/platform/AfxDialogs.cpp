@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QShortcut>
+#include <QAction>
 
 #include <chrono>
 #include <thread>
@@ -56,12 +58,38 @@ std::optional<std::string> AfxGetFileName(QWidget* owner, bool open, std::string
 {
     if (s_fileDialogHook)
         return s_fileDialogHook(open);
-    const auto ask = open ? &QFileDialog::getOpenFileName : &QFileDialog::getSaveFileName;
-    const QString path = ask(VisibleOwner(owner), AnsiToQString(caption), QFile::decodeName(folder.c_str()),
-                             AnsiToQString(filters), nullptr, {});
+    QFileDialog dialog(VisibleOwner(owner), AnsiToQString(caption), QFile::decodeName(folder.c_str()),
+                       AnsiToQString(filters));
+    PrepareFileDialog(dialog, open);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty())
         return std::nullopt;
     return QFile::encodeName(path).toStdString();
+}
+
+void PrepareFileDialog(QFileDialog& dialog, bool open)
+{
+    // Qt's own dialog, never the desktop's: only in Qt's can the trainer
+    // make sure that nothing is deleted from it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (open) {
+        dialog.setOption(QFileDialog::ReadOnly);
+        return;
+    }
+    // Saving may want a new folder, so the dialog stays writable; what
+    // deletes in it is taken out. The Delete key is a shortcut on the file
+    // views, the context menu's entry an action.
+    for (QShortcut* shortcut : dialog.findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(QKeySequence::Delete) || shortcut->key() == QKeySequence(Qt::Key_Delete))
+            shortcut->setEnabled(false);
+    for (QAction* action : dialog.findChildren<QAction*>())
+        if (action->objectName() == QLatin1String("qt_delete_action") ||
+            action->shortcut() == QKeySequence(QKeySequence::Delete))
+            action->setVisible(false);
 }
 
 void Sleep(int milliseconds)

@@ -34,9 +34,16 @@ void SetMessageBoxHook(MessageBoxHook hook);
 // The dialog, titled `caption`, starts in `folder` (the current folder when
 // empty) and offers `filters` ("name (*.ext);;name (*)"), the first chosen.
 // Texts are Windows-1252, paths in the file system's encoding.
+// Neither dialog can destroy anything: the open dialog is read-only (no
+// deleting, renaming or new folder), the save dialog deletes nothing (its
+// Delete key and the delete entry of its context menu are gone), so a slip
+// while choosing a file never costs a file or a folder.
 std::optional<std::string> AfxGetFileName(QWidget* owner, bool open, std::string_view caption,
                                           const std::string& folder, std::string_view filters);
 using FileDialogHook = std::function<std::optional<std::string>(bool open)>;
+// Sets up `dialog` as AfxGetFileName shows it; tests look at the result.
+class QFileDialog;
+void PrepareFileDialog(QFileDialog& dialog, bool open);
 void SetFileDialogHook(FileDialogHook hook);
 
 // Blocks the thread for `milliseconds`: no input, no painting.
