@@ -139,12 +139,17 @@ void Progress::AddCounts(std::string_view verbClass, const TaskCode& code, std::
                          std::string_view day)
 {
     const int index = CellIndex(code);
-    if (index < 0)
-        return;
+    if (index >= 0)
+        AddCountsAt(verbClass, static_cast<std::size_t>(index), right, wrong, day);
+}
+
+void Progress::AddCountsAt(std::string_view verbClass, std::size_t index, std::uint32_t right, std::uint32_t wrong,
+                           std::string_view day)
+{
     auto it = m_cells.find(verbClass);
     if (it == m_cells.end())
         it = m_cells.emplace(std::string(verbClass), Cells{}).first;
-    CellCounts& cell = it->second[static_cast<std::size_t>(index)];
+    CellCounts& cell = it->second[static_cast<std::uint16_t>(index)];
     const auto add = [](std::uint32_t& count, std::uint32_t more) {
         count = more > UINT32_MAX - count ? UINT32_MAX : count + more;
     };
@@ -175,7 +180,8 @@ CellCounts Progress::Cell(std::string_view verbClass, const TaskCode& code) cons
     const auto it = m_cells.find(verbClass);
     if (index < 0 || it == m_cells.end())
         return {};
-    return it->second[static_cast<std::size_t>(index)];
+    const auto cell = it->second.find(static_cast<std::uint16_t>(index));
+    return cell == it->second.end() ? CellCounts{} : cell->second;
 }
 
 CellCounts Progress::Cell(const TaskCode& code) const
@@ -185,7 +191,10 @@ CellCounts Progress::Cell(const TaskCode& code) const
     if (index < 0)
         return sum;
     for (const auto& [verbClass, cells] : m_cells) {
-        const CellCounts& cell = cells[static_cast<std::size_t>(index)];
+        const auto found = cells.find(static_cast<std::uint16_t>(index));
+        if (found == cells.end())
+            continue;
+        const CellCounts& cell = found->second;
         sum.right += cell.right;
         sum.wrong += cell.wrong;
         sum.lastDay = std::max(sum.lastDay, cell.lastDay);
@@ -286,11 +295,9 @@ ProgressFileResult WriteProgressFile(const std::string& path, const Progress& pr
 void Progress::Add(const Progress& more)
 {
     for (const auto& [verbClass, cells] : more.m_cells)
-        for (const TaskCode& code : AllFormCodes()) {
-            const CellCounts& cell = cells[static_cast<std::size_t>(CellIndex(code))];
+        for (const auto& [index, cell] : cells)
             if (cell.Total() > 0)
-                AddCounts(verbClass, code, cell.right, cell.wrong, cell.lastDay);
-        }
+                AddCountsAt(verbClass, index, cell.right, cell.wrong, cell.lastDay);
     for (const RunMark& run : more.m_runs)
         AddRun(run);
     for (const std::string& line : more.m_keptLines)

@@ -116,7 +116,12 @@ public:
     friend bool operator==(const Progress&, const Progress&) = default;
 
 private:
-    using Cells = std::array<CellCounts, kFormCellCount>;
+    // Only the cells asked are kept, by their CellIndex: a class holds a
+    // few dozen of its 133 cells, and a file of a thousand class words
+    // (a damaged or hostile one) must not cost 133 cells each.
+    using Cells = std::map<std::uint16_t, CellCounts>;
+    void AddCountsAt(std::string_view verbClass, std::size_t index, std::uint32_t right, std::uint32_t wrong,
+                     std::string_view day);
     std::map<std::string, Cells, std::less<>> m_cells;
     std::deque<RunMark> m_runs;
     std::vector<std::string> m_keptLines;
