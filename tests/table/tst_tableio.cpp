@@ -30,6 +30,18 @@ private slots:
         QTest::newRow("50 MB in one line") << "long line" << QStringList{"--tsv"} << 1 << QString::fromUtf8("zu groß");
         QTest::newRow("verb that fits no rule") << "none" << QStringList{"amo", "amavi", "amatus"} << 4
                                                 << QString::fromUtf8("„amo“ passt zu keiner Regel");
+        // The input filter: refused, named, never echoed, never made "?".
+        QTest::newRow("direction mark in the infinitive")
+            << "none" << QStringList{QString::fromUtf8("am\u200Fare"), "amavi", "amatus"} << 4
+            << QString::fromUtf8("Im Infinitiv steht ein unsichtbares Zeichen (U+200F)");
+        QTest::newRow("escape in the perfect")
+            << "none" << QStringList{"amare", QString::fromUtf8("amav\x1B[2Ji"), "amatus"} << 4
+            << QString::fromUtf8("Im Perfekt steht ein Steuerzeichen (U+001B)");
+        QTest::newRow("a character the list cannot hold")
+            << "none" << QStringList{"amare", "amavi", QString::fromUtf8("ama\u6771us")} << 4
+            << QString::fromUtf8("Im Partizip steht das Zeichen U+6771");
+        QTest::newRow("escape in an unknown option")
+            << "none" << QStringList{QString::fromUtf8("--\x1B]0;x\x07")} << 2 << QString::fromUtf8("unbekannte Option „--?]0;x?“");
     }
 
     void failures()
@@ -56,12 +68,13 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.startsWith("morvado-table: "), qPrintable(run.err));
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(!run.err.contains('\x1B') && !run.err.contains('\x07'));
         QVERIFY(run.out.isEmpty());
     }
 
     // A verb that fits no rule is told; the others of the list are printed.
-    // Control characters in a line reach the terminal as "?", and stderr
-    // says so. Long nonsense costs little and prints nothing.
+    // A line with control characters is refused by number, none of them
+    // reaching the terminal. Long nonsense costs little and prints nothing.
     void oddListLines()
     {
         QTemporaryDir dir;
@@ -74,12 +87,12 @@ private slots:
         const TableRun run = RunTable({"--tsv"}, dir.path());
         QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(run.exitCode, 4);
-        QCOMPARE(run.out.count('\n'), 2 * 72);
-        QVERIFY(run.out.startsWith("am?]0;title?are\t1\t1\t0\t0\t"));
+        QCOMPARE(run.out.count('\n'), 72);
+        QVERIFY(run.out.startsWith("laudare\t1\t1\t0\t0\t"));
         QVERIFY(!run.out.contains('\x1B') && !run.out.contains('\x07'));
-        QVERIFY(run.out.contains("laudare\t"));
         QVERIFY2(run.err.contains(QString::fromUtf8("„amo“ passt zu keiner Regel")), qPrintable(run.err));
-        QVERIFY2(run.err.contains(QString::fromUtf8("Steuerzeichen")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QString::fromUtf8("Verb 2 der Liste: Im Infinitiv steht ein Steuerzeichen (U+001B)")),
+                 qPrintable(run.err));
         QVERIFY2(run.err.contains(QString::fromUtf8("länger als")), qPrintable(run.err));
         QVERIFY(!run.err.contains('\x1B'));
     }

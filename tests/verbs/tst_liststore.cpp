@@ -240,6 +240,28 @@ private slots:
                              "1 Zeile enth\xE4lt Zeichen, die der Trainer nicht darstellen kann, und wurde nicht "
                              "\xFC" "bernommen (Zeile 4)."));
     }
+
+    // Each refused line is named with its reason; a control character by
+    // its part and code, never itself.
+    void importNamesRefusedLines()
+    {
+        VerbList list;
+        VerbList from;
+        from.Append({"stare", "steti", "staturus", -1});
+        from.Append({"am\x1B]0;x\x07" "are", "amavi", "amatus", -1});
+        from.Append({"laudare", "laudavi", "laudatus", -1});
+        const ImportCounts counts = MergeVerbs(list, from);
+        QCOMPARE(counts.added, 1u);
+        QCOMPARE(counts.refusals.size(), 2u);
+        const std::string text = DescribeImport("liste.txt", counts, {});
+        QVERIFY2(text.find("\n\x84stare, steti, staturus\x93: \x84staturus\x93 ist ein Partizip Futur Aktiv") !=
+                     std::string::npos,
+                 text.c_str());
+        QVERIFY2(text.find("\n\x84" "am?]0;x?are, amavi, amatus\x93: im Infinitiv steht ein Steuerzeichen (U+001B).") !=
+                     std::string::npos,
+                 text.c_str());
+        QVERIFY(text.find('\x1B') == std::string::npos && text.find('\x07') == std::string::npos);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListStore)

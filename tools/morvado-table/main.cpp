@@ -5,15 +5,18 @@
 //
 // It reads the list as the trainer does (regular files only, a size limit,
 // UTF-8 or Windows-1252) and prints verb by verb, so that time and memory
-// grow with the list and no more. Texts from the list or the arguments never
-// bring control characters to the terminal: they are shown as "?", and
-// stderr says so. Every failure ends with a German message on stderr and an
+// grow with the list and no more. Texts from the list or the arguments pass
+// the trainer's one input filter (InputFilter.h): a verb with a control
+// character, an invisible one (a direction mark) or one the list cannot hold
+// gets no table, a message names the part and the character, and the exit
+// status is 4; nothing of it reaches the terminal. Every failure ends with a German message on stderr and an
 // exit code of its own; a failed write to the output is one.
 #include "VerbTable.h"
 
 #include "core/lexicon/VerbCheck.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/Endings.h"
+#include "core/text/InputFilter.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/verbs/VerbList.h"
 #include "core/trainer/verbs/VerbImport.h"
@@ -88,7 +91,9 @@ constexpr std::string_view kHelp =
     "keines auf „us“ ist (staturus, ventum, ornata), und ein Deponens, dessen\n"
     "Perfekt nicht auf „us sum“ endet (hortatus sum) oder dessen Partizip\n"
     "nicht leer ist.\n"
-    "Steuerzeichen aus der Verbliste oder den Angaben erscheinen als „?“.\n"
+    "Ein Verb mit einem Steuerzeichen, einem unsichtbaren Zeichen (etwa einer\n"
+    "Richtungsmarke) oder einem Zeichen, das die Verbliste nicht speichern kann,\n"
+    "wird nicht angenommen; die Meldung nennt Teil und Zeichen.\n"
     "\n"
     "Rückgabewert: 0 erledigt, 1 Verbliste nicht lesbar, 2 falscher Aufruf,\n"
     "3 Ausgabe nicht schreibbar, 4 ein Verb passt zu keiner Regel oder wird\n"
@@ -132,32 +137,18 @@ private:
     int m_error = 0;
 };
 
-// Bytes that would steer the terminal: the C0 controls, DEL, and the five
-// bytes Windows-1252 leaves undefined, which stand for C1 controls.
-bool IsControl(unsigned char c)
+// Why a verb's texts are refused by the input filter, naming the part, in
+// German (UTF-8); empty when all three pass. `check` is the filter for the
+// texts' encoding.
+template <typename Check>
+std::string FilterRefusal(const std::string_view (&parts)[3], Check check)
 {
-    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
-}
-
-// Replaces control characters by "?"; true when there were any.
-bool Defuse(std::string& text)
-{
-    bool found = false;
-    for (char& c : text) {
-        if (IsControl(static_cast<unsigned char>(c))) {
-            c = '?';
-            found = true;
-        }
-    }
-    return found;
-}
-
-bool Defuse(VerbEntry& verb)
-{
-    const bool a = Defuse(verb.infinitive);
-    const bool b = Defuse(verb.perfect);
-    const bool c = Defuse(verb.participle);
-    return a || b || c;
+    constexpr std::string_view kWhere[] = {"Im Infinitiv", "Im Perfekt", "Im Partizip"};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (const input::Checked checked = check(parts[i]); !checked)
+            return std::string(kWhere[i]) + " steht " + ansi::ToUtf8(input::DescribeRefused(checked)) +
+                   "; das Verb wird nicht angenommen.";
+    return {};
 }
 
 // Why the verb gets no table, in German (UTF-8); empty when it gets one.
@@ -221,7 +212,7 @@ int main(int argc, char* argv[])
         else if (!optionsEnded && argument == "--")
             optionsEnded = true;
         else if (!optionsEnded && argument.size() > 1 && argument.front() == '-')
-            return UsageError("unbekannte Option „" + std::string(argument) + "“");
+            return UsageError("unbekannte Option „" + input::ShownSafely(argument) + "“");
         else
             words.push_back(argument);
     }
@@ -245,12 +236,18 @@ int main(int argc, char* argv[])
         if (const std::string refused = DescribeRefusedLines(loaded); !refused.empty())
             Write(stderr, "morvado-table: " + ansi::ToUtf8(refused) + "\n");
         bool first = true;
-        bool defused = false;
         int code = 0;
+        std::size_t number = 0;
         for (const VerbEntry& listed : list) {
+            ++number;
             VerbEntry verb = listed;
             verb.conjugation = LexiconClass(verb).value_or(verb.conjugation);
-            defused = Defuse(verb) || defused;
+            const std::string_view parts[3] = {verb.infinitive, verb.perfect, verb.participle};
+            if (const std::string why = FilterRefusal(parts, input::CheckAnsi); !why.empty()) {
+                Write(stderr, "morvado-table: Verb " + std::to_string(number) + " der Liste: " + why + "\n");
+                code = kExitNoRule;
+                continue;
+            }
             if (const std::string why = NoRule(verb); !why.empty()) {
                 Write(stderr, "morvado-table: " + why + "\n");
                 code = kExitNoRule;
@@ -262,8 +259,6 @@ int main(int argc, char* argv[])
                 break;
             first = false;
         }
-        if (defused)
-            Write(stderr, "morvado-table: Die Verbliste enthält Steuerzeichen; sie erscheinen als „?“.\n");
         return out.Finish(code);
     }
 
@@ -272,11 +267,18 @@ int main(int argc, char* argv[])
     if (words.size() > 4)
         return UsageError("zu viele Angaben");
 
-    VerbEntry verb{ansi::FromUtf8(words[0]), ansi::FromUtf8(words[1]), ansi::FromUtf8(words[2]), -1};
+    const std::string_view given[3] = {words[0], words[1], words[2]};
+    if (const std::string why = FilterRefusal(given, input::CheckUtf8); !why.empty()) {
+        Write(stderr, "morvado-table: " + why + "\n");
+        return out.Finish(kExitNoRule);
+    }
+    // Long and short marks dropped (amāre is amare), as in the trainer's fields.
+    VerbEntry verb{input::CheckUtf8(words[0]).text, input::CheckUtf8(words[1]).text, input::CheckUtf8(words[2]).text,
+                   -1};
     if (words.size() == 4) {
         const auto conjugation = ConjugationOf(words[3]);
         if (!conjugation)
-            return UsageError("die Konjugation „" + std::string(words[3]) + "“ gibt es nicht, nur e, k oder l");
+            return UsageError("die Konjugation „" + input::ShownSafely(words[3]) + "“ gibt es nicht, nur e, k oder l");
         verb.conjugation = *conjugation;
     } else if (const std::optional<std::int32_t> known = LexiconClass(verb)) {
         verb.conjugation = *known;  // trahere: the lexicon knows it is consonantal
@@ -284,8 +286,6 @@ int main(int argc, char* argv[])
         return UsageError("für einen Infinitiv auf „ere“, „eri“ oder „i“ fehlt die Konjugation: e, k oder l");
     }
 
-    if (Defuse(verb))
-        Write(stderr, "morvado-table: Die Angaben enthalten Steuerzeichen; sie erscheinen als „?“.\n");
     if (const std::string why = NoRule(verb); !why.empty()) {
         Write(stderr, "morvado-table: " + why + "\n");
         return out.Finish(kExitNoRule);

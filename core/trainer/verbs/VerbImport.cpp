@@ -2,6 +2,7 @@
 
 #include "core/lexicon/VerbCheck.h"
 #include "core/trainer/conjugation/Conjugation.h"
+#include "core/text/InputFilter.h"
 #include "core/text/Windows1252.h"
 
 #include <optional>
@@ -32,6 +33,28 @@ std::string Counted(std::uint32_t count, std::string_view one, std::string_view 
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
+// A refused line as the import's message names it: the verb as it stood,
+// with what must not reach the screen shown as "?", and why; for a control
+// or invisible character, which one and in which part.
+std::string NamedRefusal(const VerbEntry& verb, const std::string& why)
+{
+    const auto shown = [](const std::string& part) {
+        std::string text = part;
+        for (char& c : text)
+            if (input::CheckAnsi(std::string_view(&c, 1)).fault != input::Fault::kNone)
+                c = '?';
+        return text;
+    };
+    std::string named = std::string("„"_ansi) + shown(verb.infinitive) + ", " + shown(verb.perfect) + ", " +
+                        shown(verb.participle) + std::string("“: "_ansi);
+    const std::pair<const std::string*, std::string_view> parts[] = {
+        {&verb.infinitive, "im Infinitiv"}, {&verb.perfect, "im Perfekt"}, {&verb.participle, "im Partizip"}};
+    for (const auto& [part, where] : parts)
+        if (const input::Checked checked = input::CheckAnsi(*part); !checked)
+            return named + std::string(where) + " steht " + input::DescribeRefused(checked) + ".";
+    return named + why;
+}
+
 } // namespace
 
 bool IsConjugableInfinitive(std::string_view infinitive)
@@ -56,6 +79,11 @@ std::string_view EntryRefusal(const VerbEntry& verb)
     for (const std::string_view part : parts)
         if (part.find_first_of("\r\n") != std::string_view::npos)
             return "Die Stammformen dürfen keinen Zeilenumbruch enthalten"_ansi;
+    // The filter every text passes (InputFilter.h); a list read from a file
+    // meets it here.
+    for (const std::string_view part : parts)
+        if (input::CheckAnsi(part).fault != input::Fault::kNone)
+            return "Die Stammformen dürfen keine Steuerzeichen und keine unsichtbaren Zeichen enthalten"_ansi;
     return {};
 }
 
@@ -80,7 +108,9 @@ ImportCounts MergeVerbs(VerbList& list, const VerbList& from, std::uint64_t maxB
             verb.conjugation = *klass;
             ++counts.classesFromLexicon;
         }
-        if (!CheckVerb(verb).empty()) {
+        if (std::string why = CheckVerb(verb); !why.empty()) {
+            if (counts.refusals.size() < ImportCounts::kNamedRefusals)
+                counts.refusals.push_back(NamedRefusal(listed, why));
             ++counts.failedChecks;
             continue;
         }
@@ -132,6 +162,11 @@ std::string DescribeImport(std::string_view fileName, const ImportCounts& counts
                 "die Konjugation, Perfekt auf „i“, Partizip Perfekt Passiv auf „us“ oder leer; ein Deponens mit dem "
                 "Perfekt auf „us sum“ und leerem Partizip)."_ansi;
     }
+    for (const std::string& refusal : counts.refusals)
+        text += "\n" + refusal;
+    if (!counts.refusals.empty() && counts.failedChecks > counts.refusals.size())
+        text += "\n" + std::string("und ") + Counted(counts.failedChecks - static_cast<std::uint32_t>(counts.refusals.size()),
+                                                   "weitere Zeile", "weitere Zeilen") + ".";
     if (counts.classesFromLexicon > 0) {
         text += '\n';
         text += Counted(counts.classesFromLexicon, "Verb ohne Konjugation hat sie"_ansi, "Verben ohne Konjugation haben sie"_ansi);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // True when the infinitive is one the trainer can conjugate: it ends in
 // "are", "ere" or "ire", it is an irregular verb the engine knows, or a
@@ -39,6 +40,12 @@ struct ImportCounts {
     bool tooBig = false;
     std::uint64_t wouldBeBytes = 0;
     std::uint32_t classesFromLexicon = 0;  // "-ere" lines without class given the lexicon's
+    // Each line refused by the checks, as the message names it: the verb
+    // (control and invisible characters shown as "?") and why, e.g.
+    // "„stare, steti, staturus“: „staturus“ ist ein Partizip Futur Aktiv. ...";
+    // the first kNamedRefusals of them.
+    std::vector<std::string> refusals{};
+    static constexpr std::size_t kNamedRefusals = 12;
 };
 
 // Appends to `list` the verbs of `from` that pass the checks and are not in
