@@ -1,8 +1,14 @@
 #include "qt/platform/AfxInput.h"
 
 #include "core/resources/Accelerators.h"
+#include "core/text/InputFilter.h"
+#include "core/text/Windows1252.h"
+#include "qt/platform/AfxResources.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QValidator>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -10,6 +16,52 @@ namespace {
 
 Qt::KeyboardModifiers s_modifiers;  // of the last key message
 constexpr char kCtrlIdProperty[] = "morvadoCtrlId";
+// The field's last text that passed the filter (or that the program set),
+// and whether the program is setting one right now.
+constexpr char kAcceptedProperty[] = "morvadoAcceptedText";
+constexpr char kProgramSetProperty[] = "morvadoProgramSet";
+
+// The message for a refused text, naming the field; a character the list
+// cannot hold is shown itself, since the screen can show it.
+QString RefusalMessage(const input::Checked& checked, const QString& field)
+{
+    if (checked.fault == input::Fault::kNotInList)
+        return AnsiToQString("Das Zeichen „%1“ kann der Trainer nicht speichern; es wurde nicht übernommen."_ansi)
+            .arg(QString::fromUcs4(&checked.character, 1));
+    return AnsiToQString("Im Feld „%1“ steht %2; der Text wurde nicht übernommen."_ansi)
+        .arg(field, AnsiToQString(input::DescribeRefused(checked)));
+}
+
+// Typing and pasting: an edit that brings in a refused character is refused
+// as a whole, the field keeps its text; long and short marks of Latin vowels
+// are dropped (amāre is amare) and the cursor stays behind the same
+// character.
+class InputFilterValidator : public QValidator {
+public:
+    InputFilterValidator(QLineEdit* edit, std::function<QString()> fieldName,
+                         std::function<void(const QString&)> refused)
+        : QValidator(edit), m_fieldName(std::move(fieldName)), m_refused(std::move(refused))
+    {
+    }
+
+    State validate(QString& text, int& cursor) const override
+    {
+        const input::Checked checked = input::CheckUnicode(text.toStdU32String());
+        if (!checked) {
+            m_refused(RefusalMessage(checked, m_fieldName()));
+            return Invalid;
+        }
+        if (const QString kept = AnsiToQString(checked.text); kept != text) {
+            cursor = int(AnsiToQString(input::CheckUnicode(text.left(cursor).toStdU32String()).text).size());
+            text = kept;
+        }
+        return Acceptable;
+    }
+
+private:
+    std::function<QString()> m_fieldName;
+    std::function<void(const QString&)> m_refused;
+};
 
 // The virtual-key code of a Qt key, for the keys that the accelerator table
 // and the start picture tell apart; 0 for any other key.
@@ -81,4 +133,37 @@ HELPINFO HelpInfoFor(const QWidget* control)
 {
     const QPoint topLeft = control->mapToGlobal(QPoint(0, 0));
     return {GetDlgCtrlID(control), {topLeft.x(), topLeft.y(), topLeft.x() + control->width(), topLeft.y() + control->height()}};
+}
+
+void FilterLineEdit(QLineEdit* edit, std::function<QString()> fieldName, std::function<void(const QString&)> refused)
+{
+    edit->setValidator(new InputFilterValidator(edit, fieldName, refused));
+    edit->setProperty(kAcceptedProperty, edit->text());
+    // Every change, whichever way it came: what the validator let through
+    // passes again; what came past it (setText) is checked here.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, fieldName, refused](const QString& text) {
+        if (edit->property(kProgramSetProperty).toBool()) {
+            edit->setProperty(kAcceptedProperty, text);
+            return;
+        }
+        const input::Checked checked = input::CheckUnicode(text.toStdU32String());
+        const QString kept = checked ? AnsiToQString(checked.text) : edit->property(kAcceptedProperty).toString();
+        if (kept != text) {
+            const int cursor = edit->cursorPosition();
+            const QSignalBlocker quiet(edit);
+            edit->setText(kept);
+            edit->setCursorPosition(std::min(cursor, int(kept.size())));
+        }
+        edit->setProperty(kAcceptedProperty, kept);
+        if (!checked)
+            refused(RefusalMessage(checked, fieldName()));
+    });
+}
+
+void SetEditTextUnchecked(QLineEdit* edit, const QString& text)
+{
+    edit->setProperty(kProgramSetProperty, true);
+    edit->setText(text);
+    edit->setProperty(kProgramSetProperty, false);
+    edit->setProperty(kAcceptedProperty, edit->text());
 }

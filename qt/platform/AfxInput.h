@@ -9,7 +9,11 @@
 
 #include <cstdint>
 
+#include <functional>
+
 class QEvent;
+class QLineEdit;
+class QString;
 class QWidget;
 
 // Builds the MSG for `event` on its way to `receiver`; false when the event is
@@ -26,3 +30,16 @@ int GetDlgCtrlID(const QWidget* widget);
 void SetDlgCtrlID(QWidget* widget, int id);
 // The help request for F1 on `control`: its id and its rectangle on the screen.
 HELPINFO HelpInfoFor(const QWidget* control);
+
+// Puts the trainer's one input filter (core/text/InputFilter.h) in front of
+// `edit`, on every way text comes in: typed or pasted (a validator refuses
+// the edit), and set from outside the program's own code, as a screen
+// reader or an input tool sets it through the accessibility interface
+// (QAccessibleEditableTextInterface, which calls setText past any
+// validator): such a change is checked once it is made and undone when it
+// is refused. `refused` receives the message (German), naming the field by
+// `fieldName()` ("Grundform"). Texts the program shows itself go through
+// SetEditTextUnchecked.
+void FilterLineEdit(QLineEdit* edit, std::function<QString()> fieldName, std::function<void(const QString&)> refused);
+// Shows `text` in a filtered field without checking it (a verb of the list).
+void SetEditTextUnchecked(QLineEdit* edit, const QString& text);

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QValidator>
 
 #include <algorithm>
 #include <functional>
@@ -30,37 +29,6 @@ int MulDiv(int value, int numerator, int denominator)
     const long long half = product >= 0 ? denominator / 2 : -(denominator / 2);
     return static_cast<int>((product + half) / denominator);
 }
-
-// What a field takes as it is typed or pasted: the characters of
-// Windows-1252, the trainer's code page, with the length and short marks of
-// Latin vowels dropped (amāre is amare). An edit that brings in any other
-// character is refused as a whole: the field keeps its text, and the status
-// bar says why. Texts the program itself sets are not checked.
-class CodePageValidator : public QValidator {
-public:
-    CodePageValidator(QObject* parent, std::function<void(char32_t)> refused)
-        : QValidator(parent), m_refused(std::move(refused))
-    {
-    }
-
-    State validate(QString& input, int& cursor) const override
-    {
-        const ansi::LatinText latin = ansi::FromUnicodeLatin(input.toStdU32String());
-        if (latin.refused > 0) {
-            m_refused(latin.firstRefused);
-            return Invalid;
-        }
-        if (const QString kept = AnsiToQString(latin.text); kept != input) {
-            // The cursor stays behind the same character.
-            cursor = int(AnsiToQString(ansi::FromUnicodeLatin(input.left(cursor).toStdU32String()).text).size());
-            input = kept;
-        }
-        return Acceptable;
-    }
-
-private:
-    std::function<void(char32_t)> m_refused;
-};
 
 // A titled frame around a group of controls: an etched rectangle whose top
 // line runs through the middle of the title; it takes no input. Not the
@@ -181,11 +149,17 @@ QWidget* CFormWnd::MakeControl(const DialogItem& item)
         auto* edit = new QLineEdit(this);
         edit->setReadOnly(item.kind == ControlKind::ReadOnlyEdit);
         edit->setAcceptDrops(false);
-        edit->setValidator(new CodePageValidator(edit, [this](char32_t refused) {
-            emit MessageTextChanged(
-                AnsiToQString("Das Zeichen „%1“ kann der Trainer nicht speichern; es wurde nicht übernommen."_ansi)
-                    .arg(QString::fromUcs4(&refused, 1)));
-        }));
+        // Typed, pasted or set by a screen reader: one filter for all. The
+        // field is named by its label ("Grundform").
+        FilterLineEdit(
+            edit,
+            [this, edit] {
+                for (const QLabel* label : findChildren<QLabel*>())
+                    if (label->buddy() == edit)
+                        return label->text().remove(QLatin1Char('&'));
+                return edit->accessibleName();
+            },
+            [this](const QString& message) { emit MessageTextChanged(message); });
         return edit;
     }
     case ControlKind::RadioButton: {
@@ -264,7 +238,7 @@ void CFormWnd::SetControlText(int id, std::string_view text)
 {
     QWidget* control = GetControl(id);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->setText(AnsiToQString(text));
+        SetEditTextUnchecked(edit, AnsiToQString(text));
         edit->setCursorPosition(0);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(AnsiToQString(text));

@@ -2,6 +2,7 @@
 // leaving the infinitive field, Ctrl+N, and the edit keys in the answer field.
 #include "tests/support/TrainerHarness.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QRadioButton>
 
@@ -188,6 +189,7 @@ private slots:
         QTest::newRow("Greek refused") << int(IDC_INFINITIVE) << QString::fromUtf8("äωx") << QString::fromUtf8("äx") << true;
         QTest::newRow("combining mark after a consonant refused")
             << int(IDC_ANSWER) << QString::fromUtf8("am̄as") << "amas" << true;
+        QTest::newRow("direction mark refused") << int(IDC_INFINITIVE) << u"am\u200Fare"_qs << "amare" << true;
     }
 
     void typedTextKeepsCodePage()
@@ -220,6 +222,65 @@ private slots:
         infinitive->insert(QString::fromUtf8("ЖЖ"));
         QCOMPARE(infinitive->text(), QString("amare"));
         QVERIFY(trainer.statusText().contains(QString::fromUtf8("„Ж“")));
+        infinitive->insert(u"\u001B[31m"_qs);
+        QCOMPARE(infinitive->text(), QString("amare"));
+        QVERIFY(trainer.statusText().contains(u"Im Feld „Grundform“ steht ein Steuerzeichen (U+001B)"_qs));
+    }
+
+    // A screen reader or an input tool sets text through the accessibility
+    // interface, past the field's validator: the same filter refuses it, the
+    // field keeps its text, and the status bar names the field.
+    void accessibleTextFiltered_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");  // empty: taken
+        QTest::newRow("SOH inserted, infinitive")
+            << int(IDC_INFINITIVE) << "insert" << u"\u0001"_qs << "amare"
+            << u"Im Feld „Grundform“ steht ein Steuerzeichen (U+0001)"_qs;
+        QTest::newRow("ESC replacing, perfect")
+            << int(IDC_PERFECT) << "replace" << u"\u001B[2J"_qs << "amavi"
+            << u"Im Feld „1. Sg. Perfekt“ steht ein Steuerzeichen (U+001B)"_qs;
+        QTest::newRow("TAB as value, participle")
+            << int(IDC_PARTICIPLE) << "value" << u"ama\ttus"_qs << "amatus"
+            << u"Im Feld „Partizip Perfekt Passiv“ steht ein Steuerzeichen (U+0009)"_qs;
+        QTest::newRow("right-to-left mark inserted") << int(IDC_INFINITIVE) << "insert" << u"\u200F"_qs << "amare"
+                                                     << u"ein unsichtbares Zeichen (U+200F)"_qs;
+        QTest::newRow("CJK as value, never ?") << int(IDC_INFINITIVE) << "value" << u"am\u6771re"_qs << "amare"
+                                               << u"Das Zeichen „\u6771“ kann der Trainer nicht speichern"_qs;
+        QTest::newRow("macron inserted: taken plain") << int(IDC_INFINITIVE) << "insert" << u"\u0101"_qs << "aamare"
+                                                      << QString();
+    }
+
+    void accessibleTextFiltered()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(trainer.edit(field));
+        QVERIFY(accessible && accessible->editableTextInterface());
+        if (how == "insert")
+            accessible->editableTextInterface()->insertText(0, text);
+        else if (how == "replace")
+            accessible->editableTextInterface()->replaceText(0, 2, text);
+        else
+            accessible->setText(QAccessible::Value, text);
+        QCOMPARE(trainer.text(field), shown);
+        if (message.isEmpty())
+            QVERIFY2(!trainer.statusText().contains(u"nicht übernommen"_qs), qPrintable(trainer.statusText()));
+        else
+            QVERIFY2(trainer.statusText().contains(message), qPrintable(trainer.statusText()));
+        // What the form reads is what it shows.
+        trainer.view()->UpdateData(true);
+        const std::string read = field == IDC_INFINITIVE ? trainer.view()->m_infinitive
+                                 : field == IDC_PERFECT  ? trainer.view()->m_perfect
+                                                         : trainer.view()->m_participle;
+        QCOMPARE(QString::fromStdString(read), shown);
     }
 };
 

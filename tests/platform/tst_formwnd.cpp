@@ -251,15 +251,19 @@ private slots:
         QCOMPARE(m_view->m_radio, readBack);
     }
 
-    // Texts cross as Windows-1252 both ways.
+    // Texts cross as Windows-1252 both ways; a text set from outside with a
+    // character the code page lacks is refused whole, never made "?".
     void textTransfer()
     {
         m_view->m_text = "h\xFC" "bsch \x80";
         m_view->UpdateData(false);
         QCOMPARE(qobject_cast<QLineEdit*>(control(IDC_INFINITIVE))->text(), QString::fromUtf8("hübsch €"));
+        qobject_cast<QLineEdit*>(control(IDC_INFINITIVE))->setText(QString::fromUtf8("Ärger"));
+        m_view->UpdateData(true);
+        QCOMPARE(m_view->m_text, std::string("\xC4rger"));
         qobject_cast<QLineEdit*>(control(IDC_INFINITIVE))->setText(QString::fromUtf8("Ärger ω"));
         m_view->UpdateData(true);
-        QCOMPARE(m_view->m_text, std::string("\xC4rger ?"));
+        QCOMPARE(m_view->m_text, std::string("\xC4rger"));
     }
 
     // A screen reader names each field by its label; the solution field,
