@@ -104,12 +104,21 @@ bool CMorvadoApp::ClaimVerbList()
         m_beacon->Listen(m_listStore.LockedFolder());
         return true;
     case VerbListStore::InUse:
-        if (CTrainerBeacon::CallRunningTrainer(m_listStore.LockedFolder()))
+        switch (CTrainerBeacon::Ask(m_listStore.LockedFolder())) {
+        case CTrainerBeacon::Answer::kAnswered:
             return false;
-        // No answer: the other trainer is ending (its exit picture may still
-        // show); it lets go of the list within a few seconds.
-        if (m_listStore.WaitForLock(5000) == VerbListStore::Owner)
-            return ClaimVerbList();
+        case CTrainerBeacon::Answer::kSilent:
+            // It holds the list but does not answer (stopped): this window
+            // starts at once as a second one and says so.
+            m_firstTrainerSilent = true;
+            return true;
+        case CTrainerBeacon::Answer::kNobody:
+            // The other trainer is ending; it lets go of the list within a
+            // few seconds.
+            if (m_listStore.WaitForLock(5000) == VerbListStore::Owner)
+                return ClaimVerbList();
+            return true;
+        }
         return true;
     default:
         return true;
@@ -193,8 +202,11 @@ void CMorvadoApp::TellListProblems()
                            "Änderungen in „Morvado-gerettet.txt“; mit Strg+O kommen diese Verben in die Liste.\n"_ansi);
     if (m_listStore.GetOwnership() == VerbListStore::InUse) {
         text += std::string("Die Verbliste "_ansi) + kListName +
-               std::string(" in diesem Ordner ist schon in einem anderen Morvado-Fenster geöffnet.\n"
-                           "Dieses Fenster speichert keine Änderungen an der Verbliste."_ansi);
+               std::string(" in diesem Ordner ist schon in einem anderen Morvado-Fenster geöffnet"_ansi) +
+               (m_firstTrainerSilent ? std::string(", das nicht antwortet (es ist vielleicht angehalten)") : "") +
+               std::string(".\nDieses Fenster speichert weder Änderungen an der Verbliste noch den Lernstand. "
+                           "Beim Schließen sagt es, was verloren ginge, und kann Ihre Antworten dem anderen "
+                           "Fenster übergeben."_ansi);
     } else if (m_listStore.GetOwnership() == VerbListStore::Unlockable) {
         text += m_listStore.NotSavingReason();
     } else if (const auto& loaded = m_listStore.LastLoad(); loaded && !loaded->ok() &&
@@ -214,6 +226,9 @@ void CMorvadoApp::TellListProblems()
             text += "\n\n";
         text += std::string("In der Verbliste "_ansi) + kListName + ": " + checked;
     }
+    if (const std::string progress = m_listStore.OwnsFolder() ? m_progress.StartNote() : std::string();
+        !progress.empty())
+        text += (text.empty() ? "" : "\n\n") + progress;
     if (!SettingsNote().empty())
         text += (text.empty() ? "" : "\n") + SettingsNote();
     if (text.empty())
@@ -239,6 +254,12 @@ void CMorvadoApp::EndSession()
     // The practice window may be gone already, or have no display to draw on.
     m_progress.SetChangeListener({});
     m_progress.EndRun(m_trainer.CorrectCount(), m_trainer.TaskCount(), m_trainer.CheckedCount());
+    // Nothing answered is dropped: a progress file still unreadable gets a
+    // rescue beside it; a second window hands its answers to the first.
+    if (m_listStore.OwnsFolder() && m_progress.Unreadable())
+        m_progressRescue = m_progress.RescueUnsaved(&m_progressRescueError);
+    else if (!m_listStore.OwnsFolder() && LearnerAway())
+        m_progress.HandOver();
     m_beacon.reset();
     m_listStore.Unlock();
 }
@@ -277,8 +298,40 @@ void CMorvadoApp::OnPractice()
     m_practiceWnd->Open();
 }
 
+bool CMorvadoApp::AskSecondWindowEnd()
+{
+    const std::uint64_t answers = m_progress.UnsavedAnswers();
+    const bool verbs = m_trainer.ListChanged();
+    if (m_listStore.OwnsFolder() || LearnerAway() || (answers == 0 && !verbs))
+        return true;
+    std::string lost;
+    if (answers > 0)
+        lost = std::to_string(answers) + (answers == 1 ? " Antwort" : " Antworten");
+    if (verbs)
+        lost += std::string(lost.empty() ? "" : " und ") + std::string("Ihre Änderungen an der Verbliste"_ansi);
+    std::string question =
+        std::string("Dieses Fenster konnte nicht speichern, weil ein anderes Morvado-Fenster die Verbliste in "
+                    "diesem Ordner geöffnet hat. Beim Schließen gingen verloren: "_ansi) + lost + ".\n\n";
+    if (answers > 0)
+        question += std::string("Ja: die Antworten dem anderen Fenster übergeben (es übernimmt sie in seinen "
+                                "Lernstand, sobald es wieder läuft) und beenden"_ansi) +
+                    (verbs ? std::string("; die Änderungen an der Verbliste gehen verloren"_ansi) : "") + ".\n";
+    else
+        question += std::string("Ja: trotzdem beenden; die Änderungen gehen verloren."_ansi) + "\n";
+    question += std::string("Nein: nicht beenden"_ansi) +
+                (verbs ? std::string("; mit Strg+S speichern Sie die Verbliste unter einem anderen Namen."_ansi) : ".");
+    if (AfxMessageBox(m_pMainWnd, question, {}, MB_YESNO | MB_DEFBUTTON2) != IDYES)
+        return false;
+    if (answers > 0 && !m_progress.HandOver())
+        AfxMessageBox(m_pMainWnd, std::string("Die Antworten ließen sich nicht übergeben: in den Ordner kann nicht "
+                                              "geschrieben werden. Sie gehen verloren."_ansi));
+    return true;
+}
+
 bool CMorvadoApp::SaveAllModified()
 {
+    if (!AskSecondWindowEnd())
+        return false;
     const KeepOutcome outcome = m_trainer.ListChanged() ? m_trainer.SaveList(m_keeper) : KeepOutcome{};
     if (outcome.kind == KeepOutcome::Failed) {
         if (LearnerAway()) {
@@ -291,6 +344,19 @@ bool CMorvadoApp::SaveAllModified()
         }
     }
     EndSession();
+    if (!LearnerAway() && m_progress.Unreadable() && m_listStore.OwnsFolder()) {
+        const std::string unread = std::string("Der Lernstand „Morvado-Lernstand.txt“ ließ sich auch beim Beenden "
+                                               "nicht lesen und wurde nicht überschrieben."_ansi);
+        if (!m_progressRescue.empty())
+            AfxMessageBox(m_pMainWnd, unread + std::string(" Die Antworten dieser Sitzung stehen in „"_ansi) +
+                                          ansi::FromUtf8(m_progressRescue) + std::string("“."_ansi));
+        else if (m_progressRescueError != 0)
+            AfxMessageBox(m_pMainWnd, unread + std::string(" Die Antworten dieser Sitzung ließen sich auch nicht "
+                                                           "daneben sichern: "_ansi) +
+                                          DescribeSaveError(m_progressRescueError));
+        else
+            AfxMessageBox(m_pMainWnd, unread);
+    }
     return true;
 }
 

@@ -56,6 +56,9 @@ private:
     // Takes the list's lock. False when another trainer has the list and
     // came to the front: this one ends.
     bool ClaimVerbList();
+    // A second window that could not save: says at closing what would be
+    // lost and offers to hand the answers over; false keeps it open.
+    bool AskSecondWindowEnd();
     // Tells what the start found wrong with the list, once the window shows.
     void TellListProblems();
     // The run's mark, the list released: once, at the first ending step.
@@ -69,6 +72,12 @@ private:
     std::unique_ptr<CTrainerBeacon> m_beacon;
     // The learner's progress beside the verb list, read when first needed.
     ProgressKeeper m_progress;
+    // The first trainer of the folder holds the list but did not answer.
+    bool m_firstTrainerSilent = false;
+    // Where the answers went when the progress file stayed unreadable, or
+    // why they could not go anywhere.
+    std::string m_progressRescue;
+    int m_progressRescueError = 0;
     QPointer<CPracticeWnd> m_practiceWnd;
     QPointer<CNamingWnd> m_namingWnd;
     bool m_sessionEnded = false;

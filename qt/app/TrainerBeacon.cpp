@@ -25,10 +25,13 @@ constexpr std::string_view kRaised = "raised\n";
 // trainer.
 constexpr std::size_t kLongestRequest = 64;
 constexpr std::size_t kMostCallers = 8;
-constexpr int kConnectWaitMs = 1000;
-// Long enough for a trainer that is still starting (its start picture, a
-// message box) to reach its message loop.
-constexpr int kAnswerWaitMs = 5000;
+// Connecting and the answer together stay under a second: a trainer that
+// is stopped (Ctrl+Z, a debugger) must not leave the second start without
+// anything on the screen. A running trainer answers from its message loop
+// (also while its start picture or a message box shows) within
+// milliseconds.
+constexpr int kConnectWaitMs = 300;
+constexpr int kAnswerWaitMs = 600;
 
 // A folder of this user's that nobody else may enter.
 bool IsPrivateFolder(const std::string& path)
@@ -192,15 +195,15 @@ void CTrainerBeacon::DropCaller(Caller* caller)
     std::erase_if(m_callers, [caller](const std::unique_ptr<Caller>& c) { return c.get() == caller; });
 }
 
-bool CTrainerBeacon::CallRunningTrainer(const std::string& folder)
+CTrainerBeacon::Answer CTrainerBeacon::Ask(const std::string& folder)
 {
     sockaddr_un address {};
     std::string path;
     if (!BeaconAddress(folder, address, path))
-        return false;
+        return Answer::kNobody;
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0)
-        return false;
+        return Answer::kNobody;
     // Connecting waits while the running trainer's queue of callers is
     // full, but not for long.
     const timeval connectWait {kConnectWaitMs / 1000, (kConnectWaitMs % 1000) * 1000};
@@ -224,5 +227,5 @@ bool CTrainerBeacon::CallRunningTrainer(const std::string& folder)
         answered = answer.find(kRaised) != std::string::npos;
     }
     ::close(socket);
-    return answered;
+    return answered ? Answer::kAnswered : connected == 0 ? Answer::kSilent : Answer::kNobody;
 }

@@ -28,9 +28,16 @@ public:
     // is removed first.
     bool Listen(const std::string& folder);
 
-    // Asks the trainer running on `folder` to come to the front; true when it
-    // answered.
-    static bool CallRunningTrainer(const std::string& folder);
+    // Asks the trainer running on `folder` to come to the front.
+    enum class Answer {
+        kAnswered,  // it came to the front
+        kNobody,    // nobody listens: the trainer is ending, or none runs
+        kSilent,    // it listens but did not answer within a second (it is
+                    // stopped, or hangs): a second window must say so at once
+    };
+    static Answer Ask(const std::string& folder);
+    // Ask, true when it answered.
+    static bool CallRunningTrainer(const std::string& folder) { return Ask(folder) == Answer::kAnswered; }
 
 private:
     struct Caller;

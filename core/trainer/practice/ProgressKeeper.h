@@ -21,12 +21,24 @@
 // older version) it is read again and the counts are added to what it holds,
 // never put in its place. Only the trainer that owns the folder writes
 // (SetWritable); a second one keeps its answers in memory and says so once.
+//
+// Nothing answered is lost silently. A file that cannot be read (larger
+// than its limit, a pipe or a folder under its name, no permission) is told
+// at start (StartNote) and never written over; the answers stay in memory,
+// every save tries the file again, and once it can be read they are added to
+// it. What is still unsaved at the end goes to a rescue file beside it
+// (RescueUnsaved), under a name no file has yet. A second window hands its
+// answers to the first (HandOver): a hidden file beside the progress, which
+// the owner adds at its next save, also once it runs again after being
+// stopped.
 #pragma once
 
 #include "core/trainer/practice/PracticeMemory.h"
 #include "core/trainer/practice/Progress.h"
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 #include <string>
 
 class ProgressKeeper : public PracticeMemory {
@@ -64,6 +76,23 @@ public:
     // told otherwise.
     void SetWritable(bool writable) { m_writable = writable; }
 
+    // What the start must tell about the file, in German (Windows-1252): why
+    // it cannot be read and what happens to this run's answers; empty when
+    // it can be read or is missing. Looks at the file without reading it.
+    std::string StartNote() const;
+    // The answers counted since the last save that reached the file.
+    std::uint64_t UnsavedAnswers() const;
+    // The file could not be read at its last try (start or save).
+    bool Unreadable() const { return m_loaded && !m_load; }
+    // Writes the unsaved answers and marks to a new rescue file beside the
+    // progress ("Morvado-Lernstand-gerettet.txt", else "...-gerettet-2.txt"
+    // ...), never over a file; its name, or empty when nothing was unsaved
+    // or nothing could be written (`error` then says why).
+    std::string RescueUnsaved(int* error = nullptr);
+    // A second window: writes what it counted to a hand-over file for the
+    // folder's owner; true when written (or when there was nothing).
+    bool HandOver();
+
     // Called after every change, e.g. to redraw the practice window.
     void SetChangeListener(std::function<void()> listener) { m_listener = std::move(listener); }
     // Called with a German text (Windows-1252) when a save fails, or when the
@@ -76,6 +105,12 @@ public:
 
 private:
     void Save();
+    // The file could not be read before: reads it again and, when it can be
+    // read now, puts this run's counts into what it holds.
+    bool TryReadingAgain();
+    // Adds the hand-over files of second windows to the unsaved counts;
+    // their names, to be removed once the save has written them.
+    std::vector<std::string> TakeHandOvers();
     void Tell(int cause, const std::string& text);
 
     std::string m_path;
