@@ -322,6 +322,7 @@ bool CMorvadoApp::AskSecondWindowEnd()
                 (verbs ? std::string("; mit Strg+S speichern Sie die Verbliste unter einem anderen Namen."_ansi) : ".");
     if (AfxMessageBox(m_pMainWnd, question, {}, MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return false;
+    m_lossAccepted = true;
     if (answers > 0 && !m_progress.HandOver())
         AfxMessageBox(m_pMainWnd, std::string("Die Antworten ließen sich nicht übergeben: in den Ordner kann nicht "
                                               "geschrieben werden. Sie gehen verloren."_ansi));
@@ -333,7 +334,8 @@ bool CMorvadoApp::SaveAllModified()
     if (!AskSecondWindowEnd())
         return false;
     const KeepOutcome outcome = m_trainer.ListChanged() ? m_trainer.SaveList(m_keeper) : KeepOutcome{};
-    if (outcome.kind == KeepOutcome::Failed) {
+    // A second window's learner has just accepted that the list's changes go.
+    if (outcome.kind == KeepOutcome::Failed && !m_lossAccepted) {
         if (LearnerAway()) {
             WriteVerbListFile(RescuePath(), m_trainer.Verbs());
         } else {

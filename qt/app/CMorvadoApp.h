@@ -74,6 +74,9 @@ private:
     ProgressKeeper m_progress;
     // The first trainer of the folder holds the list but did not answer.
     bool m_firstTrainerSilent = false;
+    // The learner of a second window agreed at closing that its unsaved
+    // changes go (its answers handed over).
+    bool m_lossAccepted = false;
     // Where the answers went when the progress file stayed unreadable, or
     // why they could not go anywhere.
     std::string m_progressRescue;

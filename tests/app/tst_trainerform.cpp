@@ -227,6 +227,18 @@ private slots:
         QVERIFY(trainer.statusText().contains(u"Im Feld „Grundform“ steht ein Steuerzeichen (U+001B)"_qs));
     }
 
+    // A list read at start passes the same filter: a verb with a control
+    // character stays in the list but is named and never asked.
+    void listReadAtStartFiltered()
+    {
+        TrainerHarness trainer("laudare,laudavi,laudatus,-1\r\nam\x1B]0;x\x07" "are,amavi,amatus,-1\r\n");
+        QVERIFY(trainer.started);
+        QCOMPARE(trainer.boxes.size(), 1u);
+        const QString text = AnsiToQString(trainer.boxes[0].text);
+        QVERIFY2(text.contains(u"Das Verb Nr. 2 der Liste"_qs) && text.contains(u"Steuerzeichen"_qs), qPrintable(text));
+        QVERIFY(!text.contains(QChar(0x1B)));
+    }
+
     // A screen reader or an input tool sets text through the accessibility
     // interface, past the field's validator: the same filter refuses it, the
     // field keeps its text, and the status bar names the field.

@@ -16,10 +16,16 @@ driven with xdotool at the positions the bus reports.
   - Ctrl+U opens "Übung" beside the question, its progress picture's cells
     read by name and counts, and Escape closes it.
 
+Nothing here waits without a limit: each call on the accessibility bus
+gives up after a few seconds, every wait has its own limit, and the whole
+run ends after TIME_LIMIT seconds (under CTest's 300) with what the windows
+show and what the trainer is doing, instead of being killed silently.
+
 Usage: desktop_e2e.py <morvado>"""
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -35,6 +41,60 @@ FIELDS = ["Grundform", "1. Sg. Perfekt", "Partizip Perfekt Passiv", "meine Lösu
 LABELLED = {"Grundform", "1. Sg. Perfekt", "Partizip Perfekt Passiv", "meine Lösung"}
 
 failures = []
+
+# The whole run; CTest's own limit is 300 s.
+TIME_LIMIT = int(os.environ.get("MORVADO_E2E_TIME_LIMIT", "240"))
+# Each call on the accessibility bus: a trainer that does not answer within
+# this is reported, not waited for (the library's default is 25 s a call,
+# and a walk over the form makes hundreds of calls).
+BUS_CALL_MS = 5000
+running = {}  # the processes to report and end when the time runs out
+
+
+def show_windows():
+    """What the display shows and the trainer does, for a run that ran out
+    of time."""
+    try:
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], capture_output=True,
+                             text=True, timeout=5).stdout.split()
+        for window in ids:
+            name = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True,
+                                  timeout=5).stdout.strip()
+            if name:
+                print("window %s: %r" % (window, name), flush=True)
+    except (OSError, subprocess.SubprocessError) as error:
+        print("the windows could not be listed: %s" % error, flush=True)
+    trainer = running.get("trainer")
+    if trainer is not None and trainer.poll() is None:
+        for name in ("status", "wchan", "stack"):
+            try:
+                with open("/proc/%d/%s" % (trainer.pid, name)) as f:
+                    text = f.read()
+                if name == "status":
+                    text = "".join(line for line in text.splitlines(True) if line.startswith("State"))
+                print("trainer %s: %s" % (name, text.strip()), flush=True)
+            except OSError:
+                pass
+
+
+def stop(process, name):
+    """Ends `process`, waiting a limited time; says so when it would not end."""
+    if process is None or process.poll() is not None:
+        return
+    process.kill()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        print("%s (pid %d) did not end within 10 s of SIGKILL" % (name, process.pid), flush=True)
+        show_windows()
+
+
+def out_of_time(signum, frame):
+    print("FAILED  the run took longer than %d s; the windows show:" % TIME_LIMIT, flush=True)
+    show_windows()
+    stop(running.get("trainer"), "the trainer")
+    stop(running.get("manager"), "the window manager")
+    os._exit(1)
 
 
 def check(condition, what):
@@ -55,12 +115,13 @@ def wait_for(predicate, timeout=10.0, step=0.1):
 
 def xdotool(*args):
     return subprocess.run(["xdotool", *[str(a) for a in args]], check=True, capture_output=True,
-                          text=True).stdout.strip()
+                          text=True, timeout=20).stdout.strip()
 
 
 def window_geometry(window):
     """The X window's position on the screen and its size, as drawn."""
-    info = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True, text=True).stdout
+    info = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True, text=True,
+                          timeout=10).stdout
     values = {}
     for line in info.splitlines():
         key, _, value = line.strip().partition(":")
@@ -118,7 +179,7 @@ def button(frame, name):
 def start_window_manager(env):
     manager = subprocess.Popen(["openbox"], env=env, stderr=subprocess.DEVNULL)
     running = wait_for(lambda: "window id" in subprocess.run(
-        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
+        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True, timeout=10).stdout)
     if not running:
         raise SystemExit("openbox did not start")
     return manager
@@ -133,8 +194,11 @@ def main():
         f.write(b"regere,rexi,rectus,1\r\n")
     print("font setting:", env.get("QT_FONT_DPI", "default"), flush=True)
 
-    manager = start_window_manager(env)
-    trainer = subprocess.Popen([program, "/Embedding"], cwd=work, env=env)
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(TIME_LIMIT)
+    Atspi.set_timeout(BUS_CALL_MS, BUS_CALL_MS * 3)
+    manager = running["manager"] = start_window_manager(env)
+    trainer = running["trainer"] = subprocess.Popen([program, "/Embedding"], cwd=work, env=env)
     try:
         app = wait_for(lambda: find_application("Morvado"), timeout=20)
         if not check(app is not None, "the trainer is on the accessibility bus"):
@@ -143,7 +207,12 @@ def main():
         frame = wait_for(lambda: next((a for a in by_role(app, pyatspi.ROLE_FRAME) if a.name == "Morvado"), None))
         if not check(frame is not None, "the main window is called Morvado"):
             return
-        window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Morvado$").split()[0]
+        window = wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Morvado$"],
+                                                 capture_output=True, text=True, timeout=10).stdout.split(),
+                          timeout=20)
+        if not check(bool(window), "the main window is on the display"):
+            return
+        window = window[0]
         geometry = window_geometry(window)
         check(extents(frame) == geometry,
               "the window's reported position and size %s are where it is drawn %s" % (extents(frame), geometry))
@@ -225,7 +294,8 @@ def main():
         # A right answer: note the solution of each question asked until one
         # comes again, and answer that one right.
         solutions = {question: shown}
-        for _ in range(300):
+        give_up = time.monotonic() + 90
+        while time.monotonic() < give_up:
             question, shown, name = answer_task(lambda q: solutions.get(q, "x"))
             if name == "richtig" or question in solutions:
                 break
@@ -269,10 +339,9 @@ def main():
             check(wait_for(lambda: not has_state(practice, pyatspi.STATE_SHOWING), timeout=3),
                   "Escape closes the window Übung")
     finally:
-        trainer.kill()
-        trainer.wait()
-        manager.terminate()
-        manager.wait()
+        signal.alarm(0)
+        stop(trainer, "the trainer")
+        stop(manager, "the window manager")
         shutil.rmtree(work, ignore_errors=True)
 
 

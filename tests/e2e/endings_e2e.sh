@@ -12,6 +12,7 @@
 #      the list is whole.
 # Usage: endings_e2e.sh <morvado>
 set -eu
+. "$(dirname "$0")/limits.sh"
 program=$(readlink -f "$1")
 
 work=$(mktemp -d)
@@ -41,7 +42,7 @@ start_server() {
 }
 stop_server() {
     kill "$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
+    wait_limited "$server" 10 2>/dev/null || true
     server=""
 }
 
@@ -52,7 +53,7 @@ start_trainer() {
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvado$' | head -n 1)
     [ -n "$window" ] || fail "no main window"
-    xdotool windowfocus --sync "$window"
+    timeout 10 xdotool windowfocus --sync "$window"
     sleep 0.5
 }
 
@@ -74,7 +75,7 @@ wait_trainer() {
     while kill -0 "$pid" 2>/dev/null && [ $i -lt 150 ]; do sleep 0.1; i=$((i + 1)); done
     kill -0 "$pid" 2>/dev/null && fail "the trainer did not end"
     status=0
-    wait "$pid" || status=$?
+    wait_limited "$pid" 30 || status=$?
     pid=""
 }
 

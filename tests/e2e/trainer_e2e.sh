@@ -13,6 +13,7 @@
 #      (caption "Morvado") tells it, and the trainer does not start.
 # Usage: trainer_e2e.sh <morvado> <send-close> <morvado-launch>
 set -eu
+. "$(dirname "$0")/limits.sh"
 program=$1
 send_close=$2
 launcher=$3
@@ -55,7 +56,7 @@ echo "fixed size $minimum"
 
 started=$(now_ms)
 "$send_close" "$window" || fail "could not ask the window to close"
-wait "$pid" || fail "program ended with an error"
+wait_limited "$pid" 30 || fail "program ended with an error"
 pid=""
 took=$(($(now_ms) - started))
 echo "closing took $took ms"
@@ -75,10 +76,10 @@ xdotool mousemove --window "$window" 398 197 click 1
 sleep 0.5
 box=$(xdotool search --onlyvisible --name '^Morvado$' | grep -v "^$window\$" | head -n 1)
 [ -n "$box" ] || fail "no message for the verb already in the list"
-xdotool windowfocus --sync "$box" key Return
+timeout 10 xdotool windowfocus --sync "$box" key Return
 sleep 0.5
 "$send_close" "$window"
-wait "$pid" || fail "program ended with an error"
+wait_limited "$pid" 30 || fail "program ended with an error"
 pid=""
 cmp -s before.txt Morvado.txt || { od -c Morvado.txt | head; fail "the list changed by adding a verb it holds"; }
 
@@ -91,7 +92,7 @@ window=$(main_window)
 lines=$(grep -c "$(printf '\r')\$" "$work/data/Morvado/Morvado.txt")
 [ "$lines" -ge 25 ] || fail "starter list has $lines lines"
 "$send_close" "$window"
-wait "$pid" || fail "program ended with an error"
+wait_limited "$pid" 30 || fail "program ended with an error"
 pid=""
 
 # 4. A link to nowhere is the learner's: not replaced by the starter list.
@@ -102,7 +103,7 @@ pid=$!
 window=$(main_window)
 [ -n "$window" ] || fail "no main window from the launcher beside a dangling link"
 "$send_close" "$window"
-wait "$pid" || fail "program ended with an error"
+wait_limited "$pid" 30 || fail "program ended with an error"
 pid=""
 [ "$(readlink "$work/linked/Morvado/Morvado.txt")" = "elsewhere/liste.txt" ] || fail "the dangling link was replaced"
 
@@ -113,7 +114,7 @@ pid=$!
 box=$(main_window)
 [ -n "$box" ] || fail "no message box for the failed seeding"
 grep -q "Startliste" "$work/seed.err" || fail "stderr does not tell the failure"
-xdotool windowfocus --sync "$box" key Return
-if wait "$pid"; then fail "the launcher went on after the failed seeding"; fi
+timeout 10 xdotool windowfocus --sync "$box" key Return
+if wait_limited "$pid" 30; then fail "the launcher went on after the failed seeding"; fi
 pid=""
 echo "PASS"

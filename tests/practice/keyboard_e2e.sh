@@ -7,6 +7,7 @@
 # run's mark must be kept when the window is closed; the list stays as it was.
 # Usage: keyboard_e2e.sh <morvado> <send-close>
 set -eu
+. "$(dirname "$0")/../e2e/limits.sh"
 program=$1
 send_close=$2
 tasks=6
@@ -34,7 +35,7 @@ export XDG_CONFIG_HOME="$work/config"
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvado$' | head -n 1)
 [ -n "$window" ] || fail "no main window"
-xdotool windowfocus --sync "$window"
+timeout 10 xdotool windowfocus --sync "$window"
 sleep 0.5
 
 # Infinitive -> perfect -> participle -> "e-Konj." -> "hinzufügen" -> "neue Aufgabe".
@@ -69,7 +70,7 @@ done
 echo "$answers answers counted"
 
 "$send_close" "$window" || fail "could not ask the window to close"
-wait "$pid" || fail "program ended with an error"
+wait_limited "$pid" 30 || fail "program ended with an error"
 pid=""
 grep -q "^run [0-9-]* [0-9]* $tasks " Morvado-Lernstand.txt || fail "no mark of a run of $tasks tasks kept"
 right=$(awk '$1 == "cell" { n += $7 } END { print n + 0 }' Morvado-Lernstand.txt)
