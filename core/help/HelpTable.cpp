@@ -109,6 +109,16 @@ constexpr std::array kTable{
                      "Wählen Sie, ob die Form ein Indikativ, ein Konjunktiv, \n ein Imperativ, ein Infinitiv, ein Partizip, \n das Gerundium oder das Gerundivum ist."_ansi},
     ControlHelpEntry{IDC_PRACTICE_MAP_PAGE, "Seiten des Lernstands - Hilfe"_ansi,
                      "Hier wählen Sie, welche Formen der Lernstand \n zeigt: den Indikativ, den Konjunktiv mit dem \n Imperativ, oder Infinitive und Partizipien."_ansi},
+    ControlHelpEntry{IDC_TABLE, "Formentabelle - Hilfe"_ansi,
+                     "Wenn Sie alle Formen des gezeigten Verbs \n in einer Tabelle sehen oder drucken möchten, \n drücken Sie auf diesen Knopf (oder Strg+T)."_ansi},
+    ControlHelpEntry{IDC_TABLE_FORMS, "Formentabelle - Hilfe"_ansi,
+                     "Hier stehen alle Formen des Verbs: Personen nach unten, \n Zeiten nach rechts, Aktiv neben Passiv. Farbig sind \n die Formen, die Sie schon geübt haben (rot: oft \n falsch, grün: oft richtig)."_ansi},
+    ControlHelpEntry{IDC_TABLE_PRINT, "Drucken - Hilfe"_ansi,
+                     "Wenn Sie die Tabelle auf Papier haben möchten, \n drücken Sie auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_TABLE_PDF, "PDF - Hilfe"_ansi,
+                     "Wenn Sie die Tabelle als PDF-Datei speichern \n möchten, drücken Sie auf diesen Knopf."_ansi},
+    ControlHelpEntry{IDC_TABLE_CLOSE, "Schließen - Hilfe"_ansi,
+                     "Wenn Sie die Formentabelle schließen möchten, \n drücken Sie auf diesen Knopf (oder Escape)."_ansi},
 };
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),

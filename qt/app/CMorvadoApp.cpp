@@ -34,6 +34,7 @@ constexpr CommandEntry kCommands[] = {
     {ID_FILE_OPEN, &CMorvadoApp::OnOpenVerbList},
     {ID_FILE_SAVE, &CMorvadoApp::OnSaveVerbListAs},
     {IDC_PRACTICE, &CMorvadoApp::OnPractice},
+    {IDC_TABLE, &CMorvadoApp::OnFormTable},
 };
 
 const std::string kListName = std::string("„Morvado.txt“"_ansi);
@@ -46,6 +47,7 @@ CMorvadoApp::~CMorvadoApp()
 {
     delete m_practiceWnd;
     delete m_namingWnd;
+    delete m_tableWnd;
 }
 
 bool CMorvadoApp::InitInstance()
@@ -127,6 +129,10 @@ std::unique_ptr<CFormView> CMorvadoApp::CreateView()
     view->onNamingTask = [this](std::string_view form) { OnNamingTask(form); };
     // The press has shown its result; the save that follows is posted.
     view->onAnswerChecked = [this](const CheckedAnswer& answer) { m_progress.Record(answer); };
+    view->onVerbShown = [this](const VerbEntry& verb) {
+        if (m_tableWnd && m_tableWnd->isVisible())
+            m_tableWnd->ShowVerb(verb);
+    };
     view->onGraded = [this] {
         m_progress.EndRun(m_trainer.CorrectCount(), m_trainer.TaskCount(), m_trainer.CheckedCount());
     };
@@ -269,12 +275,34 @@ void CMorvadoApp::OnPractice()
             m_trainer.SetPracticeChoice(choice);
             WritePracticeChoice(choice);
         });
-        m_progress.SetChangeListener([this] {
-            if (m_practiceWnd)
-                m_practiceWnd->Refresh();
-        });
+        ListenToProgress();
     }
     m_practiceWnd->Open();
+}
+
+void CMorvadoApp::ListenToProgress()
+{
+    m_progress.SetChangeListener([this] {
+        if (m_practiceWnd)
+            m_practiceWnd->Refresh();
+        if (m_tableWnd && m_tableWnd->isVisible())
+            m_tableWnd->Refresh();
+    });
+}
+
+void CMorvadoApp::OnFormTable()
+{
+    CMorvadoView* view = m_pMainWnd ? static_cast<CMorvadoView*>(m_pMainWnd->GetActiveView()) : nullptr;
+    if (!m_tableWnd) {
+        m_tableWnd = new CFormTableWnd(m_pMainWnd, m_progress);
+        ListenToProgress();
+    }
+    if (view) {
+        // What the fields show now, typed or not.
+        view->UpdateData(true);
+        m_tableWnd->ShowVerb(view->ShownVerb());
+    }
+    m_tableWnd->Open();
 }
 
 bool CMorvadoApp::SaveAllModified()
