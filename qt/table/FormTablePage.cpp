@@ -30,6 +30,13 @@ struct Metrics {
     double gap = 0;      // between blocks
 };
 
+// "fi" stays two letters: with a ligature, "Infinitiv" would be copied out
+// of the PDF with a sign no search finds. Latin and German need no shaping.
+void WithoutLigatures(QFont& font)
+{
+    font.setStyleStrategy(QFont::PreferNoShaping);
+}
+
 Metrics MetricsAt(double cellPoints, QPaintDevice* device, const FormTable& table)
 {
     Metrics m;
@@ -38,6 +45,8 @@ Metrics MetricsAt(double cellPoints, QPaintDevice* device, const FormTable& tabl
     m.blockTitle.setPointSizeF(cellPoints * 1.15);
     m.blockTitle.setBold(true);
     m.cell.setPointSizeF(cellPoints);
+    for (QFont* font : {&m.heading, &m.blockTitle, &m.cell})
+        WithoutLigatures(*font);
     const QFontMetricsF cellMetrics(m.cell, device);
     m.line = cellMetrics.height() * 1.45;
     m.gap = cellMetrics.height() * 0.9;

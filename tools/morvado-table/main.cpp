@@ -10,7 +10,11 @@
 // stderr says so. Every failure ends with a German message on stderr and an
 // exit code of its own; a failed write to the output is one.
 #include "VerbTable.h"
+#ifdef MORVADO_TABLE_PDF
+#include "PdfOutput.h"
+#endif
 
+#include "core/lexicon/Lexicon.h"
 #include "core/lexicon/VerbCheck.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/Endings.h"
@@ -38,7 +42,8 @@ constexpr int kExitNoRule = 4;
 // repeat it seventy-two times.
 constexpr std::size_t kLongestPart = 64;
 
-constexpr std::string_view kUsage = "Aufruf: morvado-table [--alles] [--tsv] [INFINITIV PERFEKT PARTIZIP [e|k|l]]\n";
+constexpr std::string_view kUsage = "Aufruf: morvado-table [--alles] [--tsv] [INFINITIV PERFEKT PARTIZIP [e|k|l]]\n"
+                                    "       morvado-table --pdf DATEI [INFINITIV …]\n";
 
 constexpr std::string_view kHelp =
     "\n"
@@ -66,6 +71,10 @@ constexpr std::string_view kHelp =
     "           1 Futur1, 2 Futur2), Genus verbi (0 Aktiv, 1 Passiv), Form;\n"
     "           mit --alles als siebte Spalte die Art der Form: Indikativ,\n"
     "           Konjunktiv, Imperativ, Infinitiv, Partizip, Gerundium, Gerundivum\n"
+    "  --pdf DATEI  schreibt die Formentabellen als PDF in DATEI, ein Verb je\n"
+    "           Seite, mit allen Modi und einer Kopfzeile mit dem Verb und seiner\n"
+    "           Bedeutung: die Verben der Liste, oder die genannten Infinitive\n"
+    "           (wie in der Liste, sonst wie im eingebauten Lexikon)\n"
     "  --help   zeigt diese Hilfe\n"
     "\n"
     "In --tsv mit --alles: der Imperativ steht in der 2. Person; Infinitive,\n"
@@ -198,6 +207,83 @@ std::optional<std::int32_t> ConjugationOf(std::string_view letter)
     return std::nullopt;
 }
 
+#ifdef MORVADO_TABLE_PDF
+// The verb of an infinitive for --pdf: as the list has it, else as the
+// lexicon gives it (a deponent with its perfect and "sum"); nothing when
+// neither knows it.
+std::optional<VerbEntry> NamedVerb(const std::string& infinitive, const VerbList* list)
+{
+    if (list != nullptr)
+        for (const VerbEntry& listed : *list)
+            if (listed.infinitive == infinitive)
+                return listed;
+    const LexiconVerb* known = FindLexiconVerb(infinitive);
+    if (known == nullptr)
+        return std::nullopt;
+    const bool deponent = known->deponent || known->semiDeponent;
+    VerbEntry verb{infinitive, deponent ? DeponentPerfect(infinitive).value_or("") : std::string(known->perfect),
+                   deponent ? std::string() : std::string(known->participle), known->conjugation};
+    return verb;
+}
+#endif
+
+// --pdf DATEI [INFINITIV ...]: the tables of the named verbs, or of the list.
+int WritePdf(const std::string& file, const std::vector<std::string_view>& words)
+{
+#ifdef MORVADO_TABLE_PDF
+    VerbList list;
+    const LoadResult loaded = LoadVerbListFile(kVerbListFileName, list);
+    if (words.empty() && !loaded.ok()) {
+        const std::string reason = loaded.status == LoadStatus::Missing ? std::string("Es gibt sie nicht.")
+                                                                        : ansi::ToUtf8(DescribeLoadResult(loaded));
+        Write(stderr, "morvado-table: Die Verbliste „" + std::string(kVerbListFileName) +
+                          "“ im aktuellen Ordner lässt sich nicht lesen. " + reason + "\n");
+        return kExitListUnreadable;
+    }
+    std::vector<VerbEntry> verbs;
+    int code = 0;
+    const auto take = [&](VerbEntry verb) {
+        verb.conjugation = LexiconClass(verb).value_or(verb.conjugation);
+        Defuse(verb);
+        if (const std::string why = NoRule(verb); !why.empty()) {
+            Write(stderr, "morvado-table: " + why + "\n");
+            code = kExitNoRule;
+            return;
+        }
+        verbs.push_back(std::move(verb));
+    };
+    if (words.empty()) {
+        for (const VerbEntry& listed : list)
+            take(listed);
+    } else {
+        for (const std::string_view word : words) {
+            const std::string infinitive = ansi::FromUtf8(word);
+            if (std::optional<VerbEntry> verb = NamedVerb(infinitive, loaded.ok() ? &list : nullptr)) {
+                take(std::move(*verb));
+            } else {
+                Write(stderr, "morvado-table: „" + std::string(word) +
+                                  "“ steht weder in der Verbliste noch im Lexikon; es fehlt in der PDF-Datei.\n");
+                code = kExitNoRule;
+            }
+        }
+    }
+    if (verbs.empty()) {
+        Write(stderr, "morvado-table: Kein Verb für die PDF-Datei; sie wird nicht geschrieben.\n");
+        return code != 0 ? code : kExitNoRule;
+    }
+    if (!WriteTablesPdf(file, verbs)) {
+        Write(stderr, "morvado-table: Die PDF-Datei „" + file + "“ ließ sich nicht schreiben.\n");
+        return kExitWriteFailed;
+    }
+    return g_messageLost && code == 0 ? kExitWriteFailed : code;
+#else
+    static_cast<void>(file);
+    static_cast<void>(words);
+    Write(stderr, "morvado-table: Dieses morvado-table wurde ohne Qt gebaut und schreibt keine PDF-Dateien.\n");
+    return kExitUsage;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -205,6 +291,7 @@ int main(int argc, char* argv[])
     bool tsv = false;
     Extent extent = Extent::kIndicative;
     bool optionsEnded = false;
+    std::optional<std::string> pdfFile;
     std::vector<std::string_view> words;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -214,7 +301,11 @@ int main(int argc, char* argv[])
             help.Put(kHelp);
             return help.Finish(0);
         }
-        if (!optionsEnded && argument == "--tsv")
+        if (!optionsEnded && argument == "--pdf") {
+            if (i + 1 >= argc)
+                return UsageError("nach --pdf fehlt der Name der Datei");
+            pdfFile = argv[++i];
+        } else if (!optionsEnded && argument == "--tsv")
             tsv = true;
         else if (!optionsEnded && argument == "--alles")
             extent = Extent::kWhole;
@@ -224,6 +315,12 @@ int main(int argc, char* argv[])
             return UsageError("unbekannte Option „" + std::string(argument) + "“");
         else
             words.push_back(argument);
+    }
+
+    if (pdfFile) {
+        if (tsv)
+            return UsageError("--pdf und --tsv schließen einander aus");
+        return WritePdf(*pdfFile, words);
     }
 
     const auto format = [tsv, extent](const VerbEntry& verb) {
