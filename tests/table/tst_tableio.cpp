@@ -5,6 +5,7 @@
 #include "tests/support/TextHelpers.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +83,51 @@ private slots:
         QVERIFY2(run.err.contains(QString::fromUtf8("Steuerzeichen")), qPrintable(run.err));
         QVERIFY2(run.err.contains(QString::fromUtf8("länger als")), qPrintable(run.err));
         QVERIFY(!run.err.contains('\x1B'));
+    }
+
+    // --pdf: one verb a page, its header naming it and its meaning; the
+    // verbs of the list, or the infinitives named (from the list where it
+    // has them, else from the lexicon); a name neither knows is left out
+    // and said, and the exit code tells it.
+    void pdf_data()
+    {
+        QTest::addColumn<QStringList>("verbs");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("pages");  // a text of each page, in order
+        QTest::newRow("the list") << QStringList{} << 0
+                                  << QStringList{"amare, amavi, amatus – lieben", "sequi, secutus sum (kons.)"};
+        QTest::newRow("named, from list and lexicon")
+            << QStringList{"sequi", "hortari", "esse"} << 0
+            << QStringList{"sequi, secutus sum", "hortari, hortatus sum – ", "esse, fui – sein"};
+        QTest::newRow("one unknown") << QStringList{"amare", "xyzare"} << 4 << QStringList{"amare, amavi, amatus"};
+    }
+
+    void pdf()
+    {
+        QFETCH(QStringList, verbs);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, pages);
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("Morvado.txt"), "amare,amavi,amatus,-1\r\nsequi,secutus sum,,1\r\n");
+        const TableRun run = RunTable(QStringList{"--pdf", "Tabellen.pdf"} + verbs, dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, QByteArray());
+        if (exitCode == 4)
+            QVERIFY2(run.err.contains(QString::fromUtf8("„xyzare“ steht weder in der Verbliste noch im Lexikon")),
+                     qPrintable(run.err));
+        QProcess reader;
+        reader.start("pdftotext", {dir.filePath("Tabellen.pdf"), "-"});
+        QVERIFY2(reader.waitForFinished(30000) && reader.exitCode() == 0,
+                 "pdftotext (poppler-utils, tools/install-deps) did not read the file");
+        QStringList read = QString::fromUtf8(reader.readAllStandardOutput()).split(QChar('\f'));
+        read.removeAll(QString());
+        QCOMPARE(read.size(), pages.size());
+        for (int page = 0; page < pages.size(); ++page) {
+            const QString wanted = pages[page].section(" (", 0, 0);
+            QVERIFY2(read[page].startsWith(wanted), qPrintable(read[page].left(80)));
+            QVERIFY(read[page].contains("Indikativ") && read[page].contains("Konjunktiv") &&
+                    read[page].contains("Gerundivum"));
+        }
     }
 };
 
