@@ -196,8 +196,11 @@ void CFormTableWnd::Open()
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen && !m_tables.empty()) {
         const QRect work = screen->availableGeometry();
+        const QScrollArea* scroll = findChild<QScrollArea*>();
+        const int tables = scroll && scroll->widget() ? scroll->widget()->sizeHint().height() : 0;
         const int wanted = m_tables.front()->width() + 60;
-        resize(std::min(wanted, work.width() - 40), std::min(height() + 400, work.height() - 80));
+        resize(std::min(wanted, work.width() - 40), std::min(tables + 3 * m_verbLine->sizeHint().height() + 60,
+                                                             work.height() - 80));
     }
     if (!isVisible())
         move(CPracticeWnd::PlaceBesideTask(*this, std::nullopt));
