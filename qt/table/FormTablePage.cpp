@@ -74,13 +74,13 @@ double PageHeight(const Metrics& m, const FormTable& table, QPaintDevice* device
 }
 
 // The widest text of a data column, so that no form is cut.
-double WidestCell(const Metrics& m, const FormTable& table, QPaintDevice* device)
+double WidestCell(const Metrics& m, const FormTable& table, QPaintDevice* device, bool lengths)
 {
     const QFontMetricsF metrics(m.cell, device);
     double widest = 0;
     for (const FormTableBlock& block : table.blocks) {
         for (const FormTableCell& cell : block.cells)
-            widest = std::max(widest, metrics.horizontalAdvance(FormTableCellText(cell)));
+            widest = std::max(widest, metrics.horizontalAdvance(FormTableCellText(cell, lengths)));
         for (const std::string& column : block.columns)
             widest = std::max(widest, metrics.horizontalAdvance(FromAnsi(column.substr(column.rfind(' ') + 1))));
     }
@@ -96,7 +96,7 @@ std::size_t WidestBlock(const FormTable& table)
 }
 
 void PaintBlock(QPainter& painter, const Metrics& m, const FormTableBlock& block, double left, double top,
-                double columnWidth, const CellShade& shade)
+                double columnWidth, const CellShade& shade, bool lengths)
 {
     const double width = m.labelWidth + columnWidth * static_cast<double>(block.columns.size());
     const int headingRows = HeadingRows(block);
@@ -129,7 +129,7 @@ void PaintBlock(QPainter& painter, const Metrics& m, const FormTableBlock& block
             if (shade && cell.code)
                 if (const std::optional<QColor> colour = shade(*cell.code))
                     painter.fillRect(rect, *colour);
-            painter.drawText(rect.adjusted(pad, 0, -pad, 0), Qt::AlignLeft | Qt::AlignVCenter, FormTableCellText(cell));
+            painter.drawText(rect.adjusted(pad, 0, -pad, 0), Qt::AlignLeft | Qt::AlignVCenter, FormTableCellText(cell, lengths));
         }
     }
 
@@ -158,9 +158,11 @@ void PaintBlock(QPainter& painter, const Metrics& m, const FormTableBlock& block
 
 } // namespace
 
-QString FormTableCellText(const FormTableCell& cell)
+QString FormTableCellText(const FormTableCell& cell, bool lengths)
 {
-    return cell.form.empty() ? QStringLiteral("–") : FromAnsi(cell.form);
+    if (cell.form.empty())
+        return QStringLiteral("–");
+    return lengths ? QString::fromStdString(cell.macrons) : FromAnsi(cell.form);
 }
 
 QString FormTableHeading(const FormTable& table)
@@ -171,7 +173,8 @@ QString FormTableHeading(const FormTable& table)
     return heading;
 }
 
-void PaintFormTablePage(QPainter& painter, const QRectF& area, const FormTable& table, const CellShade& shade)
+void PaintFormTablePage(QPainter& painter, const QRectF& area, const FormTable& table, const CellShade& shade,
+                        bool lengths)
 {
     QPaintDevice* device = painter.device();
     // The largest font at which the whole verb fits, both ways.
@@ -179,11 +182,11 @@ void PaintFormTablePage(QPainter& painter, const QRectF& area, const FormTable& 
     Metrics m = MetricsAt(points, device, table);
     const double columns = static_cast<double>(WidestBlock(table));
     while (points > 4 && (PageHeight(m, table, device) > area.height() ||
-                          m.labelWidth + WidestCell(m, table, device) * columns > area.width())) {
+                          m.labelWidth + WidestCell(m, table, device, lengths) * columns > area.width())) {
         points -= 0.5;
         m = MetricsAt(points, device, table);
     }
-    const double columnWidth = std::max(WidestCell(m, table, device), (area.width() - m.labelWidth) / columns * 0.98);
+    const double columnWidth = std::max(WidestCell(m, table, device, lengths), (area.width() - m.labelWidth) / columns * 0.98);
 
     painter.save();
     painter.setPen(Qt::black);
@@ -200,13 +203,14 @@ void PaintFormTablePage(QPainter& painter, const QRectF& area, const FormTable& 
                          FromAnsi(block.title));
         top += titleHeight * 1.3;
         // The last block keeps the columns of the others, only fewer of them.
-        PaintBlock(painter, m, block, area.left(), top, columnWidth, shade);
+        PaintBlock(painter, m, block, area.left(), top, columnWidth, shade, lengths);
         top += m.line * (HeadingRows(block) + static_cast<double>(block.rows.size())) + m.gap;
     }
     painter.restore();
 }
 
-bool PrintFormTables(QPagedPaintDevice& device, const std::vector<FormTable>& tables, const CellShade& shade)
+bool PrintFormTables(QPagedPaintDevice& device, const std::vector<FormTable>& tables, const CellShade& shade,
+                     bool lengths)
 {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
                                      QPageLayout::Millimeter));
@@ -219,12 +223,13 @@ bool PrintFormTables(QPagedPaintDevice& device, const std::vector<FormTable>& ta
             return false;
         first = false;
         const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
-        PaintFormTablePage(painter, QRectF(0, 0, page.width(), page.height()), table, shade);
+        PaintFormTablePage(painter, QRectF(0, 0, page.width(), page.height()), table, shade, lengths);
     }
     return painter.end();
 }
 
-bool WriteFormTablesPdf(const QString& path, const std::vector<FormTable>& tables, const CellShade& shade)
+bool WriteFormTablesPdf(const QString& path, const std::vector<FormTable>& tables, const CellShade& shade,
+                        bool lengths)
 {
     QPdfWriter writer(path);
     writer.setResolution(300);
@@ -233,5 +238,5 @@ bool WriteFormTablesPdf(const QString& path, const std::vector<FormTable>& table
     for (const FormTable& table : tables)
         verbs << FromAnsi(table.title.substr(0, table.title.find(',')));
     writer.setTitle(QStringLiteral("Formentabelle: ") + verbs.join(QStringLiteral(", ")));
-    return PrintFormTables(writer, tables, shade);
+    return PrintFormTables(writer, tables, shade, lengths);
 }

@@ -22,19 +22,23 @@ class QRectF;
 // the learner has answered as its progress picture does.
 using CellShade = std::function<std::optional<QColor>(const TaskCode&)>;
 
-// What a cell shows: the form, "–" where the verb has none.
-QString FormTableCellText(const FormTableCell& cell);
+// What a cell shows: the form, with its macrons where the lengths are
+// shown, "–" where the verb has none.
+QString FormTableCellText(const FormTableCell& cell, bool lengths = false);
 
 // The verb's line at the top of its page: "amare, amavi, amatus – lieben".
 QString FormTableHeading(const FormTable& table);
 
 // Draws one table into `area` of the painter's device.
-void PaintFormTablePage(QPainter& painter, const QRectF& area, const FormTable& table, const CellShade& shade = {});
+void PaintFormTablePage(QPainter& painter, const QRectF& area, const FormTable& table, const CellShade& shade = {},
+                        bool lengths = false);
 
 // One table a page on `device` (a printer or a PDF writer), set to
 // landscape A4 here; false when the device could not be painted on.
-bool PrintFormTables(QPagedPaintDevice& device, const std::vector<FormTable>& tables, const CellShade& shade = {});
+bool PrintFormTables(QPagedPaintDevice& device, const std::vector<FormTable>& tables, const CellShade& shade = {},
+                     bool lengths = false);
 
 // Writes the tables as a PDF to `path` (titled "Formentabelle" and the
 // verbs). False when the file could not be written.
-bool WriteFormTablesPdf(const QString& path, const std::vector<FormTable>& tables, const CellShade& shade = {});
+bool WriteFormTablesPdf(const QString& path, const std::vector<FormTable>& tables, const CellShade& shade = {},
+                        bool lengths = false);

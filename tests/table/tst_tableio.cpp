@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -128,6 +129,34 @@ private slots:
             QVERIFY(read[page].contains("Indikativ") && read[page].contains("Konjunktiv") &&
                     read[page].contains("Gerundivum"));
         }
+    }
+
+    // --laengen: the forms with their macrons, the columns still aligned (a
+    // macron letter takes one column); in the PDF too. Without it, nothing
+    // changes.
+    void lengths()
+    {
+        QTemporaryDir dir;
+        const TableRun plain = RunTable({"amare", "amavi", "amatus"}, dir.path());
+        QVERIFY(plain.text.contains("amabamus") && !plain.text.contains(QString::fromUtf8("ā")));
+        const TableRun marked = RunTable({"--laengen", "amare", "amavi", "amatus"}, dir.path());
+        QCOMPARE(marked.exitCode, 0);
+        const QStringList lines = marked.text.split('\n');
+        const QStringList plainLines = plain.text.split('\n');
+        QCOMPARE(lines.size(), plainLines.size());
+        const int row = int(plainLines.indexOf(QRegularExpression("^1. Person Plural +amabamus .*")));
+        QVERIFY(row > 0);
+        QCOMPARE(lines[row], QString::fromUtf8("1. Person Plural    amābāmus                amābāmur"));
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines[i].size(), plainLines[i].size());
+
+        QVERIFY(RunTable({"--pdf", "l.pdf", "--laengen", "audire"}, dir.path()).exitCode == 0);
+        QProcess reader;
+        reader.start("pdftotext", {dir.filePath("l.pdf"), "-"});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        QVERIFY2(text.contains(QString::fromUtf8("audiēbātur")) && text.contains(QString::fromUtf8("audīre")),
+                 qPrintable(text.left(300)));
     }
 };
 

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-bool WriteTablesPdf(const std::string& path, const std::vector<VerbEntry>& verbs)
+bool WriteTablesPdf(const std::string& path, const std::vector<VerbEntry>& verbs, bool lengths)
 {
     // Fonts need a GUI application, a GUI application a platform: the one
     // that draws into memory, so that a terminal without display will do.
@@ -23,5 +23,5 @@ bool WriteTablesPdf(const std::string& path, const std::vector<VerbEntry>& verbs
     tables.reserve(verbs.size());
     for (const VerbEntry& verb : verbs)
         tables.push_back(BuildFormTable(verb));
-    return WriteFormTablesPdf(QString::fromLocal8Bit(path.c_str()), tables);
+    return WriteFormTablesPdf(QString::fromLocal8Bit(path.c_str()), tables, {}, lengths);
 }

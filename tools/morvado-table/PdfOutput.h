@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-// Writes the tables of `verbs` to `path` (in the file system's encoding).
+// Writes the tables of `verbs` to `path` (in the file system's encoding),
+// the long vowels marked where `lengths`.
 // False when the file could not be written. Needs no display: it draws with
 // Qt's offscreen platform unless another one is set.
-bool WriteTablesPdf(const std::string& path, const std::vector<VerbEntry>& verbs);
+bool WriteTablesPdf(const std::string& path, const std::vector<VerbEntry>& verbs, bool lengths);

@@ -12,6 +12,13 @@
 #include "core/trainer/verbs/VerbEntry.h"
 
 #include <string>
+#include <string_view>
+
+// With the lengths shown (--laengen), a long vowel of a form follows this
+// byte, which no text of the trainer holds (a list's or an argument's
+// control characters are "?" before they get here); MarkedToUtf8 makes the
+// pair one letter with its macron.
+inline constexpr char kLongMark = '\x01';
 
 // What is printed: the 72 indicative forms, or the whole verb (--alles).
 enum class Extent { kIndicative, kWhole };
@@ -26,7 +33,7 @@ enum class Extent { kIndicative, kWhole };
 // the infinitives (rows "Infinitiv Präsens" ..., columns Aktiv and Passiv)
 // and one row each for the three participles, the gerund and the gerundive.
 // In these blocks a cell without a form shows a dash.
-std::string FormatVerbTable(const VerbEntry& verb, Extent extent = Extent::kIndicative);
+std::string FormatVerbTable(const VerbEntry& verb, Extent extent = Extent::kIndicative, bool lengths = false);
 
 // One line per form, in the order of the table: infinitive, person, number,
 // tense code, voice code, form, separated by tabs. The whole verb adds a
@@ -35,4 +42,8 @@ std::string FormatVerbTable(const VerbEntry& verb, Extent extent = Extent::kIndi
 // without person has person 1 and number 1. A cell without a form has the
 // form "-", except the passive cells of a verb without passive, which have
 // no line (as in the indicative).
-std::string FormatVerbTsv(const VerbEntry& verb, Extent extent = Extent::kIndicative);
+std::string FormatVerbTsv(const VerbEntry& verb, Extent extent = Extent::kIndicative, bool lengths = false);
+
+// The Windows-1252 text in UTF-8, a long vowel after kLongMark with its
+// macron: "am\x01abam" becomes "amābam".
+std::string MarkedToUtf8(std::string_view text);

@@ -42,8 +42,8 @@ constexpr int kExitNoRule = 4;
 // repeat it seventy-two times.
 constexpr std::size_t kLongestPart = 64;
 
-constexpr std::string_view kUsage = "Aufruf: morvado-table [--alles] [--tsv] [INFINITIV PERFEKT PARTIZIP [e|k|l]]\n"
-                                    "       morvado-table --pdf DATEI [INFINITIV …]\n";
+constexpr std::string_view kUsage = "Aufruf: morvado-table [--alles] [--tsv] [--laengen] [INFINITIV PERFEKT PARTIZIP [e|k|l]]\n"
+                                    "       morvado-table --pdf DATEI [--laengen] [INFINITIV …]\n";
 
 constexpr std::string_view kHelp =
     "\n"
@@ -71,6 +71,8 @@ constexpr std::string_view kHelp =
     "           1 Futur1, 2 Futur2), Genus verbi (0 Aktiv, 1 Passiv), Form;\n"
     "           mit --alles als siebte Spalte die Art der Form: Indikativ,\n"
     "           Konjunktiv, Imperativ, Infinitiv, Partizip, Gerundium, Gerundivum\n"
+    "  --laengen  die langen Vokale mit Längenstrich (amābāmus); wo das Lexikon\n"
+    "           die Längen des Stamms nicht kennt, sind nur die Endungen markiert\n"
     "  --pdf DATEI  schreibt die Formentabellen als PDF in DATEI, ein Verb je\n"
     "           Seite, mit allen Modi und einer Kopfzeile mit dem Verb und seiner\n"
     "           Bedeutung: die Verben der Liste, oder die genannten Infinitive\n"
@@ -228,7 +230,7 @@ std::optional<VerbEntry> NamedVerb(const std::string& infinitive, const VerbList
 #endif
 
 // --pdf DATEI [INFINITIV ...]: the tables of the named verbs, or of the list.
-int WritePdf(const std::string& file, const std::vector<std::string_view>& words)
+int WritePdf(const std::string& file, const std::vector<std::string_view>& words, bool lengths)
 {
 #ifdef MORVADO_TABLE_PDF
     VerbList list;
@@ -271,7 +273,7 @@ int WritePdf(const std::string& file, const std::vector<std::string_view>& words
         Write(stderr, "morvado-table: Kein Verb für die PDF-Datei; sie wird nicht geschrieben.\n");
         return code != 0 ? code : kExitNoRule;
     }
-    if (!WriteTablesPdf(file, verbs)) {
+    if (!WriteTablesPdf(file, verbs, lengths)) {
         Write(stderr, "morvado-table: Die PDF-Datei „" + file + "“ ließ sich nicht schreiben.\n");
         return kExitWriteFailed;
     }
@@ -279,6 +281,7 @@ int WritePdf(const std::string& file, const std::vector<std::string_view>& words
 #else
     static_cast<void>(file);
     static_cast<void>(words);
+    static_cast<void>(lengths);
     Write(stderr, "morvado-table: Dieses morvado-table wurde ohne Qt gebaut und schreibt keine PDF-Dateien.\n");
     return kExitUsage;
 #endif
@@ -292,6 +295,7 @@ int main(int argc, char* argv[])
     Extent extent = Extent::kIndicative;
     bool optionsEnded = false;
     std::optional<std::string> pdfFile;
+    bool lengths = false;
     std::vector<std::string_view> words;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -307,6 +311,8 @@ int main(int argc, char* argv[])
             pdfFile = argv[++i];
         } else if (!optionsEnded && argument == "--tsv")
             tsv = true;
+        else if (!optionsEnded && argument == "--laengen")
+            lengths = true;
         else if (!optionsEnded && argument == "--alles")
             extent = Extent::kWhole;
         else if (!optionsEnded && argument == "--")
@@ -320,11 +326,11 @@ int main(int argc, char* argv[])
     if (pdfFile) {
         if (tsv)
             return UsageError("--pdf und --tsv schließen einander aus");
-        return WritePdf(*pdfFile, words);
+        return WritePdf(*pdfFile, words, lengths);
     }
 
-    const auto format = [tsv, extent](const VerbEntry& verb) {
-        return tsv ? FormatVerbTsv(verb, extent) : FormatVerbTable(verb, extent);
+    const auto format = [tsv, extent, lengths](const VerbEntry& verb) {
+        return MarkedToUtf8(tsv ? FormatVerbTsv(verb, extent, lengths) : FormatVerbTable(verb, extent, lengths));
     };
 
     Output out;
@@ -355,7 +361,7 @@ int main(int argc, char* argv[])
             }
             if (!tsv && !first && !out.Put("\n"))
                 break;
-            if (!out.Put(ansi::ToUtf8(format(verb))))
+            if (!out.Put(format(verb)))
                 break;
             first = false;
         }
@@ -387,6 +393,6 @@ int main(int argc, char* argv[])
         Write(stderr, "morvado-table: " + why + "\n");
         return out.Finish(kExitNoRule);
     }
-    out.Put(ansi::ToUtf8(format(verb)));
+    out.Put(format(verb));
     return out.Finish(0);
 }

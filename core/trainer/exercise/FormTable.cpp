@@ -3,6 +3,7 @@
 #include "core/lexicon/Lexicon.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/conjugation/Quantities.h"
 #include "core/trainer/conjugation/Stems.h"
 #include "core/trainer/exercise/TaskWords.h"
 
@@ -37,7 +38,8 @@ std::string ClassWord(const VerbEntry& verb)
 
 FormTableCell CellOf(const VerbEntry& verb, const TaskCode& code)
 {
-    return {code, ConjugateVerb(verb, code).form.value_or(std::string())};
+    LongForm built = LongFormOf(verb, code);
+    return {code, std::move(built.form), std::move(built.macrons)};
 }
 
 // Persons down, the tenses across with the active beside the passive.

@@ -28,6 +28,7 @@
 struct FormTableCell {
     std::optional<TaskCode> code;  // none where the layout has no form (the passive of a participle present)
     std::string form;              // empty where the verb has none
+    std::string macrons;           // UTF-8, the same form with its long vowels marked (Quantities.h)
 };
 
 struct FormTableBlock {
