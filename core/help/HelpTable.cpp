@@ -119,6 +119,10 @@ constexpr std::array kTable{
                      "Wenn Sie die Tabelle als PDF-Datei speichern \n möchten, drücken Sie auf diesen Knopf."_ansi},
     ControlHelpEntry{IDC_TABLE_CLOSE, "Schließen - Hilfe"_ansi,
                      "Wenn Sie die Formentabelle schließen möchten, \n drücken Sie auf diesen Knopf (oder Escape)."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_SHOW_LENGTHS, "Längen zeigen - Hilfe"_ansi,
+                     "Wenn dieses Kästchen angekreuzt ist, stehen die \n Lösung und die Formentabelle mit ihren langen \n Vokalen da (laudabamus mit Längenstrichen). Einen \n langen Vokal tippen Sie als Vokal mit Doppelpunkt \n (a: für ein a mit Längenstrich)."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_CHECK_LENGTHS, "Längen prüfen - Hilfe"_ansi,
+                     "Wenn dieses Kästchen angekreuzt ist, zählt eine \n Antwort nur mit den richtigen langen Vokalen \n als richtig. Einen langen Vokal tippen Sie als \n Vokal mit Doppelpunkt (a: für ein a mit Längenstrich)."_ansi},
 };
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),

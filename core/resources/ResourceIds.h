@@ -80,6 +80,10 @@ enum ControlId : int {
     IDC_TABLE_PRINT = 1057,          // "Drucken…"
     IDC_TABLE_PDF = 1058,            // "Als PDF speichern…"
     IDC_TABLE_CLOSE = 1059,          // "Schließen"
+
+    // The long vowels, in the window "Übung".
+    IDC_PRACTICE_SHOW_LENGTHS = 1060,   // "Längen zeigen"
+    IDC_PRACTICE_CHECK_LENGTHS = 1061,  // "Längen prüfen"
 };
 
 enum StringId : int {

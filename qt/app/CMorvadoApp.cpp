@@ -9,6 +9,7 @@
 #include "core/help/ControlHelp.h"
 #include "qt/platform/AfxDialogs.h"
 #include "qt/platform/AfxResources.h"
+#include "qt/platform/CFormWnd.h"
 #include "qt/platform/CFrameWnd.h"
 #include "qt/practice/CPracticeWnd.h"
 #include "qt/practice/PracticeSettings.h"
@@ -92,6 +93,7 @@ bool CMorvadoApp::InitInstance()
     // message loop runs.
     if (!ProcessShellCommand(cmdInfo))
         return false;
+    ApplyLengths();
     TellListProblems();
     return true;
 }
@@ -274,6 +276,7 @@ void CMorvadoApp::OnPractice()
         m_practiceWnd = new CPracticeWnd(m_pMainWnd, m_progress, m_trainer.Choice(), [this](const PracticeChoice& choice) {
             m_trainer.SetPracticeChoice(choice);
             WritePracticeChoice(choice);
+            ApplyLengths();
         });
         ListenToProgress();
     }
@@ -290,11 +293,25 @@ void CMorvadoApp::ListenToProgress()
     });
 }
 
+void CMorvadoApp::ApplyLengths()
+{
+    const PracticeChoice& choice = m_trainer.Choice();
+    const bool show = choice.Has(PracticeChoice::Option::kShowLengths);
+    if (CFormWnd* form = m_pMainWnd ? m_pMainWnd->findChild<CFormWnd*>() : nullptr) {
+        form->SetKeepsLengths(IDC_ANSWER, show || choice.Has(PracticeChoice::Option::kCheckLengths));
+        // The solution is shown with its lengths, and read back with them.
+        form->SetKeepsLengths(IDC_SOLUTION, show);
+    }
+    if (m_tableWnd)
+        m_tableWnd->ShowLengths(show);
+}
+
 void CMorvadoApp::OnFormTable()
 {
     CMorvadoView* view = m_pMainWnd ? static_cast<CMorvadoView*>(m_pMainWnd->GetActiveView()) : nullptr;
     if (!m_tableWnd) {
         m_tableWnd = new CFormTableWnd(m_pMainWnd, m_progress);
+        m_tableWnd->ShowLengths(m_trainer.Choice().Has(PracticeChoice::Option::kShowLengths));
         ListenToProgress();
     }
     if (view) {

@@ -67,6 +67,9 @@ private:
     void EndSession();
     // A task "Form bestimmen" posed (its form), or done with (empty).
     void OnNamingTask(std::string_view form);
+    // "Längen zeigen", "Längen prüfen": the answer field keeps long vowels
+    // with either, the table shows them with the first.
+    void ApplyLengths();
     // Tells the practice window and the table of forms that the progress changed.
     void ListenToProgress();
 

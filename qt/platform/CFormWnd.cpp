@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QValidator>
 
+#include "core/trainer/conjugation/Quantities.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -36,6 +38,11 @@ int MulDiv(int value, int numerator, int denominator)
 // Latin vowels dropped (amāre is amare). An edit that brings in any other
 // character is refused as a whole: the field keeps its text, and the status
 // bar says why. Texts the program itself sets are not checked.
+//
+// A field told to keep lengths (the answer, with "Längen zeigen" or "Längen
+// prüfen") keeps the long vowels ā ē ī ō ū ȳ instead, also typed as a vowel
+// and a colon ("a:" becomes ā; a doubled vowel cannot serve, since deesse,
+// audii and fluunt double theirs) or with a combining macron.
 class CodePageValidator : public QValidator {
 public:
     CodePageValidator(QObject* parent, std::function<void(char32_t)> refused)
@@ -43,23 +50,76 @@ public:
     {
     }
 
+    void SetKeepsLengths(bool keep) { m_keepsLengths = keep; }
+    bool KeepsLengths() const { return m_keepsLengths; }
+
     State validate(QString& input, int& cursor) const override
     {
-        const ansi::LatinText latin = ansi::FromUnicodeLatin(input.toStdU32String());
+        const QString wanted = m_keepsLengths ? WithLongVowels(input, cursor) : input;
+        const ansi::LatinText latin = ansi::FromUnicodeLatin(wanted.toStdU32String());
         if (latin.refused > 0) {
             m_refused(latin.firstRefused);
             return Invalid;
         }
-        if (const QString kept = AnsiToQString(latin.text); kept != input) {
+        const QString kept = m_keepsLengths ? Kept(wanted) : AnsiToQString(latin.text);
+        if (kept != input) {
             // The cursor stays behind the same character.
-            cursor = int(AnsiToQString(ansi::FromUnicodeLatin(input.left(cursor).toStdU32String()).text).size());
+            cursor = m_keepsLengths ? int(Kept(wanted.left(cursor)).size())
+                                    : int(AnsiToQString(ansi::FromUnicodeLatin(input.left(cursor).toStdU32String()).text).size());
             input = kept;
         }
         return Acceptable;
     }
 
 private:
+    // "a:" and "a" with a combining macron become ā; the cursor follows.
+    static QString WithLongVowels(const QString& input, int& cursor)
+    {
+        static const QString kPlain = QStringLiteral("aeiouyAEIOUY");
+        static const QString kLong = QStringLiteral("āēīōūȳĀĒĪŌŪȲ");
+        QString out;
+        int newCursor = cursor;
+        for (int i = 0; i < input.size(); ++i) {
+            const qsizetype vowel = kPlain.indexOf(input[i]);
+            const bool marked = i + 1 < input.size() && (input[i + 1] == QLatin1Char(':') || input[i + 1] == QChar(0x0304));
+            if (vowel >= 0 && marked) {
+                out += kLong[vowel];
+                if (i + 1 < cursor)
+                    --newCursor;
+                ++i;
+            } else {
+                out += input[i];
+            }
+        }
+        cursor = newCursor;
+        return out;
+    }
+
+    // The text with its long vowels kept and everything else as the code
+    // page takes it.
+    static QString Kept(const QString& text)
+    {
+        static const QString kLong = QStringLiteral("āēīōūȳĀĒĪŌŪȲ");
+        QString kept;
+        QString run;
+        const auto flush = [&] {
+            kept += AnsiToQString(ansi::FromUnicodeLatin(run.toStdU32String()).text);
+            run.clear();
+        };
+        for (const QChar c : text) {
+            if (kLong.contains(c)) {
+                flush();
+                kept += c;
+            } else {
+                run += c;
+            }
+        }
+        flush();
+        return kept;
+    }
+
     std::function<void(char32_t)> m_refused;
+    bool m_keepsLengths = false;
 };
 
 // A titled frame around a group of controls: an etched rectangle whose top
@@ -253,8 +313,14 @@ QWidget* CFormWnd::GetControl(int id) const
 std::string CFormWnd::GetControlText(int id) const
 {
     QWidget* control = GetControl(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        const auto* validator = dynamic_cast<const CodePageValidator*>(edit->validator());
+        if (validator && validator->KeepsLengths()) {
+            const QByteArray utf8 = edit->text().toUtf8();
+            return MarkedFromUtf8(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        }
         return QStringToAnsi(edit->text());
+    }
     if (auto* label = qobject_cast<QLabel*>(control))
         return QStringToAnsi(label->text());
     return {};
@@ -268,6 +334,17 @@ void CFormWnd::SetControlText(int id, std::string_view text)
         edit->setCursorPosition(0);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(AnsiToQString(text));
+    }
+}
+
+void CFormWnd::SetKeepsLengths(int id, bool keep)
+{
+    auto* edit = qobject_cast<QLineEdit*>(GetControl(id));
+    if (auto* validator = edit ? dynamic_cast<CodePageValidator*>(const_cast<QValidator*>(edit->validator())) : nullptr) {
+        validator->SetKeepsLengths(keep);
+        if (!edit->isReadOnly())
+            edit->setToolTip(keep ? QStringLiteral("Lange Vokale: Vokal und Doppelpunkt tippen, „a:“ wird „ā“.")
+                                  : QString());
     }
 }
 

@@ -127,6 +127,15 @@ void CFormTableWnd::ShowVerb(const VerbEntry& verb)
     Fill();
 }
 
+void CFormTableWnd::ShowLengths(bool show)
+{
+    if (show == m_lengths)
+        return;
+    m_lengths = show;
+    if (m_verb)
+        Fill();
+}
+
 std::optional<QColor> CFormTableWnd::Shade(const TaskCode& code) const
 {
     const CellCounts counts = m_keeper.Get().Cell(m_table.classWord, code);
@@ -159,7 +168,7 @@ void CFormTableWnd::Fill()
         for (std::size_t r = 0; r < block.rows.size(); ++r)
             for (std::size_t c = 0; c < block.columns.size(); ++c)
                 table->setItem(static_cast<int>(r), static_cast<int>(c),
-                               new QTableWidgetItem(FormTableCellText(block.At(r, c))));
+                               new QTableWidgetItem(FormTableCellText(block.At(r, c), m_lengths)));
     }
     Refresh();
 }
@@ -217,7 +226,7 @@ void CFormTableWnd::OnPrint()
     dialog.setWindowTitle(QStringLiteral("Formentabelle drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PrintFormTables(printer, {m_table}, [this](const TaskCode& code) { return Shade(code); }))
+    if (!PrintFormTables(printer, {m_table}, [this](const TaskCode& code) { return Shade(code); }, m_lengths))
         AfxMessageBox(this, "Die Formentabelle konnte nicht gedruckt werden."_ansi);
 }
 
@@ -230,7 +239,7 @@ void CFormTableWnd::OnSavePdf()
     QString file = QString::fromLocal8Bit(path->c_str());
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && !file.contains(QLatin1Char('.')))
         file += QStringLiteral(".pdf");
-    if (!WriteFormTablesPdf(file, {m_table}, [this](const TaskCode& code) { return Shade(code); }))
+    if (!WriteFormTablesPdf(file, {m_table}, [this](const TaskCode& code) { return Shade(code); }, m_lengths))
         AfxMessageBox(this, "Die PDF-Datei konnte nicht geschrieben werden."_ansi);
 }
 

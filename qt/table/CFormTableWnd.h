@@ -40,6 +40,8 @@ public:
     void Open();
     // The verb to show; the same verb again changes nothing.
     void ShowVerb(const VerbEntry& verb);
+    // Whether the forms show their long vowels ("Längen zeigen"); in print too.
+    void ShowLengths(bool show);
     // Colours the cells by the keeper's progress again.
     void Refresh();
 
@@ -61,6 +63,7 @@ private:
 
     ProgressKeeper& m_keeper;
     std::optional<VerbEntry> m_verb;
+    bool m_lengths = false;
     FormTable m_table;
     QLabel* const m_verbLine;
     std::vector<QTableWidget*> m_tables;

@@ -8,8 +8,11 @@
 #include "qt/table/CFormTableWnd.h"
 #include "core/trainer/practice/HeatColour.h"
 #include "core/trainer/practice/Progress.h"
+#include "qt/practice/CPracticeWnd.h"
+#include "tests/support/TaskDraws.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QProcess>
 #include <QTableWidget>
 
@@ -122,6 +125,31 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("capere, cepi, captus – ")), qPrintable(text.left(200)));
         for (const char* form : {"capiuntur", "caperemini", "capiendus", "captum iri", "ceperitis"})
             QVERIFY2(text.contains(QString::fromLatin1(form)), form);
+    }
+
+    // "Längen zeigen" from the window "Übung": the answer field takes "a:"
+    // as ā, the solution and the table show the long vowels, and the answer
+    // with its macrons is right.
+    void lengthsShown()
+    {
+        TrainerHarness trainer("amare,amavi,amatus,-1\r\n");
+        trainer.key(Qt::Key_U, Qt::ControlModifier);
+        CPracticeWnd* practice = trainer.app().GetPracticeWnd();
+        QVERIFY(practice && practice->Box(IDC_PRACTICE_SHOW_LENGTHS));
+        practice->Box(IDC_PRACTICE_SHOW_LENGTHS)->click();
+        QVERIFY(trainer.model().Choice().Has(PracticeChoice::Option::kShowLengths));
+        practice->close();
+
+        trainer.click(IDC_TABLE);
+        QCOMPARE(Cell(trainer.app().GetFormTableWnd(), 0, 3, 2), QStringLiteral("amābāmus"));
+
+        FeedTask(trainer.model().Random(), 1, 2, -1, 0);
+        trainer.click(IDC_NEW_TASK);
+        trainer.type(IDC_ANSWER, QStringLiteral("ama:ba:mus"));
+        QCOMPARE(trainer.text(IDC_ANSWER), QStringLiteral("amābāmus"));
+        trainer.click(IDC_SHOW_SOLUTION);
+        QCOMPARE(trainer.text(IDC_SOLUTION), QStringLiteral("amābāmus"));
+        QCOMPARE(trainer.model().CorrectCount(), 1);
     }
 };
 

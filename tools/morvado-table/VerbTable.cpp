@@ -28,13 +28,7 @@ std::optional<std::string> BuiltForm(const VerbEntry& verb, const TaskCode& task
     const LongForm built = LongFormOf(verb, task);
     if (built.form.empty())
         return std::nullopt;
-    std::string marked;
-    for (std::size_t i = 0; i < built.form.size(); ++i) {
-        if (built.isLong[i])
-            marked += kLongMark;
-        marked += built.form[i];
-    }
-    return marked;
+    return MarkedForm(built);
 }
 
 // The columns a text takes on the terminal: a mark takes none.
@@ -383,18 +377,3 @@ std::string FormatVerbTsv(const VerbEntry& verb, Extent extent, bool lengths)
     return out;
 }
 
-std::string MarkedToUtf8(std::string_view text)
-{
-    std::string out;
-    std::size_t plainFrom = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != kLongMark || i + 1 == text.size())
-            continue;
-        out += ansi::ToUtf8(text.substr(plainFrom, i - plainFrom));
-        out += WithMacrons(text.substr(i + 1, 1), {true});
-        plainFrom = i + 2;
-        ++i;
-    }
-    out += ansi::ToUtf8(text.substr(plainFrom));
-    return out;
-}

@@ -11,14 +11,10 @@
 
 #include "core/trainer/verbs/VerbEntry.h"
 
+#include "core/trainer/conjugation/Quantities.h"
+
 #include <string>
 #include <string_view>
-
-// With the lengths shown (--laengen), a long vowel of a form follows this
-// byte, which no text of the trainer holds (a list's or an argument's
-// control characters are "?" before they get here); MarkedToUtf8 makes the
-// pair one letter with its macron.
-inline constexpr char kLongMark = '\x01';
 
 // What is printed: the 72 indicative forms, or the whole verb (--alles).
 enum class Extent { kIndicative, kWhole };
@@ -43,7 +39,5 @@ std::string FormatVerbTable(const VerbEntry& verb, Extent extent = Extent::kIndi
 // form "-", except the passive cells of a verb without passive, which have
 // no line (as in the indicative).
 std::string FormatVerbTsv(const VerbEntry& verb, Extent extent = Extent::kIndicative, bool lengths = false);
-
-// The Windows-1252 text in UTF-8, a long vowel after kLongMark with its
-// macron: "am\x01abam" becomes "amābam".
-std::string MarkedToUtf8(std::string_view text);
+// With the lengths shown (--laengen), a long vowel stands after kLongMark
+// (Quantities.h); MarkedToUtf8 makes the pair one letter with its macron.

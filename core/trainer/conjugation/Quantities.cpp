@@ -299,3 +299,57 @@ QuantityMatch MatchQuantities(std::string_view solutionMacrons, std::string_view
         return QuantityMatch::kPlain;
     return answerUtf8 == solutionMacrons ? QuantityMatch::kExact : QuantityMatch::kMisplaced;
 }
+
+std::string MarkedForm(const LongForm& form)
+{
+    std::string marked;
+    for (std::size_t i = 0; i < form.form.size(); ++i) {
+        if (form.isLong[i])
+            marked += kLongMark;
+        marked += form.form[i];
+    }
+    return marked;
+}
+
+std::string WithoutLongMarks(std::string_view marked)
+{
+    std::string plain;
+    for (const char c : marked)
+        if (c != kLongMark)
+            plain += c;
+    return plain;
+}
+
+std::string MarkedToUtf8(std::string_view text)
+{
+    std::string out;
+    std::size_t plainFrom = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != kLongMark || i + 1 == text.size())
+            continue;
+        out += ansi::ToUtf8(text.substr(plainFrom, i - plainFrom));
+        out += WithMacrons(text.substr(i + 1, 1), {true});
+        plainFrom = i + 2;
+        ++i;
+    }
+    out += ansi::ToUtf8(text.substr(plainFrom));
+    return out;
+}
+
+std::string MarkedFromUtf8(std::string_view utf8)
+{
+    std::string out;
+    std::size_t plainFrom = 0;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const Letter letter = LetterAt(utf8, at);
+        if (letter.isLong) {
+            out += ansi::FromUtf8(utf8.substr(plainFrom, at - plainFrom));
+            out += kLongMark;
+            out += letter.plain;
+            plainFrom = at + letter.size;
+        }
+        at += letter.size;
+    }
+    out += ansi::FromUtf8(utf8.substr(plainFrom));
+    return out;
+}

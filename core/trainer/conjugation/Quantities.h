@@ -40,6 +40,20 @@ LongForm LongFormOf(const VerbEntry& verb, const TaskCode& task);
 // UTF-8 text of a Windows-1252 form with the vowels the mask names long.
 std::string WithMacrons(std::string_view form, const std::vector<bool>& isLong);
 
+// The long vowels inside a Windows-1252 text: each after this byte, which
+// no text typed or read holds (the fields and the list refuse control
+// characters). The solution shown with its lengths and an answer typed with
+// macrons travel so through the form's fields; the window layer shows the
+// pair as the letter with its macron (MarkedToUtf8).
+//     "am\x01ab\x01amus"  is shown as  "amābāmus"
+inline constexpr char kLongMark = '\x01';
+std::string MarkedForm(const LongForm& form);
+std::string WithoutLongMarks(std::string_view marked);
+std::string MarkedToUtf8(std::string_view marked);
+// The reverse: UTF-8 with macrons to marked Windows-1252 ("ā" → mark, "a");
+// other characters as ansi::FromUtf8 takes them.
+std::string MarkedFromUtf8(std::string_view utf8);
+
 // How an answer typed with or without macrons (UTF-8) stands to the long
 // form of the solution, once its letters are right:
 //   kPlain      no macrons at all (right, unless the lengths are checked)
