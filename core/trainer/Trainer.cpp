@@ -412,8 +412,10 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view markedAns
     const bool checkLengths = m_choice.Has(PracticeChoice::Option::kCheckLengths);
     std::string lengthNote;
     std::string markedSolution;
+    std::optional<LongForm> longForm;
     if (showLengths || checkLengths) {
-        markedSolution = MarkedForm(LongFormOf(shown, task));
+        longForm = LongFormOf(shown, task);
+        markedSolution = MarkedForm(*longForm);
         if (verdict.right && answer == verdict.solution) {
             switch (MatchQuantities(MarkedToUtf8(markedSolution), MarkedToUtf8(markedAnswer))) {
             case QuantityMatch::kExact:
@@ -431,7 +433,7 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view markedAns
             }
         }
     }
-    verdict.buildUp = DescribeBuildUp(outcome.pieces, task);
+    verdict.buildUp = DescribeBuildUp(showLengths ? MarkedPieces(outcome.pieces, *longForm) : outcome.pieces, task);
     if (pending) {
         ++m_checkedCount;
         verdict.checked = {shown.infinitive, std::string(WordOf(ProgressClass(shown, m_stems.verbClass))), task,

@@ -60,6 +60,21 @@ private slots:
             QCOMPARE(QString::fromStdString(verdict.status), QString());
         QCOMPARE(t.trainer.CorrectCount(), right ? 1 : 0);
     }
+
+    // With the lengths shown, the build-up names its pieces with them.
+    void buildUpWithLengths()
+    {
+        TrainerFixture t("amare,amavi,amatus,-1\r\n");
+        PracticeChoice choice;
+        choice.Set(PracticeChoice::Option::kShowLengths, true);
+        t.trainer.SetPracticeChoice(choice);
+        const VerbEntry amare{"amare", "amavi", "amatus", -1};
+        FeedTask(t.trainer.Random(), 1, 2, -1, 0);
+        t.trainer.NewTask(amare);
+        const QString buildUp = QString::fromStdString(MarkedToUtf8(t.trainer.ShowSolution(amare, "amabamus").buildUp));
+        QVERIFY2(buildUp.startsWith(QString::fromUtf8("amā·bā·mus (")) && buildUp.contains(QString::fromUtf8("amā-")),
+                 qPrintable(buildUp));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLengths)

@@ -353,3 +353,36 @@ std::string MarkedFromUtf8(std::string_view utf8)
     out += ansi::FromUtf8(utf8.substr(plainFrom));
     return out;
 }
+
+FormPieces MarkedPieces(const FormPieces& pieces, const LongForm& form)
+{
+    FormPieces marked = pieces;
+    std::size_t at = 0;
+    const auto mark = [&](std::string& piece) {
+        std::string out;
+        for (const char c : piece) {
+            if (at < form.isLong.size() && form.isLong[at])
+                out += kLongMark;
+            out += c;
+            ++at;
+        }
+        piece = std::move(out);
+    };
+    if (pieces.Join() != form.form)
+        return marked;
+    mark(marked.prefix);
+    const std::size_t stemAt = at;
+    mark(marked.stem);
+    mark(marked.sign);
+    mark(marked.ending);
+    mark(marked.auxiliary);
+    // ama of am·o: the letters the stem kept, marked as there.
+    std::string whole;
+    for (std::size_t i = 0; i < pieces.wholeStem.size(); ++i) {
+        if (i < pieces.stem.size() && pieces.stem[i] == pieces.wholeStem[i] && form.isLong[stemAt + i])
+            whole += kLongMark;
+        whole += pieces.wholeStem[i];
+    }
+    marked.wholeStem = std::move(whole);
+    return marked;
+}

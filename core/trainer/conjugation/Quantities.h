@@ -22,6 +22,7 @@
 // Window-free.
 #pragma once
 
+#include "core/trainer/conjugation/FormPieces.h"
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/verbs/VerbEntry.h"
 
@@ -53,6 +54,12 @@ std::string MarkedToUtf8(std::string_view marked);
 // The reverse: UTF-8 with macrons to marked Windows-1252 ("ā" → mark, "a");
 // other characters as ansi::FromUtf8 takes them.
 std::string MarkedFromUtf8(std::string_view utf8);
+
+// The pieces of the form (as ConjugateVerb gives them for the same task),
+// each with its long vowels marked, so that a build-up names them with
+// their lengths: amā·ba·mus → am\x01a · b\x01a · mus. The whole stem takes
+// the marks of the stem where the two agree.
+FormPieces MarkedPieces(const FormPieces& pieces, const LongForm& form);
 
 // How an answer typed with or without macrons (UTF-8) stands to the long
 // form of the solution, once its letters are right:
