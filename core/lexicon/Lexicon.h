@@ -29,6 +29,13 @@ struct LexiconVerb {
     // venturus: the future participle of a verb without passive whose
     // participle field is empty; empty elsewhere (amaturus is built from amatus).
     std::string_view futureParticiple;
+    // The principal parts with their long vowels marked, as the source gives
+    // them (UTF-8 with macrons: "amāre", "amāvī", "amātus"); empty where the
+    // quantities are not known. The plain fields above stay what the list
+    // and the answers compare.
+    std::string_view longInfinitive;
+    std::string_view longPerfect;
+    std::string_view longParticiple;
 
     bool HasPassive() const { return !participle.empty(); }
 };

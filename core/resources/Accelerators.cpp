@@ -20,6 +20,8 @@ constexpr Accelerator kMainFrame[] = {
     {FSHIFT, VK_F6, ID_PREV_PANE},
     // The practice window, the same command as the form's button "Übung…".
     {FCONTROL, 'U', IDC_PRACTICE},
+    // The table of forms, the same command as the form's button "Formentabelle".
+    {FCONTROL, 'T', IDC_TABLE},
     // The verb buttons, so that a run over the whole list needs no Tab:
     // Alt+Z "Zufall", Alt+Left "<", Alt+Right ">".
     {FALT, 'Z', IDC_RANDOM_VERB},

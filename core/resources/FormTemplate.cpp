@@ -45,6 +45,8 @@ constexpr DialogItem kTrainerForm[] = {
     {K::PushButton,     IDC_PREVIOUS_VERB, "<",                                  0,          78, 114,  51, 15, _, T, _},
     {K::PushButton,     IDC_NEXT_VERB,     ">",                                  0,         132, 114,  51, 15, _, T, _},
     {K::PushButton,     IDC_DELETE_VERB,   "löschen"_ansi,                       0,         186, 114,  51, 15, _, T, _},
+    // Top right in "Verb", above the radio buttons: every form of the verb shown.
+    {K::PushButton,     IDC_TABLE,         "Formentabelle",                      0,         225,  46,  70, 14, _, T, _},
     // Under the participle, above the buttons: what the verb means.
     {K::TextLeft,       IDC_MEANING,       "",                                   0,          99, 105, 204,  9, G, _, _},
 };

@@ -72,6 +72,18 @@ enum ControlId : int {
     IDC_PRACTICE_PARTICIPLE = 1052,  // the participles, the gerund and the gerundive
     IDC_NAMING_MOOD = 1053,          // "Form bestimmen": the mood, when more than the indicative is asked
     IDC_PRACTICE_MAP_PAGE = 1054,    // the tabs over the progress picture
+
+    // The table of forms: the form's button "Formentabelle" (also Ctrl+T),
+    // and in its window the tables and the three buttons.
+    IDC_TABLE = 1055,
+    IDC_TABLE_FORMS = 1056,
+    IDC_TABLE_PRINT = 1057,          // "Drucken…"
+    IDC_TABLE_PDF = 1058,            // "Als PDF speichern…"
+    IDC_TABLE_CLOSE = 1059,          // "Schließen"
+
+    // The long vowels, in the window "Übung".
+    IDC_PRACTICE_SHOW_LENGTHS = 1060,   // "Längen zeigen"
+    IDC_PRACTICE_CHECK_LENGTHS = 1061,  // "Längen prüfen"
 };
 
 enum StringId : int {

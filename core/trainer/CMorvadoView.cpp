@@ -27,6 +27,9 @@ void CMorvadoView::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_SCORE, m_score);
     DDX_Text(dx, IDC_EXPLANATION, m_explanation);
     DDX_Text(dx, IDC_MEANING, m_meaning);
+    // The form now shows these parts: the table of forms follows them.
+    if (!dx->m_bSaveAndValidate && onVerbShown)
+        onVerbShown(ShownVerb());
 }
 
 void CMorvadoView::OnInitialUpdate()

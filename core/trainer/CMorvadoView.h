@@ -63,6 +63,12 @@ public:
     // once the form shows the result. Without them nothing is kept.
     std::function<void(const CheckedAnswer& answer)> onAnswerChecked;
     std::function<void()> onGraded;
+    // The verb the form shows, each time the members were written to the
+    // fields (a step through the list, a verb filled from the lexicon, a
+    // task); the window "Formentabelle" follows it.
+    std::function<void(const VerbEntry& verb)> onVerbShown;
+    // The verb the three fields and the radio buttons show, as last read.
+    VerbEntry ShownVerb() const;
     // The cell the learner chose for a task "Form bestimmen", as the
     // choosing controls show it; "Zeige Lösung" checks it.
     void SetNamedCell(const TaskCode& cell) { m_named = cell; }
@@ -81,8 +87,6 @@ public:
     std::string m_meaning;  // "Bedeutung: ziehen", from the lexicon; empty when unknown
 
 private:
-    // The verb the three fields and the radio buttons show, as last read.
-    VerbEntry ShownVerb() const;
     // After "<", ">" or "Zufall": the verb now at the cursor into the form.
     void ShowMovedVerb(const std::optional<VerbEntry>& verb);
     // Enables the radio buttons 1008, 1009 and 1010 the choice names and

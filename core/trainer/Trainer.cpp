@@ -12,6 +12,7 @@
 #include "core/trainer/exercise/NamingTask.h"
 #include "core/trainer/exercise/TaskDraw.h"
 #include "core/trainer/exercise/TaskWords.h"
+#include "core/trainer/conjugation/Quantities.h"
 #include "core/trainer/practice/Progress.h"
 
 #include <algorithm>
@@ -360,8 +361,12 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     return outcome;
 }
 
-Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
+Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view markedAnswer)
 {
+    // Typed with macrons, the answer carries its long vowels marked
+    // (Quantities.h); its letters are judged as always, its lengths apart.
+    const std::string plainAnswer = WithoutLongMarks(markedAnswer);
+    const std::string_view answer = plainAnswer;
     Verdict verdict;
     if (IsNamingTask())
         return verdict;
@@ -400,7 +405,35 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
             nearMiss = "Als richtig gewertet: " + nearMiss.substr(nearMiss.find(':') + 2);
         }
     }
-    verdict.buildUp = DescribeBuildUp(outcome.pieces, task);
+    // The lengths: named where the answer's macrons are not the form's,
+    // counted only where they are checked. A variant or another gender is
+    // judged by its letters alone.
+    const bool showLengths = m_choice.Has(PracticeChoice::Option::kShowLengths);
+    const bool checkLengths = m_choice.Has(PracticeChoice::Option::kCheckLengths);
+    std::string lengthNote;
+    std::string markedSolution;
+    std::optional<LongForm> longForm;
+    if (showLengths || checkLengths) {
+        longForm = LongFormOf(shown, task);
+        markedSolution = MarkedForm(*longForm);
+        if (verdict.right && answer == verdict.solution) {
+            switch (MatchQuantities(MarkedToUtf8(markedSolution), MarkedToUtf8(markedAnswer))) {
+            case QuantityMatch::kExact:
+                break;
+            case QuantityMatch::kMisplaced:
+                lengthNote = "richtig, aber: " + markedSolution;
+                verdict.right = !checkLengths;
+                break;
+            case QuantityMatch::kPlain:
+                if (checkLengths) {
+                    lengthNote = std::string("ohne Längen; richtig ist: "_ansi) + markedSolution;
+                    verdict.right = false;
+                }
+                break;
+            }
+        }
+    }
+    verdict.buildUp = DescribeBuildUp(showLengths ? MarkedPieces(outcome.pieces, *longForm) : outcome.pieces, task);
     if (pending) {
         ++m_checkedCount;
         verdict.checked = {shown.infinitive, std::string(WordOf(ProgressClass(shown, m_stems.verbClass))), task,
@@ -412,15 +445,26 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
         if (IsVariantForm(shown, task, verdict.solution, answer))
             verdict.status = std::string("auch richtig; die Schulform ist „"_ansi) + verdict.solution + std::string("“"_ansi);
         else
-            verdict.status = std::move(nearMiss);
+            verdict.status = lengthNote.empty() ? std::move(nearMiss) : std::move(lengthNote);
+        if (showLengths)
+            verdict.solution = std::move(markedSolution);
         return verdict;
     }
     if (pending)
         m_mistakes.push_back({shown.infinitive, task, std::string(answer), verdict.solution, {}});
+    if (!lengthNote.empty()) {
+        // The letters were right, the lengths counted and wrong.
+        verdict.status = std::move(lengthNote);
+        if (showLengths)
+            verdict.solution = std::move(markedSolution);
+        return verdict;
+    }
     // The feminine and neuter (amata est) and the variants are named too.
     verdict.status = DescribeWrongAnswerBy(answer, [&shown, answer](const TaskCode& code) { return IsAcceptedAnswer(shown, code, answer); });
     if (verdict.status.empty())
         verdict.status = DescribeNearMiss(answer, verdict.solution);
+    if (showLengths)
+        verdict.solution = std::move(markedSolution);
     return verdict;
 }
 

@@ -125,7 +125,12 @@ public:
     // the generator, as "Zufall"), then the task's draws.
     TaskOutcome NewTask(const VerbEntry& shown);
     // "Zeige Lösung": the task's form of the verb the fields show, checked
-    // against the answer. A right answer counts once per task.
+    // against the answer. A right answer counts once per task. The answer
+    // may carry long vowels (kLongMark, Quantities.h): with or without them
+    // it is right; with other lengths than the form's the status names the
+    // form with its own ("richtig, aber: laudābāmus"), and with "Längen
+    // prüfen" such an answer, or one without lengths, is wrong. With "Längen
+    // zeigen" the solution carries its lengths the same way.
     Verdict ShowSolution(const VerbEntry& shown, std::string_view answer);
     // "Zeige Lösung" for a task of the kind "Form bestimmen": `named` is the
     // cell the learner chose, right when the form shown stands in it (any of

@@ -9,6 +9,7 @@
 #include "core/help/ControlHelp.h"
 #include "qt/platform/AfxDialogs.h"
 #include "qt/platform/AfxResources.h"
+#include "qt/platform/CFormWnd.h"
 #include "qt/platform/CFrameWnd.h"
 #include "qt/practice/CPracticeWnd.h"
 #include "qt/practice/PracticeSettings.h"
@@ -34,6 +35,7 @@ constexpr CommandEntry kCommands[] = {
     {ID_FILE_OPEN, &CMorvadoApp::OnOpenVerbList},
     {ID_FILE_SAVE, &CMorvadoApp::OnSaveVerbListAs},
     {IDC_PRACTICE, &CMorvadoApp::OnPractice},
+    {IDC_TABLE, &CMorvadoApp::OnFormTable},
 };
 
 const std::string kListName = std::string("„Morvado.txt“"_ansi);
@@ -46,6 +48,7 @@ CMorvadoApp::~CMorvadoApp()
 {
     delete m_practiceWnd;
     delete m_namingWnd;
+    delete m_tableWnd;
 }
 
 bool CMorvadoApp::InitInstance()
@@ -90,6 +93,7 @@ bool CMorvadoApp::InitInstance()
     // message loop runs.
     if (!ProcessShellCommand(cmdInfo))
         return false;
+    ApplyLengths();
     TellListProblems();
     return true;
 }
@@ -136,6 +140,10 @@ std::unique_ptr<CFormView> CMorvadoApp::CreateView()
     view->onNamingTask = [this](std::string_view form) { OnNamingTask(form); };
     // The press has shown its result; the save that follows is posted.
     view->onAnswerChecked = [this](const CheckedAnswer& answer) { m_progress.Record(answer); };
+    view->onVerbShown = [this](const VerbEntry& verb) {
+        if (m_tableWnd && m_tableWnd->isVisible())
+            m_tableWnd->ShowVerb(verb);
+    };
     view->onGraded = [this] {
         m_progress.EndRun(m_trainer.CorrectCount(), m_trainer.TaskCount(), m_trainer.CheckedCount());
     };
@@ -289,11 +297,9 @@ void CMorvadoApp::OnPractice()
         m_practiceWnd = new CPracticeWnd(m_pMainWnd, m_progress, m_trainer.Choice(), [this](const PracticeChoice& choice) {
             m_trainer.SetPracticeChoice(choice);
             WritePracticeChoice(choice);
+            ApplyLengths();
         });
-        m_progress.SetChangeListener([this] {
-            if (m_practiceWnd)
-                m_practiceWnd->Refresh();
-        });
+        ListenToProgress();
     }
     m_practiceWnd->Open();
 }
@@ -327,6 +333,45 @@ bool CMorvadoApp::AskSecondWindowEnd()
         AfxMessageBox(m_pMainWnd, std::string("Die Antworten ließen sich nicht übergeben: in den Ordner kann nicht "
                                               "geschrieben werden. Sie gehen verloren."_ansi));
     return true;
+}
+
+void CMorvadoApp::ListenToProgress()
+{
+    m_progress.SetChangeListener([this] {
+        if (m_practiceWnd)
+            m_practiceWnd->Refresh();
+        if (m_tableWnd && m_tableWnd->isVisible())
+            m_tableWnd->Refresh();
+    });
+}
+
+void CMorvadoApp::ApplyLengths()
+{
+    const PracticeChoice& choice = m_trainer.Choice();
+    const bool show = choice.Has(PracticeChoice::Option::kShowLengths);
+    if (CFormWnd* form = m_pMainWnd ? m_pMainWnd->findChild<CFormWnd*>() : nullptr) {
+        form->SetKeepsLengths(IDC_ANSWER, show || choice.Has(PracticeChoice::Option::kCheckLengths));
+        // The solution is shown with its lengths, and read back with them.
+        form->SetKeepsLengths(IDC_SOLUTION, show);
+    }
+    if (m_tableWnd)
+        m_tableWnd->ShowLengths(show);
+}
+
+void CMorvadoApp::OnFormTable()
+{
+    CMorvadoView* view = m_pMainWnd ? static_cast<CMorvadoView*>(m_pMainWnd->GetActiveView()) : nullptr;
+    if (!m_tableWnd) {
+        m_tableWnd = new CFormTableWnd(m_pMainWnd, m_progress);
+        m_tableWnd->ShowLengths(m_trainer.Choice().Has(PracticeChoice::Option::kShowLengths));
+        ListenToProgress();
+    }
+    if (view) {
+        // What the fields show now, typed or not.
+        view->UpdateData(true);
+        m_tableWnd->ShowVerb(view->ShownVerb());
+    }
+    m_tableWnd->Open();
 }
 
 bool CMorvadoApp::SaveAllModified()

@@ -14,6 +14,7 @@
 #include "qt/platform/CWinApp.h"
 #include "qt/practice/CNamingWnd.h"
 #include "qt/practice/CPracticeWnd.h"
+#include "qt/table/CFormTableWnd.h"
 #include "core/trainer/Trainer.h"
 #include "core/trainer/practice/ProgressKeeper.h"
 #include "core/trainer/verbs/VerbListStore.h"
@@ -49,6 +50,10 @@ public:
     // "Übung…" and Ctrl+U: opens the practice window, or brings it to the front.
     void OnPractice();
     CPracticeWnd* GetPracticeWnd() const { return m_practiceWnd; }
+    // "Formentabelle" and Ctrl+T: opens the table of the verb shown, or
+    // brings it to the front; it then follows the form's verb.
+    void OnFormTable();
+    CFormTableWnd* GetFormTableWnd() const { return m_tableWnd; }
     // The window "Form bestimmen", made at the first task of that kind.
     CNamingWnd* GetNamingWnd() const { return m_namingWnd; }
 
@@ -65,6 +70,11 @@ private:
     void EndSession();
     // A task "Form bestimmen" posed (its form), or done with (empty).
     void OnNamingTask(std::string_view form);
+    // "Längen zeigen", "Längen prüfen": the answer field keeps long vowels
+    // with either, the table shows them with the first.
+    void ApplyLengths();
+    // Tells the practice window and the table of forms that the progress changed.
+    void ListenToProgress();
 
     VerbListStore m_listStore;
     StoreListKeeper m_keeper{m_listStore};
@@ -83,6 +93,7 @@ private:
     int m_progressRescueError = 0;
     QPointer<CPracticeWnd> m_practiceWnd;
     QPointer<CNamingWnd> m_namingWnd;
+    QPointer<CFormTableWnd> m_tableWnd;
     bool m_sessionEnded = false;
 
 protected:

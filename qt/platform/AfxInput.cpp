@@ -20,6 +20,91 @@ constexpr char kCtrlIdProperty[] = "morvadoCtrlId";
 // and whether the program is setting one right now.
 constexpr char kAcceptedProperty[] = "morvadoAcceptedText";
 constexpr char kProgramSetProperty[] = "morvadoProgramSet";
+constexpr char kKeepsLengthsProperty[] = "morvadoKeepsLengths";
+
+const QString& PlainVowels()
+{
+    static const QString vowels = QStringLiteral("aeiouyAEIOUY");
+    return vowels;
+}
+
+const QString& LongVowels()
+{
+    static const QString vowels = QStringLiteral("āēīōūȳĀĒĪŌŪȲ");
+    return vowels;
+}
+
+// "a:" and "a" with a combining macron become ā; the cursor stays behind
+// the same character. A doubled vowel cannot serve for this: deesse, audii
+// and fluunt double theirs.
+QString WithLongVowels(const QString& input, int* cursor)
+{
+    QString out;
+    int newCursor = cursor ? *cursor : 0;
+    for (int i = 0; i < input.size(); ++i) {
+        const qsizetype vowel = PlainVowels().indexOf(input[i]);
+        const bool marked = i + 1 < input.size() && (input[i + 1] == QLatin1Char(':') || input[i + 1] == QChar(0x0304));
+        if (vowel >= 0 && marked) {
+            out += LongVowels()[vowel];
+            if (cursor && i + 1 < *cursor)
+                --newCursor;
+            ++i;
+        } else {
+            out += input[i];
+        }
+    }
+    if (cursor)
+        *cursor = newCursor;
+    return out;
+}
+
+// The text with its long vowels kept and everything else as the filter
+// takes it (vowel marks dropped).
+QString KeptWithLengths(const QString& text)
+{
+    QString kept;
+    QString run;
+    const auto flush = [&] {
+        kept += AnsiToQString(input::CheckUnicode(run.toStdU32String()).text);
+        run.clear();
+    };
+    for (const QChar c : text) {
+        if (LongVowels().contains(c)) {
+            flush();
+            kept += c;
+        } else {
+            run += c;
+        }
+    }
+    flush();
+    return kept;
+}
+
+struct Filtered {
+    QString text;           // what the field keeps; empty when refused
+    input::Checked checked; // the filter's verdict
+};
+
+// The one filter applied to what is to stand in `edit`; `cursor` (may be
+// null) follows the same character.
+Filtered FilterEditText(const QLineEdit* edit, const QString& text, int* cursor)
+{
+    const bool keepsLengths = edit->property(kKeepsLengthsProperty).toBool();
+    const QString wanted = keepsLengths ? WithLongVowels(text, cursor) : text;
+    Filtered filtered{{}, input::CheckUnicode(wanted.toStdU32String())};
+    if (!filtered.checked)
+        return filtered;
+    if (keepsLengths) {
+        filtered.text = KeptWithLengths(wanted);
+        if (cursor)
+            *cursor = int(KeptWithLengths(wanted.left(*cursor)).size());
+    } else {
+        filtered.text = AnsiToQString(filtered.checked.text);
+        if (cursor)
+            *cursor = int(AnsiToQString(input::CheckUnicode(text.left(*cursor).toStdU32String()).text).size());
+    }
+    return filtered;
+}
 
 // The message for a refused text, naming the field; a character the list
 // cannot hold is shown itself, since the screen can show it.
@@ -40,25 +125,27 @@ class InputFilterValidator : public QValidator {
 public:
     InputFilterValidator(QLineEdit* edit, std::function<QString()> fieldName,
                          std::function<void(const QString&)> refused)
-        : QValidator(edit), m_fieldName(std::move(fieldName)), m_refused(std::move(refused))
+        : QValidator(edit), m_edit(edit), m_fieldName(std::move(fieldName)), m_refused(std::move(refused))
     {
     }
 
     State validate(QString& text, int& cursor) const override
     {
-        const input::Checked checked = input::CheckUnicode(text.toStdU32String());
-        if (!checked) {
-            m_refused(RefusalMessage(checked, m_fieldName()));
+        int keptCursor = cursor;
+        const Filtered filtered = FilterEditText(m_edit, text, &keptCursor);
+        if (!filtered.checked) {
+            m_refused(RefusalMessage(filtered.checked, m_fieldName()));
             return Invalid;
         }
-        if (const QString kept = AnsiToQString(checked.text); kept != text) {
-            cursor = int(AnsiToQString(input::CheckUnicode(text.left(cursor).toStdU32String()).text).size());
-            text = kept;
+        if (filtered.text != text) {
+            cursor = keptCursor;
+            text = filtered.text;
         }
         return Acceptable;
     }
 
 private:
+    const QLineEdit* m_edit;
     std::function<QString()> m_fieldName;
     std::function<void(const QString&)> m_refused;
 };
@@ -146,8 +233,9 @@ void FilterLineEdit(QLineEdit* edit, std::function<QString()> fieldName, std::fu
             edit->setProperty(kAcceptedProperty, text);
             return;
         }
-        const input::Checked checked = input::CheckUnicode(text.toStdU32String());
-        const QString kept = checked ? AnsiToQString(checked.text) : edit->property(kAcceptedProperty).toString();
+        const Filtered filtered = FilterEditText(edit, text, nullptr);
+        const input::Checked& checked = filtered.checked;
+        const QString kept = checked ? filtered.text : edit->property(kAcceptedProperty).toString();
         if (kept != text) {
             const int cursor = edit->cursorPosition();
             const QSignalBlocker quiet(edit);
@@ -158,6 +246,16 @@ void FilterLineEdit(QLineEdit* edit, std::function<QString()> fieldName, std::fu
         if (!checked)
             refused(RefusalMessage(checked, fieldName()));
     });
+}
+
+void SetEditKeepsLengths(QLineEdit* edit, bool keep)
+{
+    edit->setProperty(kKeepsLengthsProperty, keep);
+}
+
+bool EditKeepsLengths(const QLineEdit* edit)
+{
+    return edit->property(kKeepsLengthsProperty).toBool();
 }
 
 void SetEditTextUnchecked(QLineEdit* edit, const QString& text)

@@ -41,5 +41,10 @@ HELPINFO HelpInfoFor(const QWidget* control);
 // `fieldName()` ("Grundform"). Texts the program shows itself go through
 // SetEditTextUnchecked.
 void FilterLineEdit(QLineEdit* edit, std::function<QString()> fieldName, std::function<void(const QString&)> refused);
+// Whether a filtered field keeps the long vowels ā ē ī ō ū ȳ (the answer,
+// when lengths are shown or checked) instead of dropping their marks; such a
+// field also takes a vowel and a colon ("a:") or a combining macron as ā.
+void SetEditKeepsLengths(QLineEdit* edit, bool keep);
+bool EditKeepsLengths(const QLineEdit* edit);
 // Shows `text` in a filtered field without checking it (a verb of the list).
 void SetEditTextUnchecked(QLineEdit* edit, const QString& text);

@@ -1,5 +1,7 @@
 #include "qt/platform/AfxResources.h"
 
+#include "core/trainer/conjugation/Quantities.h"
+
 #include "core/resources/StringTable.h"
 #include "core/text/Windows1252.h"
 
@@ -7,7 +9,9 @@
 
 QString AnsiToQString(std::string_view ansiText)
 {
-    const std::string utf8 = ansi::ToUtf8(ansiText);
+    // A solution or answer with its long vowels marked shows them with macrons.
+    const std::string utf8 = ansiText.find(kLongMark) != std::string_view::npos ? MarkedToUtf8(ansiText)
+                                                                                 : ansi::ToUtf8(ansiText);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

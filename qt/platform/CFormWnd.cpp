@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "core/trainer/conjugation/Quantities.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -227,8 +229,13 @@ QWidget* CFormWnd::GetControl(int id) const
 std::string CFormWnd::GetControlText(int id) const
 {
     QWidget* control = GetControl(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        if (EditKeepsLengths(edit)) {
+            const QByteArray utf8 = edit->text().toUtf8();
+            return MarkedFromUtf8(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        }
         return QStringToAnsi(edit->text());
+    }
     if (auto* label = qobject_cast<QLabel*>(control))
         return QStringToAnsi(label->text());
     return {};
@@ -242,6 +249,17 @@ void CFormWnd::SetControlText(int id, std::string_view text)
         edit->setCursorPosition(0);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(AnsiToQString(text));
+    }
+}
+
+void CFormWnd::SetKeepsLengths(int id, bool keep)
+{
+    auto* edit = qobject_cast<QLineEdit*>(GetControl(id));
+    if (edit) {
+        SetEditKeepsLengths(edit, keep);
+        if (!edit->isReadOnly())
+            edit->setToolTip(keep ? QStringLiteral("Lange Vokale: Vokal und Doppelpunkt tippen, „a:“ wird „ā“.")
+                                  : QString());
     }
 }
 

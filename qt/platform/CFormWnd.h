@@ -44,6 +44,9 @@ public:
 
     // The control with this id, or null.
     QWidget* GetControl(int id) const;
+    // Whether an edit field keeps the long vowels typed into it (ā, or "a:");
+    // its text then carries them marked (kLongMark, Quantities.h).
+    void SetKeepsLengths(int id, bool keep);
     // The view is going: no more reports to it.
     void Detach() { m_view = nullptr; }
 

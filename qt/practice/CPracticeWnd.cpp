@@ -54,6 +54,8 @@ constexpr BoxEntry<PracticeChoice::Option> kOptionBoxes[] = {
     {IDC_PRACTICE_LENIENT, "Groß-/Kleinschreibung und Leerzeichen nicht werten",
      PracticeChoice::Option::kIgnoreCaseAndBlanks},
     {IDC_PRACTICE_NAMING, "Form bestimmen (statt sie zu bilden)", PracticeChoice::Option::kNameForm},
+    {IDC_PRACTICE_SHOW_LENGTHS, "Längen zeigen", PracticeChoice::Option::kShowLengths},
+    {IDC_PRACTICE_CHECK_LENGTHS, "Längen prüfen", PracticeChoice::Option::kCheckLengths},
 };
 
 } // namespace

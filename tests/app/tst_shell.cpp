@@ -82,7 +82,8 @@ private slots:
     {
         TrainerHarness trainer;
         const int order[] = {IDC_INFINITIVE, IDC_PERFECT, IDC_PARTICIPLE, IDC_ADD_VERB, IDC_NEW_TASK,
-                             IDC_SHOW_SOLUTION, IDC_SOLUTION, IDC_GRADE, IDC_PRACTICE, IDC_RANDOM_VERB, IDC_PREVIOUS_VERB, IDC_NEXT_VERB, IDC_DELETE_VERB};
+                             IDC_SHOW_SOLUTION, IDC_SOLUTION, IDC_GRADE, IDC_PRACTICE, IDC_RANDOM_VERB, IDC_PREVIOUS_VERB, IDC_NEXT_VERB, IDC_DELETE_VERB,
+                             IDC_TABLE};
         // The answer field and the radio buttons start disabled and are skipped.
         trainer.focus(IDC_INFINITIVE);
         for (const int id : order) {

@@ -42,7 +42,7 @@ private slots:
     void cleanup() { SetHelpBalloonPresenter({}); }
 
     // Every working control has a row, the form's, the practice window's and
-    // those of the window "Form bestimmen";
+    // those of the windows "Form bestimmen" and "Formentabelle";
     // the question text and the result picture have none.
     void tableIds()
     {
@@ -52,7 +52,8 @@ private slots:
         QCOMPARE(ids, (QList<int>{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 1009, 1010,
                                   1011, 1013, 1017, 1018, 1019, 1020,
                                   1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1040,
-                                  1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054}));
+                                  1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054,
+                                  1055, 1056, 1057, 1058, 1059, 1060, 1061}));
         QVERIFY(!FindControlHelp(IDC_PROMPT));
         QVERIFY(!FindControlHelp(IDC_RESULT));
         QVERIFY(!FindControlHelp(0));

@@ -5,6 +5,8 @@
 #include "tests/support/TextHelpers.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,6 +97,79 @@ private slots:
                  qPrintable(run.err));
         QVERIFY2(run.err.contains(QString::fromUtf8("länger als")), qPrintable(run.err));
         QVERIFY(!run.err.contains('\x1B'));
+    }
+
+    // --pdf: one verb a page, its header naming it and its meaning; the
+    // verbs of the list, or the infinitives named (from the list where it
+    // has them, else from the lexicon); a name neither knows is left out
+    // and said, and the exit code tells it.
+    void pdf_data()
+    {
+        QTest::addColumn<QStringList>("verbs");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("pages");  // a text of each page, in order
+        QTest::newRow("the list") << QStringList{} << 0
+                                  << QStringList{"amare, amavi, amatus – lieben", "sequi, secutus sum (kons.)"};
+        QTest::newRow("named, from list and lexicon")
+            << QStringList{"sequi", "hortari", "esse"} << 0
+            << QStringList{"sequi, secutus sum", "hortari, hortatus sum – ", "esse, fui – sein"};
+        QTest::newRow("one unknown") << QStringList{"amare", "xyzare"} << 4 << QStringList{"amare, amavi, amatus"};
+    }
+
+    void pdf()
+    {
+        QFETCH(QStringList, verbs);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, pages);
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("Morvado.txt"), "amare,amavi,amatus,-1\r\nsequi,secutus sum,,1\r\n");
+        const TableRun run = RunTable(QStringList{"--pdf", "Tabellen.pdf"} + verbs, dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, QByteArray());
+        if (exitCode == 4)
+            QVERIFY2(run.err.contains(QString::fromUtf8("„xyzare“ steht weder in der Verbliste noch im Lexikon")),
+                     qPrintable(run.err));
+        QProcess reader;
+        reader.start("pdftotext", {dir.filePath("Tabellen.pdf"), "-"});
+        QVERIFY2(reader.waitForFinished(30000) && reader.exitCode() == 0,
+                 "pdftotext (poppler-utils, tools/install-deps) did not read the file");
+        QStringList read = QString::fromUtf8(reader.readAllStandardOutput()).split(QChar('\f'));
+        read.removeAll(QString());
+        QCOMPARE(read.size(), pages.size());
+        for (int page = 0; page < pages.size(); ++page) {
+            const QString wanted = pages[page].section(" (", 0, 0);
+            QVERIFY2(read[page].startsWith(wanted), qPrintable(read[page].left(80)));
+            QVERIFY(read[page].contains("Indikativ") && read[page].contains("Konjunktiv") &&
+                    read[page].contains("Gerundivum"));
+        }
+    }
+
+    // --laengen: the forms with their macrons, the columns still aligned (a
+    // macron letter takes one column); in the PDF too. Without it, nothing
+    // changes.
+    void lengths()
+    {
+        QTemporaryDir dir;
+        const TableRun plain = RunTable({"amare", "amavi", "amatus"}, dir.path());
+        QVERIFY(plain.text.contains("amabamus") && !plain.text.contains(QString::fromUtf8("ā")));
+        const TableRun marked = RunTable({"--laengen", "amare", "amavi", "amatus"}, dir.path());
+        QCOMPARE(marked.exitCode, 0);
+        const QStringList lines = marked.text.split('\n');
+        const QStringList plainLines = plain.text.split('\n');
+        QCOMPARE(lines.size(), plainLines.size());
+        const int row = int(plainLines.indexOf(QRegularExpression("^1. Person Plural +amabamus .*")));
+        QVERIFY(row > 0);
+        QCOMPARE(lines[row], QString::fromUtf8("1. Person Plural    amābāmus                amābāmur"));
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines[i].size(), plainLines[i].size());
+
+        QVERIFY(RunTable({"--pdf", "l.pdf", "--laengen", "audire"}, dir.path()).exitCode == 0);
+        QProcess reader;
+        reader.start("pdftotext", {dir.filePath("l.pdf"), "-"});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        QVERIFY2(text.contains(QString::fromUtf8("audiēbātur")) && text.contains(QString::fromUtf8("audīre")),
+                 qPrintable(text.left(300)));
     }
 };
 

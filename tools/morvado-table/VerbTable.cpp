@@ -2,16 +2,40 @@
 
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/conjugation/Quantities.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/TaskWords.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
+
+// Whether the forms show their long vowels (--laengen): set once per call of
+// the two Format functions.
+bool g_lengths = false;
+
+// The form of a cell, with each long vowel after kLongMark where the lengths
+// are shown; nothing where the verb has no form.
+std::optional<std::string> BuiltForm(const VerbEntry& verb, const TaskCode& task)
+{
+    if (!g_lengths)
+        return ConjugateVerb(verb, task).form;
+    const LongForm built = LongFormOf(verb, task);
+    if (built.form.empty())
+        return std::nullopt;
+    return MarkedForm(built);
+}
+
+// The columns a text takes on the terminal: a mark takes none.
+std::size_t Width(std::string_view text)
+{
+    return text.size() - static_cast<std::size_t>(std::count(text.begin(), text.end(), kLongMark));
+}
 
 // The order of a grammar's tables, not of the task codes.
 constexpr std::array<Tense, 6> kTenseOrder = {Tense::kPresent, Tense::kImperfect,  Tense::kFuture1,
@@ -57,7 +81,7 @@ public:
             // could stand in.
             m_forms[Index(code)] = code.voice == Voice::kPassive && !m_hasPassive
                                        ? std::string(kNoPassive)
-                                       : ConjugateVerb(verb, code).form.value_or(std::string());
+                                       : BuiltForm(verb, code).value_or(std::string());
         }
     }
 
@@ -85,8 +109,8 @@ private:
 void AppendPadded(std::string& line, std::string_view cell, std::size_t width)
 {
     line += cell;
-    if (cell.size() < width)
-        line.append(width - cell.size(), ' ');
+    if (Width(cell) < width)
+        line.append(width - Width(cell), ' ');
 }
 
 // The mark of a cell of the other moods that has no form.
@@ -108,7 +132,7 @@ std::string_view MoodName(Mood mood)
 
 std::string FormOrDash(const VerbEntry& verb, const TaskCode& task)
 {
-    return ConjugateVerb(verb, task).form.value_or(std::string(kNoForm));
+    return BuiltForm(verb, task).value_or(std::string(kNoForm));
 }
 
 // The subjunctive's tenses in the order of a grammar.
@@ -166,13 +190,13 @@ void WidenForOtherMoods(const VerbEntry& verb, std::size_t gap, std::size_t& lab
             for (const Number number : AllOf<Number>())
                 for (const Person person : AllOf<Person>())
                     formWidth = std::max(
-                        formWidth, FormOrDash(verb, {person, number, tense, voice, Mood::kSubjunctive}).size() + gap);
+                        formWidth, Width(FormOrDash(verb, {person, number, tense, voice, Mood::kSubjunctive})) + gap);
         }
     }
     for (const InfinitiveRow& row : kInfinitiveRows) {
         labelWidth = std::max(labelWidth, row.label.size() + gap);
         formWidth = std::max(formWidth,
-                             FormOrDash(verb, NonFinite(Mood::kInfinitive, row.tense, Voice::kActive)).size() + gap);
+                             Width(FormOrDash(verb, NonFinite(Mood::kInfinitive, row.tense, Voice::kActive))) + gap);
     }
     for (const NonFiniteRow& row : kNonFiniteRows)
         labelWidth = std::max(labelWidth, row.label.size() + gap);
@@ -241,13 +265,13 @@ std::string OtherMoodsTsv(const VerbEntry& verb, bool hasPassive)
 {
     std::string out;
     const auto put = [&](const TaskCode& task) {
-        const FormOutcome outcome = ConjugateVerb(verb, task);
-        if (!outcome.form && task.voice == Voice::kPassive && !hasPassive)
+        const std::optional<std::string> form = BuiltForm(verb, task);
+        if (!form && task.voice == Voice::kPassive && !hasPassive)
             return;
         out += verb.infinitive;
         for (const std::int32_t code : {CodeOf(task.person), CodeOf(task.number), CodeOf(task.tense), CodeOf(task.voice)})
             out += '\t' + std::to_string(code);
-        out += '\t' + outcome.form.value_or(std::string(kNoForm));
+        out += '\t' + form.value_or(std::string(kNoForm));
         out += '\t' + std::string(MoodName(task.mood)) + '\n';
     };
     for (const Tense tense : kSubjunctiveOrder)
@@ -267,8 +291,9 @@ std::string OtherMoodsTsv(const VerbEntry& verb, bool hasPassive)
 
 } // namespace
 
-std::string FormatVerbTable(const VerbEntry& verb, Extent extent)
+std::string FormatVerbTable(const VerbEntry& verb, Extent extent, bool lengths)
 {
+    g_lengths = lengths;
     const VerbForms forms(verb);
 
     // A verb without participle (intransitive, or without a passive at all)
@@ -290,7 +315,7 @@ std::string FormatVerbTable(const VerbEntry& verb, Extent extent)
             for (const Number number : AllOf<Number>()) {
                 for (const Person person : AllOf<Person>()) {
                     labelWidth = std::max(labelWidth, RowLabel(person, number).size());
-                    formWidth = std::max(formWidth, forms.Form(person, number, tense, voice).size());
+                    formWidth = std::max(formWidth, Width(forms.Form(person, number, tense, voice)));
                 }
             }
         }
@@ -324,8 +349,9 @@ std::string FormatVerbTable(const VerbEntry& verb, Extent extent)
     return out;
 }
 
-std::string FormatVerbTsv(const VerbEntry& verb, Extent extent)
+std::string FormatVerbTsv(const VerbEntry& verb, Extent extent, bool lengths)
 {
+    g_lengths = lengths;
     const VerbForms forms(verb);
     std::string out;
     for (const Tense tense : kTenseOrder) {
@@ -350,3 +376,4 @@ std::string FormatVerbTsv(const VerbEntry& verb, Extent extent)
         out += OtherMoodsTsv(verb, forms.HasPassiveForms());
     return out;
 }
+

@@ -11,7 +11,10 @@
 
 #include "core/trainer/verbs/VerbEntry.h"
 
+#include "core/trainer/conjugation/Quantities.h"
+
 #include <string>
+#include <string_view>
 
 // What is printed: the 72 indicative forms, or the whole verb (--alles).
 enum class Extent { kIndicative, kWhole };
@@ -26,7 +29,7 @@ enum class Extent { kIndicative, kWhole };
 // the infinitives (rows "Infinitiv Präsens" ..., columns Aktiv and Passiv)
 // and one row each for the three participles, the gerund and the gerundive.
 // In these blocks a cell without a form shows a dash.
-std::string FormatVerbTable(const VerbEntry& verb, Extent extent = Extent::kIndicative);
+std::string FormatVerbTable(const VerbEntry& verb, Extent extent = Extent::kIndicative, bool lengths = false);
 
 // One line per form, in the order of the table: infinitive, person, number,
 // tense code, voice code, form, separated by tabs. The whole verb adds a
@@ -35,4 +38,6 @@ std::string FormatVerbTable(const VerbEntry& verb, Extent extent = Extent::kIndi
 // without person has person 1 and number 1. A cell without a form has the
 // form "-", except the passive cells of a verb without passive, which have
 // no line (as in the indicative).
-std::string FormatVerbTsv(const VerbEntry& verb, Extent extent = Extent::kIndicative);
+std::string FormatVerbTsv(const VerbEntry& verb, Extent extent = Extent::kIndicative, bool lengths = false);
+// With the lengths shown (--laengen), a long vowel stands after kLongMark
+// (Quantities.h); MarkedToUtf8 makes the pair one letter with its macron.

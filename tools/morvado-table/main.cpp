@@ -12,7 +12,11 @@
 // status is 4; nothing of it reaches the terminal. Every failure ends with a German message on stderr and an
 // exit code of its own; a failed write to the output is one.
 #include "VerbTable.h"
+#ifdef MORVADO_TABLE_PDF
+#include "PdfOutput.h"
+#endif
 
+#include "core/lexicon/Lexicon.h"
 #include "core/lexicon/VerbCheck.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/Endings.h"
@@ -41,7 +45,8 @@ constexpr int kExitNoRule = 4;
 // repeat it seventy-two times.
 constexpr std::size_t kLongestPart = 64;
 
-constexpr std::string_view kUsage = "Aufruf: morvado-table [--alles] [--tsv] [INFINITIV PERFEKT PARTIZIP [e|k|l]]\n";
+constexpr std::string_view kUsage = "Aufruf: morvado-table [--alles] [--tsv] [--laengen] [INFINITIV PERFEKT PARTIZIP [e|k|l]]\n"
+                                    "       morvado-table --pdf DATEI [--laengen] [INFINITIV …]\n";
 
 constexpr std::string_view kHelp =
     "\n"
@@ -69,6 +74,12 @@ constexpr std::string_view kHelp =
     "           1 Futur1, 2 Futur2), Genus verbi (0 Aktiv, 1 Passiv), Form;\n"
     "           mit --alles als siebte Spalte die Art der Form: Indikativ,\n"
     "           Konjunktiv, Imperativ, Infinitiv, Partizip, Gerundium, Gerundivum\n"
+    "  --laengen  die langen Vokale mit Längenstrich (amābāmus); wo das Lexikon\n"
+    "           die Längen des Stamms nicht kennt, sind nur die Endungen markiert\n"
+    "  --pdf DATEI  schreibt die Formentabellen als PDF in DATEI, ein Verb je\n"
+    "           Seite, mit allen Modi und einer Kopfzeile mit dem Verb und seiner\n"
+    "           Bedeutung: die Verben der Liste, oder die genannten Infinitive\n"
+    "           (wie in der Liste, sonst wie im eingebauten Lexikon)\n"
     "  --help   zeigt diese Hilfe\n"
     "\n"
     "In --tsv mit --alles: der Imperativ steht in der 2. Person; Infinitive,\n"
@@ -189,6 +200,84 @@ std::optional<std::int32_t> ConjugationOf(std::string_view letter)
     return std::nullopt;
 }
 
+#ifdef MORVADO_TABLE_PDF
+// The verb of an infinitive for --pdf: as the list has it, else as the
+// lexicon gives it (a deponent with its perfect and "sum"); nothing when
+// neither knows it.
+std::optional<VerbEntry> NamedVerb(const std::string& infinitive, const VerbList* list)
+{
+    if (list != nullptr)
+        for (const VerbEntry& listed : *list)
+            if (listed.infinitive == infinitive)
+                return listed;
+    const LexiconVerb* known = FindLexiconVerb(infinitive);
+    if (known == nullptr)
+        return std::nullopt;
+    const bool deponent = known->deponent || known->semiDeponent;
+    VerbEntry verb{infinitive, deponent ? DeponentPerfect(infinitive).value_or("") : std::string(known->perfect),
+                   deponent ? std::string() : std::string(known->participle), known->conjugation};
+    return verb;
+}
+#endif
+
+// --pdf DATEI [INFINITIV ...]: the tables of the named verbs, or of the list.
+int WritePdf(const std::string& file, const std::vector<std::string_view>& words, bool lengths)
+{
+#ifdef MORVADO_TABLE_PDF
+    VerbList list;
+    const LoadResult loaded = LoadVerbListFile(kVerbListFileName, list);
+    if (words.empty() && !loaded.ok()) {
+        const std::string reason = loaded.status == LoadStatus::Missing ? std::string("Es gibt sie nicht.")
+                                                                        : ansi::ToUtf8(DescribeLoadResult(loaded));
+        Write(stderr, "morvado-table: Die Verbliste „" + std::string(kVerbListFileName) +
+                          "“ im aktuellen Ordner lässt sich nicht lesen. " + reason + "\n");
+        return kExitListUnreadable;
+    }
+    std::vector<VerbEntry> verbs;
+    int code = 0;
+    const auto take = [&](VerbEntry verb) {
+        verb.conjugation = LexiconClass(verb).value_or(verb.conjugation);
+        Defuse(verb);
+        if (const std::string why = NoRule(verb); !why.empty()) {
+            Write(stderr, "morvado-table: " + why + "\n");
+            code = kExitNoRule;
+            return;
+        }
+        verbs.push_back(std::move(verb));
+    };
+    if (words.empty()) {
+        for (const VerbEntry& listed : list)
+            take(listed);
+    } else {
+        for (const std::string_view word : words) {
+            const std::string infinitive = ansi::FromUtf8(word);
+            if (std::optional<VerbEntry> verb = NamedVerb(infinitive, loaded.ok() ? &list : nullptr)) {
+                take(std::move(*verb));
+            } else {
+                Write(stderr, "morvado-table: „" + std::string(word) +
+                                  "“ steht weder in der Verbliste noch im Lexikon; es fehlt in der PDF-Datei.\n");
+                code = kExitNoRule;
+            }
+        }
+    }
+    if (verbs.empty()) {
+        Write(stderr, "morvado-table: Kein Verb für die PDF-Datei; sie wird nicht geschrieben.\n");
+        return code != 0 ? code : kExitNoRule;
+    }
+    if (!WriteTablesPdf(file, verbs, lengths)) {
+        Write(stderr, "morvado-table: Die PDF-Datei „" + file + "“ ließ sich nicht schreiben.\n");
+        return kExitWriteFailed;
+    }
+    return g_messageLost && code == 0 ? kExitWriteFailed : code;
+#else
+    static_cast<void>(file);
+    static_cast<void>(words);
+    static_cast<void>(lengths);
+    Write(stderr, "morvado-table: Dieses morvado-table wurde ohne Qt gebaut und schreibt keine PDF-Dateien.\n");
+    return kExitUsage;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -196,6 +285,8 @@ int main(int argc, char* argv[])
     bool tsv = false;
     Extent extent = Extent::kIndicative;
     bool optionsEnded = false;
+    std::optional<std::string> pdfFile;
+    bool lengths = false;
     std::vector<std::string_view> words;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -205,8 +296,14 @@ int main(int argc, char* argv[])
             help.Put(kHelp);
             return help.Finish(0);
         }
-        if (!optionsEnded && argument == "--tsv")
+        if (!optionsEnded && argument == "--pdf") {
+            if (i + 1 >= argc)
+                return UsageError("nach --pdf fehlt der Name der Datei");
+            pdfFile = argv[++i];
+        } else if (!optionsEnded && argument == "--tsv")
             tsv = true;
+        else if (!optionsEnded && argument == "--laengen")
+            lengths = true;
         else if (!optionsEnded && argument == "--alles")
             extent = Extent::kWhole;
         else if (!optionsEnded && argument == "--")
@@ -217,8 +314,14 @@ int main(int argc, char* argv[])
             words.push_back(argument);
     }
 
-    const auto format = [tsv, extent](const VerbEntry& verb) {
-        return tsv ? FormatVerbTsv(verb, extent) : FormatVerbTable(verb, extent);
+    if (pdfFile) {
+        if (tsv)
+            return UsageError("--pdf und --tsv schließen einander aus");
+        return WritePdf(*pdfFile, words, lengths);
+    }
+
+    const auto format = [tsv, extent, lengths](const VerbEntry& verb) {
+        return MarkedToUtf8(tsv ? FormatVerbTsv(verb, extent, lengths) : FormatVerbTable(verb, extent, lengths));
     };
 
     Output out;
@@ -255,7 +358,7 @@ int main(int argc, char* argv[])
             }
             if (!tsv && !first && !out.Put("\n"))
                 break;
-            if (!out.Put(ansi::ToUtf8(format(verb))))
+            if (!out.Put(format(verb)))
                 break;
             first = false;
         }
@@ -290,6 +393,6 @@ int main(int argc, char* argv[])
         Write(stderr, "morvado-table: " + why + "\n");
         return out.Finish(kExitNoRule);
     }
-    out.Put(ansi::ToUtf8(format(verb)));
+    out.Put(format(verb));
     return out.Finish(0);
 }

@@ -52,6 +52,8 @@ public:
         kChangeVerb = 1,           // "Verb für jede Aufgabe wechseln"
         kIgnoreCaseAndBlanks = 2,  // "Groß-/Kleinschreibung und Leerzeichen nicht werten"
         kNameForm = 3,             // "Form bestimmen"
+        kShowLengths = 4,          // "Längen zeigen": solutions and tables with their long vowels
+        kCheckLengths = 5,         // "Längen prüfen": an answer without the right macrons is wrong
     };
     bool Has(Option option) const { return m_options >> static_cast<int>(option) & 1u; }
     void Set(Option option, bool on);
