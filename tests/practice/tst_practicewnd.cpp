@@ -14,12 +14,15 @@
 #include "core/trainer/practice/ProgressKeeper.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
+#include <QToolTip>
 
 #include <optional>
 
@@ -105,6 +108,13 @@ private slots:
                                 "a-Konjugation: 3 richtig, 0 falsch\n"
                                 "konsonantische Konjugation: 0 richtig, 1 falsch\nzuletzt am 11.12.2026"));
         QCOMPARE(window.Map()->CellToolTip({Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}), QStringLiteral("1. Person Singular Präsens Passiv\nnoch nie gefragt"));
+        // Hovering a cell shows that text.
+        const QPoint hovered = window.Map()->CellRect(drawn).center();
+        QWidget* part = window.Map()->childAt(hovered);
+        QVERIFY(part);
+        QHelpEvent hover(QEvent::ToolTip, part->mapFrom(window.Map(), hovered), window.Map()->mapToGlobal(hovered));
+        QApplication::sendEvent(part, &hover);
+        QTRY_COMPARE(QToolTip::text(), window.Map()->CellToolTip(drawn));
         QCOMPARE(window.Runs()->text(), QStringLiteral("11.12.2026:  1 von 6 Aufgaben richtig, Note: mangelhaft\n"
                                                        "10.12.2026:  7 von 9 Aufgaben richtig, Note: gut"));
 
