@@ -168,35 +168,37 @@ void WriteDurably(const std::string& path, const std::string& bytes)
     ::close(fd);
 }
 
-void MeasureSize(const std::string& folder, int repeats, std::uint32_t verbs)
+// The trainer refuses a list file over its size limit (about 200,000 verbs);
+// the reader itself is measured here without that limit, to show its cost
+// per verb stays flat far beyond it.
+constexpr std::size_t kNoLimit = ~std::size_t(0);
+
+// Writes the list of `verbs` verbs to `path`, then times saving it: the
+// trainer's atomic save against writing the same bytes.
+void MeasureSaving(const std::string& folder, const std::string& path, int repeats, std::uint32_t verbs)
 {
-    const std::string path = folder + "/" + kVerbListFileName;
-    {
-        VerbList list;
-        FillList(list, verbs);
-        if (!WriteVerbListFile(path, list)) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            std::exit(1);
-        }
-
-        struct stat info {};
-        ::stat(path.c_str(), &info);
-        std::printf("bytes|%u|%lld\n", verbs, static_cast<long long>(info.st_size));
-
-        // Saving: the trainer's atomic save against writing the same bytes.
-        const std::string savePath = folder + "/saved.txt";
-        Report("save", verbs, Sample(repeats, [&] { WriteVerbListFile(savePath, list); }), verbs);
-        const std::string bytes = FormatVerbList(list);
-        Report("save-floor", verbs, Sample(repeats, [&] { WriteDurably(savePath, bytes); }), verbs);
-        ::unlink(savePath.c_str());
+    VerbList list;
+    FillList(list, verbs);
+    if (!WriteVerbListFile(path, list)) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::exit(1);
     }
 
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    std::printf("bytes|%u|%lld\n", verbs, static_cast<long long>(info.st_size));
+
+    const std::string savePath = folder + "/saved.txt";
+    Report("save", verbs, Sample(repeats, [&] { WriteVerbListFile(savePath, list); }), verbs);
+    const std::string bytes = FormatVerbList(list);
+    Report("save-floor", verbs, Sample(repeats, [&] { WriteDurably(savePath, bytes); }), verbs);
+    ::unlink(savePath.c_str());
+}
+
+void MeasureLoading(const std::string& path, int repeats, std::uint32_t verbs)
+{
     // Loading: the reader into a fresh list, against `wc -l`. The list from
-    // the previous run is destroyed outside the clock. The trainer refuses a
-    // list file over its size limit (about 200,000 verbs); the reader itself
-    // is measured here without that limit, to show its cost per verb stays
-    // flat far beyond it.
-    constexpr std::size_t kNoLimit = ~std::size_t(0);
+    // the previous run is destroyed outside the clock.
     VerbList* loaded = nullptr;
     Report("load", verbs,
            Sample(repeats, [&] { ReadVerbListFile(path, *loaded, kNoLimit); },
@@ -208,7 +210,10 @@ void MeasureSize(const std::string& folder, int repeats, std::uint32_t verbs)
     }
     delete loaded;
     Report("load-floor", verbs, Sample(repeats, [&] { RunWcL(path); }), verbs);
+}
 
+void MeasureBrowsing(const std::string& path, int repeats, std::uint32_t verbs)
+{
     // Browsing, as the learner does it: the list read as at start, the form
     // (without a window), then ">" to the end, "<" back to the start, and
     // "Zufall".
@@ -253,6 +258,14 @@ void MeasureSize(const std::string& folder, int repeats, std::uint32_t verbs)
         for (int i = 0; i < clicks; ++i)
             view.OnRandomVerb();
     }), steps);
+}
+
+void MeasureSize(const std::string& folder, int repeats, std::uint32_t verbs)
+{
+    const std::string path = folder + "/" + kVerbListFileName;
+    MeasureSaving(folder, path, repeats, verbs);
+    MeasureLoading(path, repeats, verbs);
+    MeasureBrowsing(path, repeats, verbs);
 }
 
 } // namespace

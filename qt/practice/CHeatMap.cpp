@@ -1,5 +1,6 @@
 #include "qt/practice/CHeatMap.h"
 
+#include "qt/platform/AfxInput.h"
 #include "qt/platform/AfxResources.h"
 #include "core/trainer/conjugation/VerbClass.h"
 #include "core/trainer/exercise/FormCells.h"
@@ -7,19 +8,16 @@
 #include "core/trainer/practice/HeatColour.h"
 #include "core/trainer/practice/Progress.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QHelpEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QEvent>
+#include <QHeaderView>
 #include <QPainter>
-#include <QPointer>
-#include <QToolTip>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +33,7 @@ struct MapRow {
 
 struct MapPage {
     std::array<const char*, kColumns> columnTitles;  // UTF-8
+    int columns = kColumns;  // the last page has three, one per tense
     std::vector<MapRow> rows;
 };
 
@@ -91,6 +90,7 @@ const std::array<MapPage, 3>& Pages()
         made[1].rows.push_back({QStringLiteral("Imperativ"),
                                 {-1, imperative(Number::kSingular), -1, -1, imperative(Number::kPlural), -1}});
         made[2].columnTitles = {"Perfekt", "Präsens", "Futur", "", "", ""};
+        made[2].columns = 3;
         // Forms without person stand at the 1st singular.
         const auto one = [](Mood mood, Tense tense, Voice voice) {
             return Cell(mood, Person::kFirst, Number::kSingular, tense, voice);
@@ -119,14 +119,6 @@ int RowCount()
     return static_cast<int>(rows);
 }
 
-// The cell of `row` and `column` on a map whose row titles take `header`
-// pixels and whose cells measure `width` by `height`; the column titles take
-// the first row.
-QRect CellBox(int row, int column, int header, int width, int height)
-{
-    return {header + column * width, (row + 1) * height, width, height};
-}
-
 // The name of the class a progress word stands for; a word of no class (a
 // later version's) as it stands.
 QString ClassName(const std::string& word)
@@ -141,109 +133,194 @@ QString Counts(const CellCounts& counts)
     return QStringLiteral("%1 richtig, %2 falsch").arg(counts.right).arg(counts.wrong);
 }
 
-// One cell of the map for screen readers: no object of its own, named and
-// placed by the map.
-class HeatCellAccessible : public QAccessibleInterface {
+
+// Paints a cell as its roles say (the heat colour, the counts), framed in
+// white like a tile, and the current cell's focus frame in every style (some
+// styles draw it only after a Tab). A place without a form stays blank.
+class HeatCellDelegate : public QStyledItemDelegate {
 public:
-    HeatCellAccessible(CHeatMap* map, int index) : m_map(map), m_index(index) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
-    bool isValid() const override { return m_map; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_map ? m_map->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_map.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (!m_map || t != QAccessible::Name)
-            return {};
-        return m_index < m_map->CellCount() ? m_map->CellName(m_map->CellOfIndex(m_index)) : QString();
+        if (!(index.flags() & Qt::ItemIsEnabled))
+            return;
+        QStyleOptionViewItem plain = option;
+        plain.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Selected);
+        QStyledItemDelegate::paint(painter, plain, index);
+        painter->save();
+        painter->setPen(QColor(255, 255, 255));
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setPen(QPen(option.palette.color(QPalette::WindowText), 2, Qt::DotLine));
+            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        }
+        painter->restore();
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
-    {
-        if (!m_map)
-            return {};
-        if (m_index >= m_map->CellCount())
-            return {};
-        const QRect cell = m_map->CellRect(m_map->CellOfIndex(m_index));
-        return QRect(m_map->mapToGlobal(cell.topLeft()), cell.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.focusable = true;
-        state.selectable = true;
-        const bool current = m_map && m_map->CurrentIndex() == m_index;
-        state.selected = current;
-        state.focused = current && m_map->hasFocus();
-        state.invisible = !m_map || !m_map->isVisible();
-        return state;
-    }
-
-private:
-    QPointer<CHeatMap> m_map;
-    int m_index;
 };
-
-// The map for screen readers: a list of its 72 cells. The cells' interfaces
-// are kept in Qt's accessibility cache and removed with the map's.
-class HeatMapAccessible : public QAccessibleWidget {
-public:
-    explicit HeatMapAccessible(CHeatMap* map) : QAccessibleWidget(map, QAccessible::List)
-    {
-        // As many as the largest page has; a page shows the first of them.
-        for (int i = 0; i < CHeatMap::kMostCells; ++i)
-            m_cells[static_cast<std::size_t>(i)] = QAccessible::registerAccessibleInterface(new HeatCellAccessible(map, i));
-    }
-    ~HeatMapAccessible() override
-    {
-        for (const QAccessible::Id id : m_cells)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
-    int childCount() const override { return Map()->CellCount(); }
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index < 0 || index >= Map()->CellCount())
-            return nullptr;
-        return QAccessible::accessibleInterface(m_cells[static_cast<std::size_t>(index)]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (int i = 0; i < Map()->CellCount(); ++i)
-            if (QAccessible::accessibleInterface(m_cells[static_cast<std::size_t>(i)]) == child)
-                return i;
-        return -1;
-    }
-    QAccessibleInterface* focusChild() const override
-    {
-        return Map()->hasFocus() ? child(Map()->CurrentIndex()) : nullptr;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        const std::optional<TaskCode> code = Map()->CellAt(Map()->mapFromGlobal(QPoint(x, y)));
-        return code ? child(Map()->IndexOfCell(*code)) : nullptr;
-    }
-
-private:
-    CHeatMap* Map() const { return static_cast<CHeatMap*>(widget()); }
-
-    std::array<QAccessible::Id, CHeatMap::kMostCells> m_cells{};
-};
-
-QAccessibleInterface* HeatMapAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("CHeatMap") && object && object->isWidgetType())
-        return new HeatMapAccessible(static_cast<CHeatMap*>(object));
-    return nullptr;
-}
 
 } // namespace
+
+// One page of the map as a table: its rows and columns as the page lays
+// them out, a cell per form (none where the page has a blank), coloured and
+// named from the progress.
+class HeatMapModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int Page() const { return m_page; }
+    void SetPage(int page)
+    {
+        beginResetModel();
+        m_page = page;
+        endResetModel();
+    }
+    const Progress* GetProgress() const { return m_progress; }
+    void SetProgress(const Progress* progress)
+    {
+        m_progress = progress;
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+
+    // The form of a place of the page; nothing for a blank or no place.
+    std::optional<TaskCode> Code(int row, int column) const
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return std::nullopt;
+        const int cell = Shown().rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
+        if (cell < 0)
+            return std::nullopt;
+        return AllFormCodes()[static_cast<std::size_t>(cell)];
+    }
+    std::optional<TaskCode> Code(const QModelIndex& index) const
+    {
+        return index.isValid() ? Code(index.row(), index.column()) : std::nullopt;
+    }
+
+    // The places of the page's cells in reading order, row by row.
+    std::vector<QModelIndex> Cells() const
+    {
+        std::vector<QModelIndex> cells;
+        for (int row = 0; row < rowCount(); ++row)
+            for (int column = 0; column < columnCount(); ++column)
+                if (Code(row, column))
+                    cells.push_back(index(row, column));
+        return cells;
+    }
+
+    // The cell of `row` nearest to `column` (the leftmost of two as near);
+    // invalid for a row without cells.
+    QModelIndex Nearest(int row, int column) const
+    {
+        QModelIndex best;
+        for (int at = 0; at < columnCount(); ++at)
+            if (Code(row, at) && (!best.isValid() || std::abs(at - column) < std::abs(best.column() - column)))
+                best = index(row, at);
+        return best;
+    }
+
+    QString CellName(const TaskCode& code) const
+    {
+        // "Imperfekt Aktiv, 2. Person Plural" as the rows and columns say it;
+        // the forms without a column of persons as the questions name them.
+        QString cell;
+        if (code.mood == Mood::kIndicative || code.mood == Mood::kSubjunctive)
+            cell = (code.mood == Mood::kSubjunctive ? QStringLiteral("Konjunktiv ") : QString()) +
+                   Words(code.tense, code.voice) + QStringLiteral(", ") + AnsiToQString(task_words::Words(code.person)) +
+                   AnsiToQString(task_words::Words(code.number)).trimmed();
+        else
+            cell = AnsiToQString(DescribeTask(code));
+        const CellCounts counts = m_progress ? m_progress->Cell(code) : CellCounts{};
+        if (counts.Total() == 0)
+            return cell + QStringLiteral(": noch nie gefragt");
+        return cell + QStringLiteral(": %1 von %2 richtig").arg(counts.right).arg(counts.Total());
+    }
+
+    QString CellToolTip(const TaskCode& code) const
+    {
+        QString text = AnsiToQString(DescribeTask(code));
+        const CellCounts all = m_progress ? m_progress->Cell(code) : CellCounts{};
+        if (all.Total() == 0)
+            return text + QStringLiteral("\nnoch nie gefragt");
+        text += QLatin1Char('\n') + Counts(all);
+        int asked = 0;
+        QString perClass;
+        for (const std::string& verbClass : m_progress->Classes()) {
+            const CellCounts counts = m_progress->Cell(verbClass, code);
+            if (counts.Total() == 0)
+                continue;
+            ++asked;
+            perClass += QLatin1Char('\n') + ClassName(verbClass) + QStringLiteral(": ") + Counts(counts);
+        }
+        if (asked > 1)
+            text += perClass;
+        else if (asked == 1)
+            text += QStringLiteral(" (") + perClass.mid(1).section(QLatin1Char(':'), 0, 0) + QLatin1Char(')');
+        return text + QStringLiteral("\nzuletzt am ") + GermanDay(all.lastDay);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(Shown().rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : Shown().columns; }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return Code(index) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const std::optional<TaskCode> code = Code(index);
+        if (!code)
+            return {};
+        const CellCounts counts = m_progress ? m_progress->Cell(*code) : CellCounts{};
+        const HeatRgb colour = HeatColour(counts.right, counts.wrong);
+        const QColor fill(colour.red, colour.green, colour.blue);
+        switch (role) {
+        case Qt::DisplayRole:
+            return counts.Total() > 0 ? QStringLiteral("%1/%2").arg(counts.right).arg(counts.Total()) : QString();
+        case Qt::BackgroundRole:
+            return fill;
+        case Qt::ForegroundRole:
+            // Dark text on the light middle of the scale, light on the dark ends.
+            return fill.lightness() > 140 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        case Qt::ToolTipRole:
+            return CellToolTip(*code);
+        case Qt::AccessibleTextRole:
+            return CellName(*code);
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
+            if (role == Qt::DisplayRole)
+                return QString::fromUtf8(Shown().columnTitles[static_cast<std::size_t>(section)]);
+            if (role == Qt::TextAlignmentRole)
+                return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        }
+        if (orientation == Qt::Vertical && section >= 0 && section < rowCount()) {
+            if (role == Qt::DisplayRole)
+                return Shown().rows[static_cast<std::size_t>(section)].title;
+            if (role == Qt::TextAlignmentRole)
+                return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        }
+        return {};
+    }
+
+private:
+    const MapPage& Shown() const { return Pages()[static_cast<std::size_t>(m_page)]; }
+
+    const Progress* m_progress = nullptr;
+    int m_page = 0;
+};
 
 QString GermanDay(const std::string& day)
 {
@@ -252,15 +329,65 @@ QString GermanDay(const std::string& day)
     return AnsiToQString(day.substr(8, 2) + '.' + day.substr(5, 2) + '.' + day.substr(0, 4));
 }
 
-CHeatMap::CHeatMap(QWidget* parent) : QWidget(parent)
+CHeatMap::CHeatMap(QWidget* parent) : QTableView(parent), m_model(new HeatMapModel(this))
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(HeatMapAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-    setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::StrongFocus);
+    setModel(m_model);
+    setItemDelegate(new HeatCellDelegate(this));
+    // A picture to look at and walk, not a list to pick from or edit.
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the map for the next control, as from any other one.
+    setTabKeyNavigation(false);
+    setShowGrid(false);
+    setCornerButtonEnabled(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Blank places show the window's ground, as around the map.
+    viewport()->setBackgroundRole(QPalette::Window);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+    }
+    // The titles as plain text on the window's ground, not as buttons: they
+    // name the rows and columns and do nothing when clicked.
+    setStyleSheet(QStringLiteral("QHeaderView, QHeaderView::section, QTableCornerButton::section"
+                                 " { background: transparent; border: none; }"
+                                 "QHeaderView::section:vertical { padding-right: 6px; }"));
+    Measure();
+    SetCurrentIndex(0);
+}
+
+void CHeatMap::Measure()
+{
+    // The row titles of every page, so that the cells keep their place when
+    // the page changes.
+    verticalHeader()->setFixedWidth(RowHeaderWidth());
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(CellHeight());
+    horizontalHeader()->setFixedHeight(CellHeight());
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(CellWidth());
+    updateGeometries();
+}
+
+bool CHeatMap::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DynamicPropertyChange:
+        // A click lands on the view's inner parts: they carry the map's id,
+        // so that the right button shows the map's help there.
+        for (QWidget* part : {viewport(), horizontalHeader()->viewport(), verticalHeader()->viewport()})
+            SetDlgCtrlID(part, GetDlgCtrlID(this));
+        break;
+    case QEvent::FontChange:
+        Measure();
+        break;
+    default:
+        break;
+    }
+    return QTableView::event(event);
 }
 
 QString CHeatMap::PageTitle(int page)
@@ -269,161 +396,93 @@ QString CHeatMap::PageTitle(int page)
     return page >= 0 && page < kPageCount ? QString::fromUtf8(titles[page]) : QString();
 }
 
+int CHeatMap::Page() const
+{
+    return m_model->Page();
+}
+
 void CHeatMap::SetPage(int page)
 {
     page = std::clamp(page, 0, kPageCount - 1);
-    if (page == m_page)
+    if (page == m_model->Page())
         return;
-    m_page = page;
-    m_current = -1;
+    m_model->SetPage(page);
     SetCurrentIndex(0);
-}
-
-std::vector<std::pair<int, int>> CHeatMap::Slots() const
-{
-    std::vector<std::pair<int, int>> places;
-    const MapPage& page = Pages()[static_cast<std::size_t>(m_page)];
-    for (std::size_t row = 0; row < page.rows.size(); ++row)
-        for (int column = 0; column < kColumns; ++column)
-            if (page.rows[row].cells[static_cast<std::size_t>(column)] >= 0)
-                places.emplace_back(static_cast<int>(row), column);
-    return places;
-}
-
-int CHeatMap::CellCount() const
-{
-    return static_cast<int>(Slots().size());
-}
-
-TaskCode CHeatMap::CellOfIndex(int index) const
-{
-    const std::vector<std::pair<int, int>> places = Slots();
-    const auto [row, column] = places[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(places.size()) - 1))];
-    const int cell = Pages()[static_cast<std::size_t>(m_page)].rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
-    return AllFormCodes()[static_cast<std::size_t>(cell)];
-}
-
-int CHeatMap::IndexOfCell(const TaskCode& code) const
-{
-    for (int i = 0; i < CellCount(); ++i)
-        if (CellOfIndex(i) == code)
-            return i;
-    return -1;
-}
-
-void CHeatMap::SetCurrentIndex(int index)
-{
-    index = std::clamp(index, 0, CellCount() - 1);
-    if (index == m_current)
-        return;
-    m_current = index;
-    update();
-    AnnounceCurrent();
-    if (onCurrentChanged)
-        onCurrentChanged(m_current);
-}
-
-void CHeatMap::AnnounceCurrent()
-{
-    if (!hasFocus() || !QAccessible::isActive())
-        return;
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(m_current);
-    QAccessible::updateAccessibility(&focus);
-}
-
-QString CHeatMap::CellName(const TaskCode& code) const
-{
-    // "Imperfekt Aktiv, 2. Person Plural" as the rows and columns say it;
-    // the forms without a column of persons as the questions name them.
-    QString cell;
-    if (code.mood == Mood::kIndicative || code.mood == Mood::kSubjunctive)
-        cell = (code.mood == Mood::kSubjunctive ? QStringLiteral("Konjunktiv ") : QString()) +
-               Words(code.tense, code.voice) + QStringLiteral(", ") + AnsiToQString(task_words::Words(code.person)) +
-               AnsiToQString(task_words::Words(code.number)).trimmed();
-    else
-        cell = AnsiToQString(DescribeTask(code));
-    const CellCounts counts = m_progress ? m_progress->Cell(code) : CellCounts{};
-    if (counts.Total() == 0)
-        return cell + QStringLiteral(": noch nie gefragt");
-    return cell + QStringLiteral(": %1 von %2 richtig").arg(counts.right).arg(counts.Total());
-}
-
-void CHeatMap::keyPressEvent(QKeyEvent* event)
-{
-    const std::vector<std::pair<int, int>> places = Slots();
-    const auto [row, column] = places[static_cast<std::size_t>(m_current)];
-    // The cell of `r` nearest to the current column; -1 for a row without one.
-    const auto nearestIn = [&places](int r, int c) {
-        int best = -1;
-        for (std::size_t i = 0; i < places.size(); ++i)
-            if (places[i].first == r &&
-                (best < 0 || std::abs(places[i].second - c) < std::abs(places[static_cast<std::size_t>(best)].second - c)))
-                best = static_cast<int>(i);
-        return best;
-    };
-    const auto firstOf = [&](int r) { return nearestIn(r, 0); };
-    const auto lastOf = [&](int r) { return nearestIn(r, kColumns - 1); };
-    const int rows = static_cast<int>(Pages()[static_cast<std::size_t>(m_page)].rows.size());
-    // The next row up or down that has a cell, at the cell nearest the column.
-    const auto vertical = [&](int step) {
-        for (int r = row + step; r >= 0 && r < rows; r += step)
-            if (const int at = nearestIn(r, column); at >= 0)
-                return at;
-        return m_current;
-    };
-    switch (event->key()) {
-    case Qt::Key_Left:
-        SetCurrentIndex(m_current > 0 && places[static_cast<std::size_t>(m_current) - 1].first == row ? m_current - 1 : m_current);
-        break;
-    case Qt::Key_Right:
-        SetCurrentIndex(m_current + 1 < static_cast<int>(places.size()) && places[static_cast<std::size_t>(m_current) + 1].first == row
-                            ? m_current + 1
-                            : m_current);
-        break;
-    case Qt::Key_Up:
-        SetCurrentIndex(vertical(-1));
-        break;
-    case Qt::Key_Down:
-        SetCurrentIndex(vertical(1));
-        break;
-    case Qt::Key_Home:
-        SetCurrentIndex(event->modifiers() & Qt::ControlModifier ? 0 : firstOf(row));
-        break;
-    case Qt::Key_End:
-        SetCurrentIndex(event->modifiers() & Qt::ControlModifier ? static_cast<int>(places.size()) - 1 : lastOf(row));
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-}
-
-void CHeatMap::mousePressEvent(QMouseEvent* event)
-{
-    if (const std::optional<TaskCode> code = CellAt(event->position().toPoint()))
-        SetCurrentIndex(IndexOfCell(*code));
-    QWidget::mousePressEvent(event);
-}
-
-void CHeatMap::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-    AnnounceCurrent();
-}
-
-void CHeatMap::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 void CHeatMap::SetProgress(const Progress* progress)
 {
-    m_progress = progress;
-    update();
+    m_model->SetProgress(progress);
+}
+
+int CHeatMap::CellCount() const
+{
+    return static_cast<int>(m_model->Cells().size());
+}
+
+TaskCode CHeatMap::CellOfIndex(int index) const
+{
+    const std::vector<QModelIndex> cells = m_model->Cells();
+    return *m_model->Code(cells[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(cells.size()) - 1))]);
+}
+
+int CHeatMap::IndexOfCell(const TaskCode& code) const
+{
+    const std::vector<QModelIndex> cells = m_model->Cells();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (m_model->Code(cells[i]) == code)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CHeatMap::CurrentIndex() const
+{
+    const std::optional<TaskCode> code = m_model->Code(currentIndex());
+    return code ? IndexOfCell(*code) : 0;
+}
+
+void CHeatMap::SetCurrentIndex(int index)
+{
+    const std::vector<QModelIndex> cells = m_model->Cells();
+    setCurrentIndex(cells[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(cells.size()) - 1))]);
+}
+
+void CHeatMap::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid() && onCurrentChanged)
+        onCurrentChanged(CurrentIndex());
+}
+
+QModelIndex CHeatMap::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    const int row = current.row();
+    const int column = current.column();
+    // The next cell of the row towards `step`, skipping blanks.
+    const auto beside = [&](int step) {
+        for (int at = column + step; at >= 0 && at < m_model->columnCount(); at += step)
+            if (m_model->Code(row, at))
+                return m_model->index(row, at);
+        return current;
+    };
+    // The next row up or down that has a cell, at the cell nearest the column.
+    const auto vertical = [&](int step) {
+        for (int at = row + step; at >= 0 && at < m_model->rowCount(); at += step)
+            if (const QModelIndex cell = m_model->Nearest(at, column); cell.isValid())
+                return cell;
+        return current;
+    };
+    const bool wholeMap = modifiers & Qt::ControlModifier;
+    switch (action) {
+    case MoveLeft: return beside(-1);
+    case MoveRight: return beside(1);
+    case MoveUp: return vertical(-1);
+    case MoveDown: return vertical(1);
+    case MoveHome: return wholeMap ? m_model->Cells().front() : m_model->Nearest(row, 0);
+    case MoveEnd: return wholeMap ? m_model->Cells().back() : m_model->Nearest(row, m_model->columnCount() - 1);
+    default: return current;
+    }
 }
 
 int CHeatMap::RowHeaderWidth() const
@@ -437,8 +496,7 @@ int CHeatMap::RowHeaderWidth() const
 
 int CHeatMap::CellWidth() const
 {
-    // The persons' titles, or counts up to "99/99", whichever is wider; the
-    // tenses' titles of the last page may reach into the blank beside them.
+    // The persons' titles, or counts up to "99/99", whichever is wider.
     return std::max(fontMetrics().horizontalAdvance(QStringLiteral("3. Sg.")),
                     fontMetrics().horizontalAdvance(QStringLiteral("99/99"))) + 12;
 }
@@ -455,107 +513,26 @@ QSize CHeatMap::sizeHint() const
 
 QRect CHeatMap::CellRect(const TaskCode& code) const
 {
-    const int index = FormCellIndex(code);
-    const MapPage& page = Pages()[static_cast<std::size_t>(m_page)];
-    for (std::size_t row = 0; index >= 0 && row < page.rows.size(); ++row)
-        for (int column = 0; column < kColumns; ++column)
-            if (page.rows[row].cells[static_cast<std::size_t>(column)] == index)
-                return CellBox(static_cast<int>(row), column, RowHeaderWidth(), CellWidth(), CellHeight());
-    return {};
+    const int index = IndexOfCell(code);
+    if (index < 0)
+        return {};
+    return visualRect(m_model->Cells()[static_cast<std::size_t>(index)]).translated(viewport()->pos());
 }
 
 std::optional<TaskCode> CHeatMap::CellAt(QPoint point) const
 {
-    const int x = point.x() - RowHeaderWidth();
-    const int y = point.y() - CellHeight();
-    if (x < 0 || y < 0)
+    const QPoint inside = point - viewport()->pos();
+    if (!viewport()->rect().contains(inside))
         return std::nullopt;
-    const std::size_t column = static_cast<std::size_t>(x / CellWidth());
-    const std::size_t row = static_cast<std::size_t>(y / CellHeight());
-    const MapPage& page = Pages()[static_cast<std::size_t>(m_page)];
-    if (column >= kColumns || row >= page.rows.size() || page.rows[row].cells[column] < 0)
-        return std::nullopt;
-    return AllFormCodes()[static_cast<std::size_t>(page.rows[row].cells[column])];
+    return m_model->Code(indexAt(inside));
 }
 
 QString CHeatMap::CellToolTip(const TaskCode& code) const
 {
-    QString text = AnsiToQString(DescribeTask(code));
-    const CellCounts all = m_progress ? m_progress->Cell(code) : CellCounts{};
-    if (all.Total() == 0)
-        return text + QStringLiteral("\nnoch nie gefragt");
-    text += QLatin1Char('\n') + Counts(all);
-    const std::vector<std::string> classes = m_progress->Classes();
-    int asked = 0;
-    QString perClass;
-    for (const std::string& verbClass : classes) {
-        const CellCounts counts = m_progress->Cell(verbClass, code);
-        if (counts.Total() == 0)
-            continue;
-        ++asked;
-        perClass += QLatin1Char('\n') + ClassName(verbClass) + QStringLiteral(": ") + Counts(counts);
-    }
-    if (asked > 1)
-        text += perClass;
-    else if (asked == 1)
-        text += QStringLiteral(" (") + perClass.mid(1).section(QLatin1Char(':'), 0, 0) + QLatin1Char(')');
-    return text + QStringLiteral("\nzuletzt am ") + GermanDay(all.lastDay);
+    return m_model->CellToolTip(code);
 }
 
-bool CHeatMap::event(QEvent* event)
+QString CHeatMap::CellName(const TaskCode& code) const
 {
-    if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        if (const std::optional<TaskCode> code = CellAt(help->pos())) {
-            QToolTip::showText(help->globalPos(), CellToolTip(*code), this, CellRect(*code));
-        } else {
-            QToolTip::hideText();
-            event->ignore();
-        }
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-void CHeatMap::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    // Measured once for the whole map: the row titles alone are many texts.
-    const int header = RowHeaderWidth();
-    const int cellWidth = CellWidth();
-    const int cellHeight = CellHeight();
-    const MapPage& page = Pages()[static_cast<std::size_t>(m_page)];
-    painter.setPen(palette().color(QPalette::WindowText));
-    for (int column = 0; column < kColumns; ++column)
-        painter.drawText(CellBox(-1, column, header, cellWidth, cellHeight), Qt::AlignCenter,
-                         QString::fromUtf8(page.columnTitles[static_cast<std::size_t>(column)]));
-    for (std::size_t row = 0; row < page.rows.size(); ++row) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(0, static_cast<int>(row + 1) * cellHeight, header - 6, cellHeight),
-                         Qt::AlignVCenter | Qt::AlignRight, page.rows[row].title);
-        for (int column = 0; column < kColumns; ++column) {
-            const int index = page.rows[row].cells[static_cast<std::size_t>(column)];
-            if (index < 0)
-                continue;
-            const TaskCode& code = AllFormCodes()[static_cast<std::size_t>(index)];
-            const CellCounts counts = m_progress ? m_progress->Cell(code) : CellCounts{};
-            const HeatRgb colour = HeatColour(counts.right, counts.wrong);
-            const QRect cell = CellBox(static_cast<int>(row), column, header, cellWidth, cellHeight);
-            const QColor fill(colour.red, colour.green, colour.blue);
-            painter.fillRect(cell, fill);
-            if (counts.Total() > 0) {
-                // Dark text on the light middle of the scale, light on the dark ends.
-                painter.setPen(fill.lightness() > 140 ? QColor(0, 0, 0) : QColor(255, 255, 255));
-                painter.drawText(cell, Qt::AlignCenter,
-                                 QStringLiteral("%1/%2").arg(counts.right).arg(counts.Total()));
-            }
-            painter.setPen(QColor(255, 255, 255));
-            painter.drawRect(cell.adjusted(0, 0, -1, -1));
-        }
-    }
-    if (hasFocus() && m_current >= 0 && m_current < CellCount()) {
-        const QRect cell = CellRect(CellOfIndex(m_current));
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::DotLine));
-        painter.drawRect(cell.adjusted(1, 1, -2, -2));
-    }
+    return m_model->CellName(code);
 }

@@ -4,37 +4,39 @@
 // then plural); the subjunctive the same way, with the imperative below in
 // the columns of the 2nd person; the infinitives, participles, gerund and
 // gerundive, one column per tense (Perfekt, Präsens, Futur). Each cell is
-// filled with the
-// colour of its share of right answers over all classes (HeatColour), grey
-// where there are none, and carrying its counts as text ("3/5": 3 right of
-// 5), so that nothing depends on telling red from green. Hovering a cell
-// shows its counts, in all and per class, and the day of the last answer.
+// filled with the colour of its share of right answers over all classes
+// (HeatColour), grey where there are none, and carrying its counts as text
+// ("3/5": 3 right of 5), so that nothing depends on telling red from green.
+// Hovering a cell shows its counts, in all and per class, and the day of the
+// last answer.
 //
-// The map takes the keyboard focus as one control: the arrow keys, Home and
-// End move a current cell, drawn with a focus frame. Screen readers see the
-// page as a list of its cells (the indicative's 72), each named by its cell
-// and counts
-// ("Imperfekt Aktiv, 2. Person Plural: 3 von 5 richtig"), the current one
-// focused.
+// A table view over a small model of the page shown: Qt gives the keyboard
+// focus, the tooltips and the screen readers' table (rows and columns named
+// by their titles, each cell by its place and counts: "Imperfekt Aktiv,
+// 2. Person Plural: 3 von 5 richtig"). The view only lays the cells out at a
+// fixed size, whatever the page, and walks them by keys as one reads them:
+// the arrow keys, Home and End (with Ctrl: the first and last cell) move the
+// current cell, drawn with a focus frame, and a step up or down leads to the
+// nearest cell of the next row that has one (from "Partizip Futur" down to
+// "Gerundium"). Places without a form are blank and never current.
 #pragma once
 
 #include "core/trainer/exercise/AnswerDescription.h"
 
-#include <QWidget>
+#include <QTableView>
 
 #include <functional>
 #include <optional>
-#include <utility>
-#include <vector>
 #include <string>
 
+class HeatMapModel;
 class Progress;
 
 // A day of the progress file ("2026-12-15") as a German reader writes it,
 // "15.12.2026"; anything else as it stands.
 QString GermanDay(const std::string& day);
 
-class CHeatMap : public QWidget {
+class CHeatMap : public QTableView {
     Q_OBJECT
 public:
     explicit CHeatMap(QWidget* parent = nullptr);
@@ -46,7 +48,7 @@ public:
     static constexpr int kMostCells = 72;  // the indicative's page
     // "Indikativ", "Konjunktiv, Imperativ", "Infinitiv, Partizip".
     static QString PageTitle(int page);
-    int Page() const { return m_page; }
+    int Page() const;
     // Shows another page, its first cell current.
     void SetPage(int page);
 
@@ -63,7 +65,7 @@ public:
     int CellCount() const;
     TaskCode CellOfIndex(int index) const;
     int IndexOfCell(const TaskCode& code) const;
-    int CurrentIndex() const { return m_current; }
+    int CurrentIndex() const;
     void SetCurrentIndex(int index);
     // Told whenever the current cell changes.
     std::function<void(int)> onCurrentChanged;
@@ -73,23 +75,17 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // Typing does not jump to a cell whose counts start with the letter.
+    void keyboardSearch(const QString&) override {}
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
-    // The (row, column) of each cell of the page, in reading order.
-    std::vector<std::pair<int, int>> Slots() const;
+    // Sizes the headers and cells after the font.
+    void Measure();
     int RowHeaderWidth() const;
     int CellWidth() const;
     int CellHeight() const;
 
-    // Tells screen readers which cell is current.
-    void AnnounceCurrent();
-
-    const Progress* m_progress = nullptr;
-    int m_page = 0;
-    int m_current = 0;
+    HeatMapModel* const m_model;
 };

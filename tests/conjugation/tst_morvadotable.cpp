@@ -54,6 +54,45 @@ const VerbEntry kDeponents[] = {
     {"gaudere", "gavisus sum", "", 0},   {"fieri", "factus sum", "", -1},
 };
 
+// The starter list and the deponents, written as the list file in `folder`.
+std::vector<VerbEntry> WriteWholeList(const QString& folder)
+{
+    std::vector<VerbEntry> verbs(StarterVerbs().begin(), StarterVerbs().end());
+    verbs.insert(verbs.end(), std::begin(kDeponents), std::end(kDeponents));
+    QByteArray file;
+    for (const VerbEntry& verb : verbs)
+        file += QByteArray::fromStdString(verb.infinitive + "," + verb.perfect + "," + verb.participle + "," +
+                                          std::to_string(verb.conjugation) + "\r\n");
+    WriteBytes(folder + "/Morvado.txt", file);
+    return verbs;
+}
+
+// The lines of --alles --tsv: infinitive → (key → form), the keys in the
+// order printed, and the lines that are not one form of seven fields or
+// print a key twice.
+struct PrintedTable {
+    QHash<QString, QHash<QString, QString>> forms;
+    QHash<QString, QStringList> order;
+    QStringList wrongLines;
+};
+
+PrintedTable ReadPrintedTable(const QString& text)
+{
+    PrintedTable printed;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        const QString key =
+            QStringList{fields.value(6), fields.value(1), fields.value(2), fields.value(3), fields.value(4)}.join(' ');
+        if (fields.size() != 7 || printed.forms[fields[0]].contains(key)) {
+            printed.wrongLines << line;
+            continue;
+        }
+        printed.forms[fields[0]].insert(key, fields[5]);
+        printed.order[fields[0]].append(key);
+    }
+    return printed;
+}
+
 } // namespace
 
 class TestMorvadoTable : public QObject {
@@ -214,39 +253,21 @@ private slots:
     // --alles over the starter list and a list of deponents, read from the
     // list file: every cell of every mood once per verb, in the order of
     // kMoodCells, each the form the engine builds for that code (or "-"), the
-    // passive cells of a verb without passive left out; where a paradigm was
-    // written out by hand, the line holds that form.
+    // passive cells of a verb without passive left out.
     void wholeVerbsOfAList()
     {
         QTemporaryDir dir;
-        std::vector<VerbEntry> verbs(StarterVerbs().begin(), StarterVerbs().end());
-        verbs.insert(verbs.end(), std::begin(kDeponents), std::end(kDeponents));
-        QByteArray file;
-        for (const VerbEntry& verb : verbs)
-            file += QByteArray::fromStdString(verb.infinitive + "," + verb.perfect + "," + verb.participle + "," +
-                                              std::to_string(verb.conjugation) + "\r\n");
-        WriteBytes(dir.filePath("Morvado.txt"), file);
-
+        const std::vector<VerbEntry> verbs = WriteWholeList(dir.path());
         const TableRun run = RunTable({"--alles", "--tsv"}, dir.path());
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
-
-        // infinitive → (key → form), and the keys in the order printed.
-        QHash<QString, QHash<QString, QString>> printed;
-        QHash<QString, QStringList> order;
-        for (const QString& line : run.text.split('\n', Qt::SkipEmptyParts)) {
-            const QStringList fields = line.split('\t');
-            QCOMPARE(fields.size(), 7);
-            const QString key = QStringList{fields[6], fields[1], fields[2], fields[3], fields[4]}.join(' ');
-            QVERIFY2(!printed[fields[0]].contains(key), qPrintable(line));
-            printed[fields[0]].insert(key, fields[5]);
-            order[fields[0]].append(key);
-        }
-        QCOMPARE(printed.size(), qsizetype(verbs.size()));
+        const PrintedTable printed = ReadPrintedTable(run.text);
+        QVERIFY2(printed.wrongLines.isEmpty(), qPrintable(printed.wrongLines.join('\n')));
+        QCOMPARE(printed.forms.size(), qsizetype(verbs.size()));
 
         for (const VerbEntry& verb : verbs) {
             const QString infinitive = QString::fromStdString(verb.infinitive);
-            const QHash<QString, QString>& forms = printed[infinitive];
+            const QHash<QString, QString>& forms = printed.forms[infinitive];
             const bool passive = HasPassive(verb);
             int expectedLines = 0;
             for (const MoodCells& cells : kMoodCells) {
@@ -272,11 +293,20 @@ private slots:
             }
             QCOMPARE(forms.size(), expectedLines);
             // The indicative first, as without --alles.
-            QCOMPARE(order[infinitive].value(0), QString("Indikativ 1 1 0 0"));
-            QVERIFY(order[infinitive].value(passive ? 72 : 36).startsWith("Konjunktiv"));
+            QCOMPARE(printed.order[infinitive].value(0), QString("Indikativ 1 1 0 0"));
+            QVERIFY(printed.order[infinitive].value(passive ? 72 : 36).startsWith("Konjunktiv"));
         }
+    }
 
-        // The paradigms written out by hand, wherever the list has the verb.
+    // --alles over the same list: where a paradigm was written out by hand,
+    // the line holds that form.
+    void handParadigmsInAList()
+    {
+        QTemporaryDir dir;
+        const std::vector<VerbEntry> verbs = WriteWholeList(dir.path());
+        const TableRun run = RunTable({"--alles", "--tsv"}, dir.path());
+        QCOMPARE(run.exitCode, 0);
+        const PrintedTable printed = ReadPrintedTable(run.text);
         int checked = 0;
         for (const hand::MoodVerb& verb : hand::kMoodVerbs) {
             const QString infinitive = QString::fromStdString(verb.verb.infinitive);
@@ -292,7 +322,7 @@ private slots:
                     else if (row.mood == Mood::kImperative)
                         code = CodeFromInts(2, index + 1, row.tense, row.voice);
                     code.mood = row.mood;
-                    const QString printedForm = printed[infinitive].value(KeyOf(code), "-");
+                    const QString printedForm = printed.forms[infinitive].value(KeyOf(code), "-");
                     QCOMPARE(printedForm, row.forms[i] ? QString(row.forms[i]) : QString("-"));
                     ++checked;
                 }

@@ -314,15 +314,19 @@ def main():
             wait_for(lambda: not by_role(app, pyatspi.ROLE_FILE_CHOOSER), timeout=3)
 
         # Ctrl+U: the window "Übung" beside the main window; its progress
-        # picture is a list of cells named by their counts; Escape closes it.
+        # picture is a table of cells named by their counts; Escape closes it.
         click(fields["Grundform"])
         xdotool("key", "ctrl+u")
         practice = wait_for(lambda: next((a for a in walk(app) if a.name == "Übung"
                                           and a.getRole() == pyatspi.ROLE_DIALOG), None))
         if check(practice is not None, "Ctrl+U opens the dialog Übung"):
-            cells = next((a for a in by_role(practice, pyatspi.ROLE_LIST) if fresh(a).get_child_count() == 72), None)
-            if check(cells is not None, "its progress picture is a list of 72 cells"):
-                names = [fresh(cells.get_child_at_index(i)).name for i in range(72)]
+            cells = next(iter(by_role(practice, pyatspi.ROLE_TABLE)), None)
+            if check(cells is not None, "its progress picture is a table"):
+                table = fresh(cells).queryTable()
+                check((table.nRows, table.nColumns) == (12, 6),
+                      "of 12 rows and 6 columns: %s" % ((table.nRows, table.nColumns),))
+                names = [fresh(table.getAccessibleAt(row, column)).name
+                         for row in range(table.nRows) for column in range(table.nColumns)]
                 # The tasks above were drawn at random: the first cell may
                 # have been asked among them.
                 check(re.fullmatch(r"Plusquamperfekt Aktiv, 1\. Person Singular: "

@@ -14,11 +14,15 @@
 #include "core/trainer/practice/ProgressKeeper.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
+#include <QToolTip>
 
 #include <optional>
 
@@ -27,6 +31,23 @@ namespace {
 QColor Colour(HeatRgb rgb)
 {
     return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// What a screen reader hears of a table, cell by cell and row by row, the
+// blank places left out.
+QStringList CellNames(QAccessibleInterface* table)
+{
+    QStringList names;
+    QAccessibleTableInterface* grid = table->tableInterface();
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QAccessibleInterface* cell = grid->cellAt(row, column);
+            if (cell->parent() != table)
+                return {QStringLiteral("cell %1, %2 outside its table").arg(row).arg(column)};
+            if (!cell->text(QAccessible::Name).isEmpty())
+                names << cell->text(QAccessible::Name);
+        }
+    return names;
 }
 
 } // namespace
@@ -87,6 +108,13 @@ private slots:
                                 "a-Konjugation: 3 richtig, 0 falsch\n"
                                 "konsonantische Konjugation: 0 richtig, 1 falsch\nzuletzt am 11.12.2026"));
         QCOMPARE(window.Map()->CellToolTip({Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kPassive}), QStringLiteral("1. Person Singular Präsens Passiv\nnoch nie gefragt"));
+        // Hovering a cell shows that text.
+        const QPoint hovered = window.Map()->CellRect(drawn).center();
+        QWidget* part = window.Map()->childAt(hovered);
+        QVERIFY(part);
+        QHelpEvent hover(QEvent::ToolTip, part->mapFrom(window.Map(), hovered), window.Map()->mapToGlobal(hovered));
+        QApplication::sendEvent(part, &hover);
+        QTRY_COMPARE(QToolTip::text(), window.Map()->CellToolTip(drawn));
         QCOMPARE(window.Runs()->text(), QStringLiteral("11.12.2026:  1 von 6 Aufgaben richtig, Note: mangelhaft\n"
                                                        "10.12.2026:  7 von 9 Aufgaben richtig, Note: gut"));
 
@@ -222,8 +250,9 @@ private slots:
     }
 
     // The cells carry their counts for screen readers and the keyboard: the
-    // map is one list of 72 named cells, the arrow keys walk them, and the
-    // line under the map says the current one.
+    // map is a table of 72 named cells under the titles of their rows and
+    // columns, the arrow keys walk them, and the line under the map says the
+    // current one.
     void cellsAreNamedAndWalkedByKeys()
     {
         WriteBytes(m_folder->FilePath(kProgressFileName), "cell a 2 2 -1 0 2 1 2026-12-10\r\n"
@@ -234,23 +263,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         CHeatMap* map = window.Map();
 
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(map);
-        QVERIFY(list);
-        QCOMPARE(list->role(), QAccessible::List);
-        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Lernstand"));
-        QCOMPARE(list->childCount(), 72);
-        QStringList names;
-        for (int i = 0; i < list->childCount(); ++i) {
-            QAccessibleInterface* cell = list->child(i);
-            QCOMPARE(list->indexOfChild(cell), i);
-            QCOMPARE(cell->parent(), list);
-            names << cell->text(QAccessible::Name);
-        }
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(map);
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Lernstand"));
+        QAccessibleTableInterface* grid = table->tableInterface();
+        QCOMPARE(grid->rowCount(), 12);
+        QCOMPARE(grid->columnCount(), 6);
+        const QStringList names = CellNames(table);
+        QCOMPARE(names.size(), 72);
         QCOMPARE(names.first(), QStringLiteral("Plusquamperfekt Aktiv, 1. Person Singular: noch nie gefragt"));
-        QVERIFY(names.contains(QStringLiteral("Imperfekt Aktiv, 2. Person Plural: 3 von 5 richtig")));
         QCOMPARE(names.last(), QStringLiteral("Futur2 Passiv, 3. Person Plural: noch nie gefragt"));
-
         // Imperfect active is the fifth row, 2nd plural the fifth column.
+        QAccessibleInterface* imperfect = grid->cellAt(4, 4);
+        QCOMPARE(imperfect->text(QAccessible::Name), QStringLiteral("Imperfekt Aktiv, 2. Person Plural: 3 von 5 richtig"));
+        QCOMPARE(imperfect->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Imperfekt Aktiv"));
+        QCOMPARE(imperfect->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("2. Pl."));
+
         map->setFocus();
         QTRY_VERIFY(map->hasFocus());
         for (int i = 0; i < 4; ++i) {
@@ -260,15 +289,37 @@ private slots:
         QTest::keyClick(map, Qt::Key_Up);
         QTest::keyClick(map, Qt::Key_Down);
         QCOMPARE(window.CellLine()->text(), QStringLiteral("Imperfekt Aktiv, 2. Person Plural: 3 von 5 richtig"));
-        QCOMPARE(list->focusChild(), list->child(map->CurrentIndex()));
-        QVERIFY(list->focusChild()->state().focused);
+        QCOMPARE(table->focusChild(), imperfect);
+        QVERIFY(imperfect->state().focused);
         // The cell's place for a screen reader is where it is drawn.
         const QRect drawn = map->CellRect({Person::kSecond, Number::kPlural, Tense::kImperfect, Voice::kActive});
-        QCOMPARE(list->focusChild()->rect(), QRect(map->mapToGlobal(drawn.topLeft()), drawn.size()));
+        QCOMPARE(imperfect->rect(), QRect(map->mapToGlobal(drawn.topLeft()), drawn.size()));
         QTest::keyClick(map, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(window.CellLine()->text(), names.last());
         QTest::keyClick(map, Qt::Key_Right);  // stays at the edge
         QCOMPARE(map->CurrentIndex(), 71);
+    }
+
+    // A right press anywhere on the picture, on a cell or on a title, as the
+    // window system delivers it, is a press on the map and shows its help.
+    void pressesOnTheMapCarryItsId()
+    {
+        ProgressKeeper keeper;
+        CPracticeWnd window(nullptr, keeper, PracticeChoice(), {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CHeatMap* map = window.Map();
+        const QPoint cell = map->CellRect(CodeFromInts(2, 1, 0, 0)).center();
+        for (const QPoint at : {cell, QPoint(cell.x(), 3), QPoint(3, cell.y())}) {
+            QWidget* receiver = map->childAt(at);
+            QVERIFY(receiver);
+            const QPoint local = receiver->mapFrom(map, at);
+            const QMouseEvent press(QEvent::MouseButtonPress, local, receiver->mapToGlobal(local), Qt::RightButton,
+                                    Qt::RightButton, Qt::NoModifier);
+            MSG message{};
+            QVERIFY(MakeInputMessage(receiver, &press, message));
+            QCOMPARE(message.ctrlId, int(IDC_PRACTICE_MAP));
+        }
     }
 
     // The other moods on pages of their own, chosen by the tabs over the
@@ -314,11 +365,11 @@ private slots:
         QCOMPARE(map->CellCount(), 11);
         QCOMPARE(map->size(), size);  // every page in the same picture
         QCOMPARE(map->CellToolTip(future), QStringLiteral("Partizip Futur Aktiv\n1 richtig, 1 falsch (konsonantische Konjugation)\nzuletzt am 11.12.2026"));
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(map);
-        QCOMPARE(list->childCount(), 11);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(map);
+        QCOMPARE(table->tableInterface()->columnCount(), 3);
         QStringList names;
-        for (int i = 0; i < list->childCount(); ++i)
-            names << list->child(i)->text(QAccessible::Name).section(QLatin1Char(':'), 0, 0);
+        for (const QString& name : CellNames(table))
+            names << name.section(QLatin1Char(':'), 0, 0);
         QCOMPARE(names, (QStringList{"Infinitiv Perfekt Aktiv", "Infinitiv Präsens Aktiv", "Infinitiv Futur Aktiv",
                                      "Infinitiv Perfekt Passiv", "Infinitiv Präsens Passiv", "Infinitiv Futur Passiv",
                                      "Partizip Perfekt Passiv", "Partizip Präsens Aktiv", "Partizip Futur Aktiv",
