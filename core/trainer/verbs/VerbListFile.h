@@ -3,7 +3,7 @@
 // concerns live apart: VerbListRead.cpp reads a file with care and decodes
 // it, VerbListParse.cpp turns lines into verbs and verbs into lines,
 // VerbListWrite.cpp replaces the file through the careful file layer
-// (core/trainer/AtomicFile.h).
+// (core/files/AtomicFile.h).
 //
 // Reading is tolerant of damaged lines; each line is taken whole:
 //   - a line ends at LF, at CR, or at CR LF (editors write all three);
@@ -39,7 +39,7 @@
 // of the whole file in memory.
 #pragma once
 
-#include "core/trainer/AtomicFile.h"
+#include "core/files/AtomicFile.h"
 #include "core/trainer/verbs/VerbList.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "core/trainer/verbs/VerbListStore.h"
 
-#include "core/trainer/FileParts.h"
+#include "core/files/FileParts.h"
 
 #include "core/text/Windows1252.h"
 
