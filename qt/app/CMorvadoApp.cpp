@@ -205,8 +205,7 @@ void CMorvadoApp::TellListProblems()
                            "Änderungen an der Liste werden in dieser Sitzung nicht gespeichert."_ansi);
     } else if (loaded && loaded->refusedLines > 0) {
         text += std::string("In der Verbliste "_ansi) + kListName + ": " + DescribeRefusedLines(*loaded) +
-               std::string("\nDiese Zeilen bleiben beim Speichern unverändert am Ende der Datei erhalten; "
-                           "die Verbliste wird dann als UTF-8 gespeichert."_ansi);
+               std::string("\nDiese Zeilen bleiben in der Datei unverändert an ihrer Stelle."_ansi);
     }
     // The check of the verbs themselves comes with it, in the same message.
     if (const std::string checked = m_trainer.LoadCheckText(); !checked.empty()) {

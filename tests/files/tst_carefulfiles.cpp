@@ -5,7 +5,7 @@
 // another program's changes kept in the list and in the progress, one owner
 // per folder.
 #include "tests/support/TextHelpers.h"
-#include "core/trainer/AtomicFile.h"
+#include "core/files/AtomicFile.h"
 #include "core/trainer/practice/ProgressKeeper.h"
 #include "core/trainer/verbs/VerbImport.h"
 #include "core/trainer/verbs/VerbListStore.h"
@@ -258,9 +258,10 @@ private slots:
         bool merged = false;
         QVERIFY(store.Save(list, &merged).ok);
         QVERIFY(merged);
-        const QByteArray expected = "regere,rexi,rectus,1\r\ncapere,cepi,captus,2\r\naudire,audivi,auditus,-1\r\n";
-        QCOMPARE(ReadBytes(path), expected);
-        QCOMPARE(QByteArray::fromStdString(FormatVerbList(list)), expected);
+        // The editor's line keeps its line end, which the new line takes.
+        QCOMPARE(ReadBytes(path), QByteArray("regere,rexi,rectus,1\r\ncapere,cepi,captus,2\naudire,audivi,auditus,-1\n"));
+        QCOMPARE(QByteArray::fromStdString(FormatVerbList(list)),
+                 QByteArray("regere,rexi,rectus,1\r\ncapere,cepi,captus,2\r\naudire,audivi,auditus,-1\r\n"));
 
         // The next save knows its own write: nothing to take in.
         list.Append({"ire", "ii", "itum", -1});

@@ -67,7 +67,9 @@ private slots:
         QCOMPARE(trainer.model().Verbs().Count(), 2u);
     }
 
-    // UTF-16 is read like UTF-8 and written back whole, in one encoding.
+    // UTF-16 is read like UTF-8 and stays UTF-16: the lines read are
+    // written back as they were (the macron included), the new one in the
+    // file's encoding.
     void utf16ListReadAndWrittenWhole()
     {
         const QString text = QString::fromUtf8("amāre,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n");
@@ -79,21 +81,24 @@ private slots:
         QCOMPARE(trainer.model().Verbs().Count(), 2u);
         QCOMPARE(trainer.model().Verbs().At(trainer.model().Verbs().Last()).conjugation, 1);
         AddVerb(trainer, "audire", "audivi", "auditus");
-        QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList + "audire,audivi,auditus,-1\r\n"));
+        QByteArray expected = utf16;
+        for (const QChar c : QStringLiteral("audire,audivi,auditus,-1\r\n"))
+            expected.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        QCOMPARE(trainer.listFile(), std::optional<QByteArray>(expected));
     }
 
-    // Lines the trainer cannot hold are told at the start and written back
-    // as they stood, the whole file then in UTF-8.
+    // Lines the trainer cannot hold are told at the start and stay where
+    // they stood; the file stays UTF-8 without a byte-order mark, and a new
+    // line gets the line end the file's last line has.
     void linesLeftOutWrittenBack()
     {
         TrainerHarness trainer(QByteArray("amare,amavi,amatus,-1\r\n\xCF\x89\xCE\xB5,b,c,0\r\nregere,rexi,rectus,1\n"));
         QCOMPARE(trainer.boxes.size(), 1u);
         QVERIFY2(U(trainer.boxes[0].text).contains(QStringLiteral("(Zeile 2)")), qPrintable(U(trainer.boxes[0].text)));
         AddVerb(trainer, "f\xC3\xBChrare", "audivi", "auditus");  // not Latin, but the code page holds it
-        QCOMPARE(trainer.listFile(), std::optional<QByteArray>("\xEF\xBB\xBF"
-                                                               "amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n"
-                                                               "f\xC3\xBChrare,audivi,auditus,-1\r\n"
-                                                               "\xCF\x89\xCE\xB5,b,c,0\r\n"));
+        QCOMPARE(trainer.listFile(), std::optional<QByteArray>("amare,amavi,amatus,-1\r\n\xCF\x89\xCE\xB5,b,c,0\r\n"
+                                                               "regere,rexi,rectus,1\n"
+                                                               "f\xC3\xBChrare,audivi,auditus,-1\n"));
     }
 
     // NUL bytes: told at the start, never written.

@@ -57,6 +57,17 @@ inline constexpr std::size_t kVerbListMaxBytes = std::size_t(8) << 20;
 // Appends the records of the file contents `bytes` (Windows-1252) to `list`.
 void ParseVerbList(std::string_view bytes, VerbList& list);
 
+// One line of UTF-8 text as the reader takes it (vowel marks dropped, the
+// rest as its Windows-1252 byte) into `out`; false when it holds bytes that
+// are no UTF-8 or a character Windows-1252 cannot hold.
+bool DecodeLatinLine(std::string_view utf8Text, std::string& out);
+
+// A line whose first character is '#' is a comment: no verb, kept as it is.
+inline bool IsCommentLine(std::string_view line)
+{
+    return !line.empty() && line.front() == '#';
+}
+
 // The file contents for `list`, exactly as the writer stores them.
 std::string FormatVerbList(const VerbList& list);
 // One entry's line, appended to `out`, and its length.

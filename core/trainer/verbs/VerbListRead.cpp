@@ -421,6 +421,27 @@ LoadResult LoadVerbListFile(const std::string& path, VerbList& list, std::size_t
     return result;
 }
 
+bool DecodeLatinLine(std::string_view utf8Text, std::string& out)
+{
+    out.clear();
+    for (std::size_t i = 0; i < utf8Text.size();) {
+        char32_t cp = 0;
+        const std::size_t length = utf8::Decode(utf8Text.data() + i, utf8Text.size() - i, cp);
+        if (length == 0)
+            return false;
+        i += length;
+        if (const char plain = ansi::PlainVowel(cp))
+            out += plain;
+        else if (ansi::IsVowelMark(cp) && !out.empty() && ansi::IsPlainVowel(out.back()))
+            continue;  // a combining mark after its vowel: dropped
+        else if (const char byte = ansi::FromUnicode(cp); byte != '?' || cp == U'?')
+            out += byte;
+        else
+            return false;
+    }
+    return true;
+}
+
 bool ReadVerbListFile(const std::string& path, VerbList& list, std::size_t maxBytes)
 {
     return LoadVerbListFile(path, list, maxBytes).ok();

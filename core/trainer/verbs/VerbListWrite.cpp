@@ -98,7 +98,7 @@ std::string DescribeSaveError(const SaveResult& result)
         return std::string("Ein anderes Programm hat die Datei inzwischen geändert, und sie lässt sich nicht "
                            "wieder lesen, um beides zusammenzuführen: "_ansi) +
                (result.error ? DescribeReadError(result.error)
-                             : std::string("sie enthält Zeichen, die der Trainer nicht darstellen kann."_ansi)) +
+                             : std::string("sie ist jetzt in einer Kodierung gespeichert, die der Trainer nicht kennt."_ansi)) +
                std::string(" Die Änderung bleibt im Speicher; prüfen Sie die Datei im Editor."_ansi);
     case SaveResult::ListUnreadable:
     case SaveResult::ListInUse:
