@@ -123,8 +123,6 @@ std::optional<TextLines> TextLines::FromFile(std::string_view bytes)
             next += text[next] == '\r' && next + 1 < size && text[next + 1] == '\n' ? 2 : 1;
         lines.m_starts.push_back(static_cast<std::uint32_t>(at));
         lines.m_ends.push_back(static_cast<std::uint8_t>(next - end));
-        if (next > end)
-            lines.m_newLineEnd.assign(text.substr(end, next - end));
         at = next;
     }
     return lines;
@@ -173,11 +171,20 @@ std::string TextLines::FromWindows1252(std::string_view text) const
     return IsUnicode() ? ansi::ToUtf8(text) : std::string(text);
 }
 
+std::string TextLines::NewLineEnd() const
+{
+    for (std::size_t i = m_ends.size(); i-- > 0;)
+        if (m_ends[i] != 0)
+            return std::string(End(i));
+    return m_newLineEnd;
+}
+
 void TextLines::Append(std::string_view text, std::string_view end)
 {
     if (!m_ends.empty() && m_ends.back() == 0) {
-        m_bytes += m_newLineEnd;
-        m_ends.back() = static_cast<std::uint8_t>(m_newLineEnd.size());
+        const std::string ending = NewLineEnd();
+        m_bytes += ending;
+        m_ends.back() = static_cast<std::uint8_t>(ending.size());
     }
     m_starts.push_back(static_cast<std::uint32_t>(m_bytes.size()));
     m_bytes.append(text).append(end);

@@ -51,15 +51,15 @@ public:
     // are compared by.
     std::string Unicode(std::size_t i) const;
 
-    // The line end new lines get: the last one the file used, CR LF when it
-    // had none.
-    const std::string& NewLineEnd() const { return m_newLineEnd; }
+    // The line end new lines get: the last one the file uses, else the one
+    // it was made with (CR LF unless told otherwise).
+    std::string NewLineEnd() const;
 
     // Appends a line of held-encoding text ending in `end`, NewLineEnd() by
     // default. A last line without a line end gets NewLineEnd() first, so a
     // file's unended last line stays unended only while it stays last.
     void Append(std::string_view text, std::string_view end);
-    void Append(std::string_view text) { Append(text, m_newLineEnd); }
+    void Append(std::string_view text) { Append(text, NewLineEnd()); }
     // Appends line `i` of `other`, bytes and line end as they are.
     void AppendLine(const TextLines& other, std::size_t i) { Append(other.Text(i), other.End(i)); }
     // Text in Windows-1252 in the held encoding.
