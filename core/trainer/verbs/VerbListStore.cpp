@@ -242,15 +242,20 @@ TextLines Merge(const TextLines& known, const std::vector<std::uint32_t>& verbLi
                 unclaimed[now.Unicode(j)].push_back(j);
     const auto moved = [&](std::size_t line) -> std::int64_t {
         const auto found = unclaimed.find(known.Unicode(line));
-        if (found == unclaimed.end() || found->second.empty())
+        if (found == unclaimed.end())
             return -1;
-        const std::size_t j = found->second.back();
-        found->second.pop_back();
-        return static_cast<std::int64_t>(j);
+        while (!found->second.empty()) {
+            const std::size_t j = found->second.back();
+            found->second.pop_back();
+            if (!claimed[j])
+                return static_cast<std::int64_t>(j);
+        }
+        return -1;
     };
-    // The line of `now` that took the place of known line `line` one for
-    // one, where another program changed it; -1 where it removed it or put
-    // another number of lines in its place.
+    // The line of `now` that took the place of known line `line` where
+    // another program changed it: of the lines between the unchanged ones
+    // around it, the only one with its infinitive, or the one at its place
+    // where as many lines stand there as before; -1 where there is none.
     const auto changedInto = [&](std::size_t line) -> std::int64_t {
         std::int64_t before = -1, after = static_cast<std::int64_t>(now.Count());
         std::size_t from = 0, to = known.Count();
@@ -266,6 +271,19 @@ TextLines Merge(const TextLines& known, const std::vector<std::uint32_t>& verbLi
                 to = i;
                 break;
             }
+        // Among the lines in its place, the one with the same infinitive...
+        const auto infinitive = [](const std::string& text) { return text.substr(0, text.find(',')); };
+        const std::string own = infinitive(known.Unicode(line));
+        std::int64_t namesake = -1;
+        int found = 0;
+        for (std::int64_t j = before + 1; j < after; ++j)
+            if (!claimed[static_cast<std::size_t>(j)] && infinitive(now.Unicode(static_cast<std::size_t>(j))) == own) {
+                namesake = j;
+                ++found;
+            }
+        if (found == 1)
+            return namesake;
+        // ...else the one at its place where lines were changed one for one.
         if (static_cast<std::int64_t>(to - from) != after - before - 1)
             return -1;
         const std::int64_t j = before + 1 + static_cast<std::int64_t>(line - from);
