@@ -118,8 +118,9 @@ Trainer::LoadCheck Trainer::CheckListVerbs()
         m_verbs.Clear();
         for (const VerbEntry& verb : fixed)
             m_verbs.Append(verb);
+        // Used and shown, but not written: the file changes only with the
+        // learner's next own change of the list.
         m_current = m_verbs.First();
-        m_listChanged = true;
     }
     std::uint32_t number = 0;
     for (const VerbEntry& verb : m_verbs) {
@@ -139,8 +140,10 @@ std::string Trainer::LoadCheckText() const
     if (m_loadCheck.classesFromLexicon > 0) {
         const std::uint32_t n = m_loadCheck.classesFromLexicon;
         text += std::to_string(n);
-        text += (n == 1 ? " Verb ohne Konjugation hat sie aus dem Lexikon erhalten."_ansi
-                                            : " Verben ohne Konjugation haben sie aus dem Lexikon erhalten."_ansi);
+        text += (n == 1 ? " Verb ohne Konjugation hat sie aus dem Lexikon erhalten. In die Datei kommt sie erst "
+                          "mit Ihrer nächsten Änderung der Liste."_ansi
+                        : " Verben ohne Konjugation haben sie aus dem Lexikon erhalten. In die Datei kommen sie "
+                          "erst mit Ihrer nächsten Änderung der Liste."_ansi);
     }
     if (!m_loadCheck.refused.empty()) {
         if (!text.empty())

@@ -88,8 +88,8 @@ public:
     void LoadVerbs(const std::function<void(VerbList&)>& read);
     const VerbList& Verbs() const { return m_verbs; }
     // What the check of the list read at start found, for one message: "-ere"
-    // verbs without class that got the lexicon's (the list then counts as
-    // changed), and the numbers of the verbs the trainer will not ask
+    // verbs without class that got the lexicon's (used in memory; they reach
+    // the file with the learner's next change of the list), and the numbers of the verbs the trainer will not ask
     // (CheckVerb), which stay in the list as they are. Empty when all is well.
     std::string LoadCheckText() const;
     // The list differs from what was last saved.

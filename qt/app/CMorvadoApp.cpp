@@ -15,7 +15,10 @@
 #include "qt/practice/PracticeSettings.h"
 #include "core/trainer/CMorvadoView.h"
 #include "core/text/Windows1252.h"
+#include "core/files/FileParts.h"
+#include "core/files/FreeName.h"
 
+#include <QSettings>
 #include <QTimer>
 
 #include <filesystem>
@@ -88,6 +91,17 @@ bool CMorvadoApp::InitInstance()
         });
     });
     m_trainer.LoadVerbs([this](VerbList& verbs) { m_listStore.Load(verbs); });
+    // Both the learner and another program changed one line: the learner
+    // decides; nobody there to ask keeps the other program's line.
+    m_listStore.SetConflictQuestion([this](const std::string& deleted, const std::string& changed) {
+        if (LearnerAway() || !m_pMainWnd)
+            return false;
+        const std::string question =
+            std::string("Sie haben „"_ansi) + deleted +
+            std::string("“ aus der Liste gelöscht; ein anderes Programm hat diese Zeile inzwischen in „"_ansi) +
+            changed + std::string("“ geändert.\nAuch die geänderte Zeile löschen?"_ansi);
+        return AfxMessageBox(m_pMainWnd, question, {}, MB_YESNO | MB_DEFBUTTON2) == IDYES;
+    });
 
     // The shell command shows the main window; it is painted once the
     // message loop runs.
@@ -180,34 +194,75 @@ void CMorvadoApp::OnNamingTask(std::string_view form)
     m_namingWnd->Open(AnsiToQString(form), moods != std::vector<Mood>{Mood::kIndicative});
 }
 
-std::string CMorvadoApp::RescuePath() const
+std::string CMorvadoApp::RescueFolder() const
 {
-    return (std::filesystem::path(m_listStore.Path()).parent_path() / "Morvado-gerettet.txt").string();
+    return FolderOf(m_listStore.Path());
 }
 
 namespace {
 
-// A rescue file that the list has not caught up with since: written after the
-// list's last save, or with no list at all.
-bool RescueIsNews(const std::string& rescue, const std::string& list)
+constexpr std::string_view kRescueStem = "Morvado-gerettet";
+// The settings key that remembers, for the next start, a list that could be
+// neither saved nor rescued at an ending nobody could answer.
+const QString kLostListKey = QStringLiteral("Verbliste/nichtGerettet");
+
+// The newest rescue file the list has not caught up with since: written
+// after the list's last save, or with no list at all. Empty when none.
+std::string NewsworthyRescue(const std::string& folder, const std::string& list)
 {
-    struct stat rescued {}, listed {};
-    if (::stat(rescue.c_str(), &rescued) != 0)
-        return false;
-    if (::stat(list.c_str(), &listed) != 0)
-        return true;
-    return std::tie(rescued.st_mtim.tv_sec, rescued.st_mtim.tv_nsec) >
-           std::tie(listed.st_mtim.tv_sec, listed.st_mtim.tv_nsec);
+    timespec rescued {};
+    std::string rescue = NewestUnderFreeName(folder, kRescueStem, rescued);
+    struct stat listed {};
+    if (rescue.empty() || ::stat(list.c_str(), &listed) != 0)
+        return rescue;
+    return std::tie(rescued.tv_sec, rescued.tv_nsec) > std::tie(listed.st_mtim.tv_sec, listed.st_mtim.tv_nsec)
+               ? rescue
+               : std::string();
+}
+
+std::string AbsoluteFolder(const std::string& folder)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    return error ? folder : absolute.lexically_normal().string();
 }
 
 } // namespace
 
+std::string CMorvadoApp::AddRescuedVerbs(const std::string& path)
+{
+    VerbList rescued;
+    const LoadResult loaded = LoadVerbListFile(path, rescued);
+    const std::string name = ansi::FromUtf8(NameOf(path));
+    if (!loaded.ok())
+        return std::string("„"_ansi) + name + std::string("“ konnte nicht gelesen werden: "_ansi) +
+               DescribeLoadResult(loaded);
+    const ImportCounts counts = m_trainer.AddVerbs(rescued);
+    std::string text = std::string("Aus „"_ansi) + name + std::string("“ "_ansi) +
+                       (counts.added == 1 ? std::string("wurde 1 Verb hinzugefügt."_ansi)
+                                          : "wurden " + std::to_string(counts.added) +
+                                                std::string(" Verben hinzugefügt."_ansi));
+    if (counts.added > 0)
+        if (const KeepOutcome outcome = m_trainer.SaveList(m_keeper); outcome.kind != KeepOutcome::Saved)
+            text += " " + outcome.message;
+    return text;
+}
+
 void CMorvadoApp::TellListProblems()
 {
     std::string text;
-    if (RescueIsNews(RescuePath(), m_listStore.Path()))
-        text = std::string("Beim letzten Beenden konnte die Verbliste nicht gespeichert werden. Sie steht mit allen "
-                           "Änderungen in „Morvado-gerettet.txt“; mit Strg+O kommen diese Verben in die Liste.\n"_ansi);
+    if (!GetRegistryKey().empty()) {
+        QSettings settings;
+        if (settings.value(kLostListKey).toString().toStdString() == AbsoluteFolder(RescueFolder())) {
+            text = std::string("Beim letzten Beenden (ohne Rückfrage möglich) konnten die Änderungen an der "
+                               "Verbliste weder gespeichert noch in eine Rettungsdatei geschrieben werden; sie "
+                               "sind verloren.\n"_ansi);
+            settings.remove(kLostListKey);
+        }
+    }
+    // Offered only where this trainer may save the list it adds them to.
+    const std::string rescue =
+        m_listStore.CanSave() ? NewsworthyRescue(RescueFolder(), m_listStore.Path()) : std::string();
     if (m_listStore.GetOwnership() == VerbListStore::InUse) {
         text += std::string("Die Verbliste "_ansi) + kListName +
                std::string(" in diesem Ordner ist schon in einem anderen Morvado-Fenster geöffnet"_ansi) +
@@ -225,8 +280,7 @@ void CMorvadoApp::TellListProblems()
                            "Änderungen an der Liste werden in dieser Sitzung nicht gespeichert."_ansi);
     } else if (loaded && loaded->refusedLines > 0) {
         text += std::string("In der Verbliste "_ansi) + kListName + ": " + DescribeRefusedLines(*loaded) +
-               std::string("\nDiese Zeilen bleiben beim Speichern unverändert am Ende der Datei erhalten; "
-                           "die Verbliste wird dann als UTF-8 gespeichert."_ansi);
+               std::string("\nDiese Zeilen bleiben in der Datei unverändert an ihrer Stelle."_ansi);
     }
     // The check of the verbs themselves comes with it, in the same message.
     if (const std::string checked = m_trainer.LoadCheckText(); !checked.empty()) {
@@ -239,13 +293,29 @@ void CMorvadoApp::TellListProblems()
         text += (text.empty() ? "" : "\n\n") + progress;
     if (!SettingsNote().empty())
         text += (text.empty() ? "" : "\n") + SettingsNote();
-    if (text.empty())
+    if (text.empty() && rescue.empty())
         return;
     // The message takes the first click, which the start picture would
     // otherwise swallow.
     if (CStartSplashWnd::s_current)
         CStartSplashWnd::s_current->CloseSplash();
-    AfxMessageBox(m_pMainWnd, text);
+    if (rescue.empty()) {
+        AfxMessageBox(m_pMainWnd, text);
+        return;
+    }
+    const std::string name = ansi::FromUtf8(NameOf(rescue));
+    text += (text.empty() ? "" : "\n\n") +
+            std::string("Beim letzten Beenden konnte die Verbliste nicht gespeichert werden. Sie steht mit allen "
+                        "Änderungen in „"_ansi) +
+            name + std::string("“.\nSollen die Verben daraus, die noch nicht in der Liste stehen, jetzt "
+                               "hinzugefügt werden?"_ansi);
+    if (AfxMessageBox(m_pMainWnd, text, {}, MB_YESNO) == IDYES) {
+        const std::string added = AddRescuedVerbs(rescue);
+        if (CMorvadoView* view = static_cast<CMorvadoView*>(m_pMainWnd->GetActiveView())) {
+            view->ShowVerb(m_trainer.CurrentVerb());
+            view->SetMessageText(added);
+        }
+    }
 }
 
 int CMorvadoApp::ExitInstance()
@@ -382,7 +452,10 @@ bool CMorvadoApp::SaveAllModified()
     // A second window's learner has just accepted that the list's changes go.
     if (outcome.kind == KeepOutcome::Failed && !m_lossAccepted) {
         if (LearnerAway()) {
-            WriteVerbListFile(RescuePath(), m_trainer.Verbs());
+            int error = 0;
+            if (WriteUnderFreeName(RescueFolder(), kRescueStem, FormatVerbList(m_trainer.Verbs()), error).empty() &&
+                !GetRegistryKey().empty())
+                QSettings().setValue(kLostListKey, QString::fromStdString(AbsoluteFolder(RescueFolder())));
         } else {
             const std::string question = outcome.message + std::string("\n\nTrotzdem beenden? Die Änderungen an der "
                                                                        "Liste gehen dann verloren."_ansi);

@@ -38,10 +38,13 @@ public:
     bool OnCmdMsg(int command) override;
     // Saves a changed list before the main window goes; when that fails the
     // learner chooses between staying (false) and quitting without it. Where
-    // nobody can answer, the list goes to a rescue file beside it instead
-    // (RescuePath), which the next start tells about.
+    // nobody can answer, the list goes to a new rescue file beside it
+    // ("Morvado-gerettet.txt", else "Morvado-gerettet-2.txt", ...; an older
+    // one stays), and the next start offers to add its verbs to the list;
+    // where not even that can be written, the next start says so.
     bool SaveAllModified() override;
-    std::string RescuePath() const;
+    // The folder the rescue files go to: the list's.
+    std::string RescueFolder() const;
 
     // Ctrl+O and Ctrl+S on the verb list (qt/app/VerbListCommands.h).
     void OnOpenVerbList();
@@ -64,8 +67,13 @@ private:
     // A second window that could not save: says at closing what would be
     // lost and offers to hand the answers over; false keeps it open.
     bool AskSecondWindowEnd();
-    // Tells what the start found wrong with the list, once the window shows.
+    // Tells what the start found wrong with the list, once the window shows,
+    // and offers to add the verbs of a rescue file the list has not caught
+    // up with.
     void TellListProblems();
+    // Adds the verbs of the rescue file at `path` as Ctrl+O does; what to
+    // show in the status bar.
+    std::string AddRescuedVerbs(const std::string& path);
     // The run's mark, the list released: once, at the first ending step.
     void EndSession();
     // A task "Form bestimmen" posed (its form), or done with (empty).

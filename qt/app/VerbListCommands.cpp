@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -133,8 +132,8 @@ void SaveVerbListAs(CFrameWnd* frame, Trainer& trainer, ListKeeper& keeper, cons
             return;
         }
     } else {
-        struct stat info {};
-        if (trainer.Verbs().IsEmpty() && ::stat(path->c_str(), &info) == 0 && info.st_size > 0) {
+        if (const FileStamp standing = FileStamp::Now(*path);
+            trainer.Verbs().IsEmpty() && standing.exists && standing.size > 0) {
             Tell(frame, std::string("Die Verbliste ist leer; „"_ansi) + ShownName(*path) +
                             std::string("“ wird nicht mit einer leeren Datei überschrieben."_ansi));
             return;

@@ -6,7 +6,7 @@
 #include "core/resources/ResourceIds.h"
 #include "core/resources/StringTable.h"
 #include "core/text/Windows1252.h"
-#include "core/trainer/AtomicFile.h"
+#include "core/files/AtomicFile.h"
 
 #include <QApplication>
 #include <QDialog>

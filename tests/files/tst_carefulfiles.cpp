@@ -5,7 +5,9 @@
 // another program's changes kept in the list and in the progress, one owner
 // per folder.
 #include "tests/support/TextHelpers.h"
-#include "core/trainer/AtomicFile.h"
+#include "core/files/AtomicFile.h"
+#include "core/files/FreeName.h"
+#include "core/files/TextLines.h"
 #include "core/trainer/practice/ProgressKeeper.h"
 #include "core/trainer/verbs/VerbImport.h"
 #include "core/trainer/verbs/VerbListStore.h"
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -258,9 +261,10 @@ private slots:
         bool merged = false;
         QVERIFY(store.Save(list, &merged).ok);
         QVERIFY(merged);
-        const QByteArray expected = "regere,rexi,rectus,1\r\ncapere,cepi,captus,2\r\naudire,audivi,auditus,-1\r\n";
-        QCOMPARE(ReadBytes(path), expected);
-        QCOMPARE(QByteArray::fromStdString(FormatVerbList(list)), expected);
+        // The editor's line keeps its line end, which the new line takes.
+        QCOMPARE(ReadBytes(path), QByteArray("regere,rexi,rectus,1\r\ncapere,cepi,captus,2\naudire,audivi,auditus,-1\n"));
+        QCOMPARE(QByteArray::fromStdString(FormatVerbList(list)),
+                 QByteArray("regere,rexi,rectus,1\r\ncapere,cepi,captus,2\r\naudire,audivi,auditus,-1\r\n"));
 
         // The next save knows its own write: nothing to take in.
         list.Append({"ire", "ii", "itum", -1});
@@ -273,6 +277,99 @@ private slots:
         QCOMPARE(refused.refusal, SaveResult::Changed);
         QVERIFY(!DescribeSaveError(refused).empty());
         QCOMPARE(ReadBytes(path), QByteArray("a\0b", 3));
+    }
+
+    // A file's lines come back as they were read, in every encoding the
+    // reader takes; NUL bytes and UTF-32 are not taken.
+    void linesRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("lines");  // -1: not taken
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("CR LF, LF, CR, no last end") << QByteArray("a\r\nb\nc\rd") << 4;
+        QTest::newRow("blank lines") << QByteArray("\r\n\r\na,b\r\n") << 3;
+        QTest::newRow("UTF-8 macrons") << QByteArray("am\xC4\x81re,x\n") << 1;
+        QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF" "a\r\n") << 1;
+        QTest::newRow("Windows-1252") << QByteArray("f\xFC" "hren\r\n") << 1;
+        QTest::newRow("UTF-16 LE, a half pair") << QByteArray("\xFF\xFE" "a\0\x01\xD8\n\0", 8) << 1;
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0a\0\r\0\n", 8) << 1;
+        QTest::newRow("UTF-16, an odd byte") << QByteArray("\xFF\xFE" "a\0b", 5) << -1;
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << -1;
+        QTest::newRow("UTF-32") << QByteArray("\xFF\xFE\0\0a\0\0\0", 8) << -1;
+    }
+    void linesRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, lines);
+        const std::optional<TextLines> read = TextLines::FromFile(bytes.toStdString());
+        QCOMPARE(read.has_value(), lines >= 0);
+        if (!read)
+            return;
+        QCOMPARE(int(read->Count()), lines);
+        QCOMPARE(QByteArray::fromStdString(read->ToFile()), bytes);
+    }
+
+    // What an editor did to the list since it was read, taken in line by
+    // line: a switch of encoding and line ends changes no line, a reorder
+    // keeps the learner's deletion of a moved line.
+    void editorChangesMatched()
+    {
+        const auto lines = [](std::string_view bytes) {
+            std::optional<TextLines> read = TextLines::FromFile(bytes);
+            return read ? *read : TextLines();
+        };
+        using namespace std::string_view_literals;
+        const TextLines before = lines("am\xC4\x81re,1\r\nb\r\nc\r\n"sv);
+        const TextLines switched = lines("\xFF\xFE" "a\0m\0\x01\x01r\0e\0,\0" "1\0\n\0b\0\n\0c\0\n\0"sv);
+        QCOMPARE(switched.Count(), 3u);
+        QCOMPARE(MatchLines(before, switched), (std::vector<std::int64_t>{0, 1, 2}));
+        const TextLines changed = lines("x\r\nb\r\nc\r\nd\r\n"sv);
+        QCOMPARE(MatchLines(before, changed), (std::vector<std::int64_t>{-1, 1, 2}));
+    }
+
+    // A rescue never replaces anything that stands under its name, nor
+    // writes through a link: it takes the next free name.
+    void rescueTakesAFreeName()
+    {
+        QTemporaryDir dir;
+        const std::string folder = Native(dir.path());
+        WriteBytes(dir.filePath("Morvado-gerettet.txt"), "older");
+        QVERIFY(QDir(dir.path()).mkdir("Morvado-gerettet-2.txt"));
+        QVERIFY(QFile::link(dir.filePath("victim"), dir.filePath("Morvado-gerettet-3.txt")));  // leads nowhere
+        int error = -1;
+        const std::string written = WriteUnderFreeName(folder, "Morvado-gerettet", "new", error);
+        QCOMPARE(error, 0);
+        QCOMPARE(QString::fromStdString(written), dir.filePath("Morvado-gerettet-4.txt"));
+        QCOMPARE(ReadBytes(dir.filePath("Morvado-gerettet.txt")), QByteArray("older"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("victim")));
+        QCOMPARE(ReadBytes(dir.filePath("Morvado-gerettet-4.txt")), QByteArray("new"));
+        timespec time {};
+        QCOMPARE(NewestUnderFreeName(folder, "Morvado-gerettet", time), written);
+        QCOMPARE(CreateNewFile(written, "again"), EEXIST);
+        // No temporary file left behind.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files | QDir::System).size(), 3);
+    }
+
+    // Every errno a read or a write can meet is told in German, never in
+    // the system's words.
+    void errorsToldInGerman_data()
+    {
+        QTest::addColumn<int>("error");
+        for (const int error : {EACCES, EPERM, EROFS, ENOSPC, EDQUOT, ENOENT, ENOTDIR, EISDIR, EINVAL, EIO, ELOOP,
+                                ENAMETOOLONG, EFBIG, EMFILE, EXDEV, ESTALE, kForeignLink, EPROTO})
+            QTest::newRow(qPrintable(QString::number(error))) << error;
+    }
+    void errorsToldInGerman()
+    {
+        QFETCH(int, error);
+        for (const FileAct act : {FileAct::kRead, FileAct::kWrite}) {
+            const std::string text = DescribeFileError(error, act);
+            QVERIFY(!text.empty() && text.back() == '.');
+            if (error > 0)
+                QVERIFY2(text.find(std::strerror(error)) == std::string::npos, text.c_str());
+        }
+        // A pipe where the progress file belongs reads as one in place of the list.
+        QCOMPARE(DescribeReadError(EINVAL), DescribeFileError(EINVAL, FileAct::kRead));
     }
 
     // Verbs that would take the list past what the reader reads are not

@@ -249,9 +249,11 @@ private slots:
         trainer.click(IDC_NEW_TASK);
         QVERIFY2(trainer.statusText().startsWith(QString::fromUtf8("„staturus“")), qPrintable(trainer.statusText()));
         QCOMPARE(trainer.model().TaskCount(), 0);
+        // The class is used, not written: the file changes only with the
+        // learner's own change.
         trainer.close();
         QCOMPARE(trainer.listFile(), std::optional<QByteArray>("stare,steti,staturus,-1\r\n"
-                                                               "cadere,cecidi,,1\r\n"
+                                                               "cadere,cecidi,,-1\r\n"
                                                                "hortari,hortatus sum,,-1\r\n"
                                                                "amare,amavi,amatus,-1\r\n"));
     }

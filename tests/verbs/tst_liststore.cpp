@@ -170,6 +170,47 @@ private slots:
         QVERIFY(store.IsListFile(Native(dir.filePath("sub/../Morvado.txt"))));
     }
 
+    // The learner deleted a verb whose line an editor changed meanwhile:
+    // the learner is asked, with both lines; without anyone to ask the
+    // editor's line stays. A deletion of a line the editor left alone, or
+    // only moved, needs no question.
+    void bothChangedOneLine_data()
+    {
+        QTest::addColumn<int>("answer");  // -1: nobody asked
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("delete it too") << 1 << QByteArray("x,y,z,-1\r\n");
+        QTest::newRow("keep the editor's line") << 0 << QByteArray("amare,amavi,amatus,0\r\nx,y,z,-1\r\n");
+        QTest::newRow("nobody to ask") << -1 << QByteArray("amare,amavi,amatus,0\r\nx,y,z,-1\r\n");
+    }
+    void bothChangedOneLine()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Morvado.txt");
+        WriteBytes(path, "amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n");
+        VerbListStore store(Native(path));
+        std::vector<std::pair<std::string, std::string>> asked;
+        if (answer >= 0)
+            store.SetConflictQuestion([&](const std::string& deleted, const std::string& changed) {
+                asked.emplace_back(deleted, changed);
+                return answer == 1;
+            });
+        VerbList list;
+        store.Load(list);
+        list.Remove(list.First());  // amare
+        list.Remove(list.First());  // regere
+        // The editor changed amare's line and moved regere's below a new one.
+        EditorWrites(path, "amare,amavi,amatus,0\r\nx,y,z,-1\r\nregere,rexi,rectus,1\r\n");
+        QVERIFY(store.Save(list).ok);
+        QCOMPARE(ReadBytes(path), expected);
+        if (answer >= 0) {
+            QCOMPARE(asked.size(), 1u);
+            QCOMPARE(asked[0].first, std::string("amare,amavi,amatus,-1"));
+            QCOMPARE(asked[0].second, std::string("amare,amavi,amatus,0"));
+        }
+    }
+
     void merge_data()
     {
         QTest::addColumn<std::vector<VerbEntry>>("file");

@@ -1,6 +1,6 @@
 #include "core/trainer/practice/PracticeSchedule.h"
 
-#include "core/trainer/FileParts.h"
+#include "core/files/FileParts.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/Draw.h"
 #include "core/trainer/exercise/FormCells.h"

@@ -1,7 +1,7 @@
 #include "core/trainer/practice/Progress.h"
 
-#include "core/trainer/AtomicFile.h"
-#include "core/trainer/FileParts.h"
+#include "core/files/AtomicFile.h"
+#include "core/files/FileParts.h"
 #include "core/trainer/verbs/VerbListFile.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/exercise/AnswerDescription.h"

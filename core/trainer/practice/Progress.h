@@ -31,7 +31,7 @@
 // progress never reads or writes the verb list.
 #pragma once
 
-#include "core/trainer/AtomicFile.h"
+#include "core/files/AtomicFile.h"
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/practice/PracticeSchedule.h"

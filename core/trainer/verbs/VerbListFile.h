@@ -3,7 +3,7 @@
 // concerns live apart: VerbListRead.cpp reads a file with care and decodes
 // it, VerbListParse.cpp turns lines into verbs and verbs into lines,
 // VerbListWrite.cpp replaces the file through the careful file layer
-// (core/trainer/AtomicFile.h).
+// (core/files/AtomicFile.h).
 //
 // Reading is tolerant of damaged lines; each line is taken whole:
 //   - a line ends at LF, at CR, or at CR LF (editors write all three);
@@ -39,7 +39,7 @@
 // of the whole file in memory.
 #pragma once
 
-#include "core/trainer/AtomicFile.h"
+#include "core/files/AtomicFile.h"
 #include "core/trainer/verbs/VerbList.h"
 
 #include <cstdint>
@@ -56,6 +56,17 @@ inline constexpr std::size_t kVerbListMaxBytes = std::size_t(8) << 20;
 
 // Appends the records of the file contents `bytes` (Windows-1252) to `list`.
 void ParseVerbList(std::string_view bytes, VerbList& list);
+
+// One line of UTF-8 text as the reader takes it (vowel marks dropped, the
+// rest as its Windows-1252 byte) into `out`; false when it holds bytes that
+// are no UTF-8 or a character Windows-1252 cannot hold.
+bool DecodeLatinLine(std::string_view utf8Text, std::string& out);
+
+// A line whose first character is '#' is a comment: no verb, kept as it is.
+inline bool IsCommentLine(std::string_view line)
+{
+    return !line.empty() && line.front() == '#';
+}
 
 // The file contents for `list`, exactly as the writer stores them.
 std::string FormatVerbList(const VerbList& list);

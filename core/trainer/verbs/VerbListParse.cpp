@@ -60,7 +60,7 @@ void ParseVerbList(std::string_view bytes, VerbList& list)
     std::size_t commas[4];
     int count = 0;
     const auto endLine = [&](std::size_t stop) {
-        if (stop > start) {
+        if (stop > start && data[start] != '#') {
             // Field k runs from the comma before it (or the line start) to its
             // own comma (or the line end); the fields after the last comma are "".
             const auto field = [&](int k) -> std::string_view {

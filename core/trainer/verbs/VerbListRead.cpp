@@ -2,8 +2,8 @@
 
 #include "core/text/Utf8.h"
 #include "core/text/Windows1252.h"
-#include "core/trainer/AtomicFile.h"
-#include "core/trainer/FileParts.h"
+#include "core/files/AtomicFile.h"
+#include "core/files/FileParts.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -421,6 +421,27 @@ LoadResult LoadVerbListFile(const std::string& path, VerbList& list, std::size_t
     return result;
 }
 
+bool DecodeLatinLine(std::string_view utf8Text, std::string& out)
+{
+    out.clear();
+    for (std::size_t i = 0; i < utf8Text.size();) {
+        char32_t cp = 0;
+        const std::size_t length = utf8::Decode(utf8Text.data() + i, utf8Text.size() - i, cp);
+        if (length == 0)
+            return false;
+        i += length;
+        if (const char plain = ansi::PlainVowel(cp))
+            out += plain;
+        else if (ansi::IsVowelMark(cp) && !out.empty() && ansi::IsPlainVowel(out.back()))
+            continue;  // a combining mark after its vowel: dropped
+        else if (const char byte = ansi::FromUnicode(cp); byte != '?' || cp == U'?')
+            out += byte;
+        else
+            return false;
+    }
+    return true;
+}
+
 bool ReadVerbListFile(const std::string& path, VerbList& list, std::size_t maxBytes)
 {
     return LoadVerbListFile(path, list, maxBytes).ok();
@@ -458,28 +479,7 @@ std::string DescribeLoadResult(const LoadResult& result)
 
 std::string DescribeReadError(int error)
 {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return std::string("Keine Leseberechtigung für diese Datei."_ansi);
-    case EIO:
-        return std::string("Fehler beim Lesen vom Datenträger."_ansi);
-    case ELOOP:
-        return std::string("Die Verknüpfungen führen im Kreis."_ansi);
-    case ENOTDIR:
-        return std::string("Ein Teil des Pfads ist kein Ordner."_ansi);
-    case EISDIR:
-        return std::string("An Stelle der Datei steht ein Ordner."_ansi);
-    case EINVAL:  // a pipe or a device where a file belongs
-        return std::string("Das ist keine gewöhnliche Datei."_ansi);
-    case EFBIG:
-        return std::string("Die Datei ist zu groß."_ansi);
-    case kForeignLink:
-        return std::string("Die Verknüpfung gehört einem anderen Benutzer und wird in diesem "
-                           "gemeinsamen Ordner nicht befolgt."_ansi);
-    default:
-        return ansi::FromUtf8(std::strerror(error));
-    }
+    return DescribeFileError(error, FileAct::kRead);
 }
 
 std::string DescribeRefusedLines(const LoadResult& result)

@@ -19,19 +19,29 @@
 // leaves temporary files alone, since another trainer might be writing one.
 // Where no lock can be taken at all, nothing is saved.
 //
-// Another program's changes: the store remembers which version of the file
-// it read or wrote last (FileStamp). When the file is another one at the
-// next save (an editor saved it), it is read again and the learner's change
-// since then (verbs added, verbs deleted) is applied to what the file holds
-// now: a verb added in the editor stays, a verb deleted in the trainer goes.
-// Where the file cannot be read again, nothing is written and the learner
-// is told.
+// Writing back: the store keeps the file (core/files/KeptFile.h) as lines
+// (TextLines): every line nobody changed is written back as it was read,
+// bytes, encoding, line end, comments and lines it could not take included.
+// A save applies the learner's own operations since the last read or write
+// (verbs added, verbs deleted, and classes the lexicon filled in at start)
+// to the file as it stands now:
+//   - a verb added goes to the end, in the file's encoding and line end,
+//     unless the file holds that verb (infinitive and perfect) already;
+//   - a verb deleted takes its line away where the line is still there
+//     (wherever another program moved it);
+//   - a class filled in rewrites only the number of its line;
+//   - a line another program changed or removed stays as that program left
+//     it; where the learner deleted a line that another program changed,
+//     the learner is asked (SetConflictQuestion), and without anyone to
+//     ask the changed line stays.
+// A save with nothing to apply writes nothing. Where the file cannot be read
+// again, nothing is written and the learner is told.
 //
 // A list that exists but could not be read whole (no permission, a read
 // error, a folder or a pipe of that name, too large, an unknown encoding) is
 // never written during the run: changes stay in memory. A missing file is
-// the normal first start and is written. Lines with characters the trainer
-// cannot hold are written back as they stood, the file then in UTF-8.
+// the normal first start; it is made at the learner's first change, in
+// Windows-1252 with CR LF.
 //
 // Window-free. The application makes one store; the form saves through a
 // StoreListKeeper on it.
@@ -41,6 +51,10 @@
 #include "core/trainer/verbs/VerbList.h"
 #include "core/trainer/verbs/VerbListFile.h"
 
+#include "core/files/KeptFile.h"
+#include "core/files/TextLines.h"
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,17 +118,26 @@ public:
     // another spelling of the same path).
     bool IsListFile(const std::string& path) const;
 
+    // Asked when the learner deleted a verb whose line another program
+    // changed meanwhile: the line as read and as it stands now (Windows-1252);
+    // true deletes the changed line, false keeps it.
+    using ConflictQuestion = std::function<bool(const std::string& deleted, const std::string& changed)>;
+    void SetConflictQuestion(ConflictQuestion question) { m_question = std::move(question); }
+
 private:
     SaveResult::Refusal Refusal() const;
     bool TryLock();
-    void Remember(const VerbList& list, const FileStamp& stamp);
+    // The file as `lines` holds it becomes the version known: its verbs and
+    // the line each stands on.
+    void Remember(TextLines lines);
 
     std::string m_path;
-    // The verbs and the version of the file as last read or written.
+    KeptFile m_file;
+    // The file as last read or written, its verbs, and each verb's line.
+    TextLines m_lines;
     std::vector<VerbEntry> m_base;
-    FileStamp m_stamp;
-    // Lines the reader left out (UTF-8), written back with every save.
-    std::vector<std::string> m_kept;
+    std::vector<std::uint32_t> m_verbLine;
+    ConflictQuestion m_question;
     std::string m_folder;
     int m_lockFd = -1;
     Ownership m_ownership = NotLocked;

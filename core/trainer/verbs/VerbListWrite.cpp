@@ -1,8 +1,8 @@
 #include "core/trainer/verbs/VerbListFile.h"
 
 #include "core/text/Windows1252.h"
-#include "core/trainer/AtomicFile.h"
-#include "core/trainer/FileParts.h"
+#include "core/files/AtomicFile.h"
+#include "core/files/FileParts.h"
 
 #include <cerrno>
 #include <cstring>
@@ -78,30 +78,7 @@ std::uint64_t VerbListFileSize(const VerbList& list)
 
 std::string DescribeSaveError(int error)
 {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return std::string("Keine Schreibberechtigung für diesen Ordner."_ansi);
-    case EROFS:
-        return std::string("Der Datenträger ist schreibgeschützt."_ansi);
-    case ENOSPC:
-    case EDQUOT:
-        return std::string("Auf dem Datenträger ist kein Platz mehr."_ansi);
-    case ENOENT:
-    case ENOTDIR:
-        return std::string("Der Ordner existiert nicht mehr."_ansi);
-    case EISDIR:
-        return std::string("An Stelle der Datei steht ein Ordner."_ansi);
-    case EIO:
-        return std::string("Fehler beim Schreiben auf den Datenträger."_ansi);
-    case ELOOP:
-        return std::string("Die Verknüpfungen führen im Kreis."_ansi);
-    case kForeignLink:
-        return std::string("Die Verknüpfung gehört einem anderen Benutzer und wird in diesem "
-                           "gemeinsamen Ordner nicht befolgt."_ansi);
-    default:
-        return ansi::FromUtf8(std::strerror(error));
-    }
+    return DescribeFileError(error, FileAct::kWrite);
 }
 
 std::string DescribeSaveError(const SaveResult& result)
@@ -121,7 +98,7 @@ std::string DescribeSaveError(const SaveResult& result)
         return std::string("Ein anderes Programm hat die Datei inzwischen geändert, und sie lässt sich nicht "
                            "wieder lesen, um beides zusammenzuführen: "_ansi) +
                (result.error ? DescribeReadError(result.error)
-                             : std::string("sie enthält Zeichen, die der Trainer nicht darstellen kann."_ansi)) +
+                             : std::string("sie ist jetzt in einer Kodierung gespeichert, die der Trainer nicht kennt."_ansi)) +
                std::string(" Die Änderung bleibt im Speicher; prüfen Sie die Datei im Editor."_ansi);
     case SaveResult::ListUnreadable:
     case SaveResult::ListInUse:

@@ -28,16 +28,14 @@
 // backups such as "Morvado.txt.backup" or "Morvado.txt.241215" never match.
 #pragma once
 
+#include "core/files/FileErrors.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
-
-// Not an errno: a link in a shared sticky folder that belongs to another
-// user, which is not followed.
-inline constexpr int kForeignLink = -1000;
 
 // The word in the temporary files' names: ".<name>.speichern-XXXXXX".
 inline constexpr std::string_view kTemporaryWord = ".speichern-";

@@ -1,6 +1,6 @@
-#include "core/trainer/AtomicFile.h"
+#include "core/files/AtomicFile.h"
 
-#include "core/trainer/FileParts.h"
+#include "core/files/FileParts.h"
 
 #include <algorithm>
 #include <cctype>
