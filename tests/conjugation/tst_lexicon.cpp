@@ -2,7 +2,7 @@
 // school vocabularies with the right parts, and every verb the trainer
 // accepts from it is conjugated in every cell it has.
 #include "core/lexicon/Lexicon.h"
-#include "core/lexicon/VerbCheck.h"
+#include "core/trainer/verbs/VerbCheck.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Compounds.h"
 #include "core/trainer/conjugation/Conjugation.h"
@@ -17,7 +17,7 @@ namespace {
 
 VerbEntry EntryOf(const LexiconVerb& verb)
 {
-    return {std::string(verb.infinitive), std::string(verb.perfect), std::string(verb.participle), verb.conjugation};
+    return {std::string(verb.infinitive), std::string(verb.perfect), std::string(verb.participle), ConjugationCode(verb.conjugation)};
 }
 
 QString U(std::string_view ansi)
@@ -41,7 +41,6 @@ private slots:
                                [](const LexiconVerb& a, const LexiconVerb& b) { return a.infinitive < b.infinitive; }));
         for (const LexiconVerb& verb : verbs) {
             QVERIFY2(!verb.infinitive.empty(), "empty infinitive");
-            QVERIFY2(verb.conjugation >= -1 && verb.conjugation <= 2, verb.infinitive.data());
             // Windows-1252 letters only: nothing of the source's long marks.
             for (const char c : std::string(verb.infinitive) + std::string(verb.perfect) + std::string(verb.participle))
                 QVERIFY2(c >= 'a' && c <= 'z', verb.infinitive.data());
@@ -90,7 +89,7 @@ private slots:
         QVERIFY(verb != nullptr);
         QCOMPARE(U(verb->perfect), perfect);
         QCOMPARE(U(verb->participle), participle);
-        QCOMPARE(verb->conjugation, conjugation);
+        QCOMPARE(ConjugationCode(verb->conjugation), conjugation);
         QCOMPARE(U(verb->base), base);
         QVERIFY(!verb->deponent);
     }
@@ -105,8 +104,8 @@ private slots:
         QVERIFY(FindLexiconVerb("blaterere") == nullptr);
         // Homonyms are two verbs; the perfect tells them apart.
         QCOMPARE(FindLexiconVerbs("parere").size(), std::size_t(2));
-        QCOMPARE(FindLexiconVerb("parere", "peperi")->conjugation, 2);
-        QCOMPARE(FindLexiconVerb("parere", "parui")->conjugation, 0);
+        QCOMPARE(FindLexiconVerb("parere", "peperi")->conjugation, EreClass::kConsonantalWithI);
+        QCOMPARE(FindLexiconVerb("parere", "parui")->conjugation, EreClass::kE);
     }
 
     // The engine finds compounds by their prefix; every compound the lexicon
@@ -259,7 +258,7 @@ private slots:
                 ++withoutPerfect;
                 continue;
             }
-            const VerbEntry verb{std::string(known.infinitive), *perfect, "", known.conjugation};
+            const VerbEntry verb{std::string(known.infinitive), *perfect, "", ConjugationCode(known.conjugation)};
             QVERIFY2(CheckVerb(verb).empty(), qPrintable(U(verb.infinitive) + ": " + U(CheckVerb(verb))));
             ++accepted;
         }
