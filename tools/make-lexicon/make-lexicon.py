@@ -172,10 +172,10 @@ def macrons(marked, reference=None):
     """A marked text with only its macrons, as UTF-8 with precomposed letters.
 
     The lemma list marks a vowel long by position too (ōccīsum, for the o
-    before cc; pepērci): a macron before two consonants stays only where the
-    reference (the first person, whose marks are natural lengths) marks the
-    same vowel of the same beginning, long or short: rēxi, rēctum from rĕgo
-    (lengthened), vīxi from vīvo; occīsum from occīdo, peperci from pārco.
+    before cc; pepērci, mōrtuus): a macron before two consonants stays only
+    where the reference (the first person, whose marks are natural lengths)
+    marks the same vowel of the same beginning long (vīxi from vīvo), or
+    before the clusters that lengthen a vowel (rēxi, rēctum, āctum, mānsi).
     """
     ls = letters(marked)
     ref = letters(reference) if reference else []
@@ -188,7 +188,8 @@ def macrons(marked, reference=None):
                           and not (after[0] in MUTES and after[1] in LIQUIDS)) or after[:1] in ("x", "z")
             aligned = i < len(ref) and ref[i][0] == c and \
                 "".join(x for x, _ in ref[:i]) == "".join(x for x, _ in ls[:i])
-            if positional and not (aligned and ref[i][1]):
+            lengthening = after[:1] == "x" or after in ("ct", "ns", "nf", "nx")
+            if positional and not (aligned and ref[i][1] == "-") and not lengthening:
                 long_ = False
         out.append(unicodedata.normalize("NFC", c + "\u0304") if long_ else c)
     return "".join(out)
@@ -380,9 +381,13 @@ def data_lines(name):
 def school_core():
     """infinitive|perfect|participle|class|meaning[|future participle]"""
     verbs = []
+    seen = set()
     for index, (number, fields) in enumerate(data_lines("school-core.txt")):
         if len(fields) not in (5, 6) or fields[3] not in CLASS_LETTERS:
             fail(f"school-core.txt:{number}: five or six fields, the class one of a e i k l -")
+        if tuple(fields[:3]) in seen:
+            fail(f"school-core.txt:{number}: {fields[0]} a second time")
+        seen.add(tuple(fields[:3]))
         infinitive, perfect, participle, letter, meaning = fields[:5]
         future = fields[5] if len(fields) == 6 else ""
         deponent = infinitive.endswith("i") and letter != "-"
@@ -508,10 +513,13 @@ def build():
     # infinitive; their long forms come from the source where its parts
     # are the same.
     core = school_core()
+    replaced = []  # source lines a school line took the place of: homonyms share them
     for verb in core:
-        sources = [v for (inf, _), v in list(result.items()) if inf == verb["infinitive"]]
+        sources = [v for key, v in list(result.items()) if key[0] == verb["infinitive"] and len(key) == 2]
+        sources += [v for v in replaced if v["infinitive"] == verb["infinitive"]]
         for v in sources:
-            del result[(v["infinitive"], v["perfect"])]
+            if result.pop((v["infinitive"], v["perfect"]), None):
+                replaced.append(v)
         same_perfect = [v for v in sources if v["perfect"] == verb["perfect"] or (not v["perfect"] and v["flags"])]
         source = (same_perfect or sources or [None])[0]
         if source:
@@ -522,7 +530,9 @@ def build():
                             long_part if plain(long_part) == verb["participle"] else "")
             if not verb["future"] and not verb["participle"] and verb["perfect"]:
                 verb["future"] = source["future"]
-        result[(verb["infinitive"], verb["perfect"] + "#core")] = verb
+        if not source and verb["infinitive"].endswith(("ferre", "fieri")):
+            verb["base"] = "ferre" if verb["infinitive"].endswith("ferre") else "facere"  # fio is facio's passive
+        result[(verb["infinitive"], verb["perfect"], "school core", verb["frequency"])] = verb
     # Homonyms stand together, the more common first: the one the trainer
     # fills in for an infinitive typed (venire, veni before venire, venii).
     entries = sorted(result.values(), key=lambda e: (e["infinitive"], -e["frequency"], e["perfect"]))
