@@ -37,7 +37,10 @@ Table Parse(std::string_view text)
 {
     Table table;
     table.verbs.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
-    std::vector<std::pair<std::size_t, std::size_t>> meanings;  // offset and size in table.meanings
+    struct Converted {
+        std::size_t verb, offset, size;  // where in table.meanings
+    };
+    std::vector<Converted> converted;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         const std::string_view line = text.substr(0, end);
@@ -57,9 +60,15 @@ Table Parse(std::string_view text)
         verb.semiDeponent = fields[4].find('s') != std::string_view::npos;
         verb.noPerfect = fields[4].find('n') != std::string_view::npos;
         verb.base = fields[5];
-        const std::string meaning = ansi::FromUtf8(fields[6]);
-        meanings.emplace_back(table.meanings.size(), meaning.size());
-        table.meanings += meaning;
+        // Most meanings are ASCII and stay views into the data; only those
+        // with an umlaut are converted, into one string kept beside the table.
+        if (std::all_of(fields[6].begin(), fields[6].end(), [](char c) { return (c & 0x80) == 0; })) {
+            verb.meaning = fields[6];
+        } else {
+            const std::string meaning = ansi::FromUtf8(fields[6]);
+            converted.push_back({table.verbs.size(), table.meanings.size(), meaning.size()});
+            table.meanings += meaning;
+        }
         verb.futureParticiple = fields[7];
         verb.longInfinitive = fields[8];
         verb.longPerfect = fields[9];
@@ -67,8 +76,8 @@ Table Parse(std::string_view text)
         table.verbs.push_back(verb);
     }
     // Views into the meanings only once that string no longer grows.
-    for (std::size_t i = 0; i < table.verbs.size(); ++i)
-        table.verbs[i].meaning = std::string_view(table.meanings).substr(meanings[i].first, meanings[i].second);
+    for (const Converted& c : converted)
+        table.verbs[c.verb].meaning = std::string_view(table.meanings).substr(c.offset, c.size);
     return table;
 }
 
