@@ -466,6 +466,8 @@ def settle(verb, known, decided, report):
                     verb["participle"] = best[0][2]
     elif deponent and not verb["participle"] and same and same[0][2] not in ("-", ""):
         verb["participle"] = same[0][2]  # hortari: hortatus, which the lemma list leaves out
+    if deponent and not verb["participle"] and not infinitive.endswith("ari"):
+        verb["flags"] += "n"  # reminisci, vesci: no perfect in either source (an -ari verb's is -atus)
     elif not verb["perfect"] and not deponent and choice != "noperfect" and not same:
         verb["flags"] += "n"
     if choice == "noperfect":
