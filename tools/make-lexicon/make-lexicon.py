@@ -223,6 +223,18 @@ def shorten(meaning):
     return out
 
 
+def clean(meaning):
+    """The items of a source's meaning that are German verbs: the lemma lists
+    put nouns and adjectives of the same stem beside them ("bellen,
+    Sraßenräuber"; "Kralle"), and French where no German was written
+    ("affermir"). An item is kept when its last word is a lower-case word
+    in -n, as German infinitives are ("um Rat fragen", "sich fürchten")."""
+    items = [i.strip() for i in meaning.split(",")]
+    kept = [i for i in items if i and re.fullmatch(r"[a-zäöüß]+n", i.split()[-1])
+            and not looks_french(i) and not re.search(r"\d", i)]
+    return ", ".join(kept)
+
+
 def poor(meaning):
     """A meaning no pupil should be shown: none, a conjugated form ("stehen,
     ich stehe"), a word cut off, or one of the lemmatiser's known slips."""
@@ -267,7 +279,7 @@ def freedict_meanings():
             continue
         sense = re.match(r"^\s*1\. (.*)$", line)
         if head and sense and head not in meanings:
-            meanings[head] = shorten(sense.group(1))
+            meanings[head] = clean(shorten(sense.group(1)))
     return meanings
 
 
@@ -506,6 +518,7 @@ def build():
     result = {}
     for key, verb in verbs.items():
         if settle(verb, known.get(verb["infinitive"], []), decided, report):
+            verb["meaning"] = clean(verb["meaning"])
             if poor(verb["meaning"]) and dictionary.get(verb["infinitive"]):
                 verb["meaning"] = dictionary[verb["infinitive"]]
             elif poor(verb["meaning"]) and re.search(r"\b(ich|du|er|wir|ihr)\b", verb["meaning"]):
