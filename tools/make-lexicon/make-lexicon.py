@@ -83,7 +83,7 @@ MODELS = {
 INTRANSITIVE = set("""
 abire exire obire perire redire interire prodire coire anteire introire praeire
 venire advenire evenire pervenire convenire provenire supervenire intervenire
-ire stare constare exstare instare praestare restare obstare
+ire stare constare exstare extare instare praestare restare obstare
 cadere accidere incidere decidere occidere concidere
 currere accurrere concurrere decurrere excurrere incurrere occurrere procurrere
 succurrere recurrere
@@ -548,6 +548,8 @@ def build():
         if not source and verb["infinitive"].endswith(("ferre", "fieri")):
             verb["base"] = "ferre" if verb["infinitive"].endswith("ferre") else "facere"  # fio is facio's passive
         result[(verb["infinitive"], verb["perfect"], "school core", verb["frequency"])] = verb
+    # The school core settles its own verbs: no disagreement of theirs is left.
+    report = [line for line in report if line.split("\t")[0] not in {v["infinitive"] for v in core}]
     # Homonyms stand together, the more common first: the one the trainer
     # fills in for an infinitive typed (venire, veni before venire, venii).
     entries = sorted(result.values(), key=lambda e: (e["infinitive"], -e["frequency"], e["perfect"]))
