@@ -32,6 +32,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import unicodedata
 
 PINNED = {
@@ -352,8 +353,9 @@ def whitaker_entries(words):
     kinds, frequency letter). The analyser's answers are read by the
     dictionary forms they print, not by their order: a few words make it
     prompt twice."""
-    run = subprocess.run(["whitakers-words"], input="\n".join(sorted(set(words))) + "\n\n\n",
-                         capture_output=True, text=True, cwd="/tmp")
+    with tempfile.TemporaryDirectory() as folder:  # whatever it may leave behind goes with it
+        run = subprocess.run(["whitakers-words"], input="\n".join(sorted(set(words))) + "\n\n\n",
+                             capture_output=True, text=True, cwd=folder)
     entries = {}
     form = re.compile(r"^(\S+), (\S+), (.*?)  V\b(.*?)\[(\w{5})\]")
     for line in run.stdout.split("\n"):
