@@ -2,7 +2,7 @@
 
 #include "core/help/ControlHelp.h"
 #include "core/lexicon/Lexicon.h"
-#include "core/lexicon/VerbCheck.h"
+#include "core/trainer/verbs/VerbCheck.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/text/Windows1252.h"
 
@@ -182,8 +182,8 @@ std::string CMorvadoView::FillFromLexicon()
         m_perfect = knownPerfect;
     if (!participleTyped)
         m_participle = knownParticiple;
-    if (classOpen && known->conjugation >= 0)
-        m_conjugation = known->conjugation;
+    if (classOpen && known->conjugation != EreClass::kNone)
+        m_conjugation = ConjugationCode(known->conjugation);
     m_shownPerfect = perfectTyped ? m_shownPerfect : m_perfect;
     m_shownParticiple = participleTyped ? m_shownParticiple : m_participle;
     m_meaning = known->meaning.empty() ? "" : "Bedeutung: " + std::string(known->meaning);

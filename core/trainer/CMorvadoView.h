@@ -9,7 +9,7 @@
 #pragma once
 
 #include "core/form/CFormView.h"
-#include "core/lexicon/VerbCheck.h"
+#include "core/trainer/verbs/VerbCheck.h"
 #include "core/resources/ResourceIds.h"
 #include "core/trainer/Trainer.h"
 #include "core/trainer/verbs/ListKeeper.h"

@@ -1,6 +1,6 @@
 #include "core/trainer/Trainer.h"
 
-#include "core/lexicon/VerbCheck.h"
+#include "core/trainer/verbs/VerbCheck.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/conjugation/Deponency.h"

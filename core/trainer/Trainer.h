@@ -1,12 +1,13 @@
 // Map of the program, one line a layer. Under core/ nothing includes Qt:
 //
 //   core/text/             Windows-1252 and its conversions
-//   core/trainer/verbs/    the verb list, its file, the store that locks it
+//   core/trainer/verbs/    the verb list, its file, the store that locks it,
+//                          the one verb check
 //   core/trainer/conjugation/  task codes, stems, the ending tables and the one
 //                          mechanism that reads them (regular and irregular verbs)
 //   core/trainer/exercise/ task draws, questions, naming an answer, build-up, grade
 //   core/trainer/practice/ the practice choice and the learner's progress
-//   core/lexicon/          the built-in verb lexicon and the one verb check
+//   core/lexicon/          the built-in verb lexicon: data and lookup only
 //   core/trainer/Trainer   this class: the trainer's state and rules
 //   core/trainer/CMorvadoView  the form's adapter: reads the fields, calls
 //                          Trainer once, writes the result back (on a site)

@@ -2,12 +2,13 @@
 // school vocabularies with the right parts, and every verb the trainer
 // accepts from it is conjugated in every cell it has.
 #include "core/lexicon/Lexicon.h"
-#include "core/lexicon/VerbCheck.h"
+#include "core/trainer/verbs/VerbCheck.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/Compounds.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace {
 
 VerbEntry EntryOf(const LexiconVerb& verb)
 {
-    return {std::string(verb.infinitive), std::string(verb.perfect), std::string(verb.participle), verb.conjugation};
+    return {std::string(verb.infinitive), std::string(verb.perfect), std::string(verb.participle), ConjugationCode(verb.conjugation)};
 }
 
 QString U(std::string_view ansi)
@@ -41,7 +42,6 @@ private slots:
                                [](const LexiconVerb& a, const LexiconVerb& b) { return a.infinitive < b.infinitive; }));
         for (const LexiconVerb& verb : verbs) {
             QVERIFY2(!verb.infinitive.empty(), "empty infinitive");
-            QVERIFY2(verb.conjugation >= -1 && verb.conjugation <= 2, verb.infinitive.data());
             // Windows-1252 letters only: nothing of the source's long marks.
             for (const char c : std::string(verb.infinitive) + std::string(verb.perfect) + std::string(verb.participle))
                 QVERIFY2(c >= 'a' && c <= 'z', verb.infinitive.data());
@@ -90,14 +90,96 @@ private slots:
         QVERIFY(verb != nullptr);
         QCOMPARE(U(verb->perfect), perfect);
         QCOMPARE(U(verb->participle), participle);
-        QCOMPARE(verb->conjugation, conjugation);
+        QCOMPARE(ConjugationCode(verb->conjugation), conjugation);
         QCOMPARE(U(verb->base), base);
         QVERIFY(!verb->deponent);
     }
 
+    // The school core's parts and meanings where the sources were wrong or
+    // silent: the first verb of the infinitive is the one the entry fills.
+    void schoolCore_data()
+    {
+        QTest::addColumn<QString>("infinitive");
+        QTest::addColumn<QString>("perfect");     // "" for a deponent or without perfect
+        QTest::addColumn<QString>("participle");  // a deponent's: the one its perfect is made of
+        QTest::addColumn<QString>("meaning");     // how the meaning starts
+        const auto row = [](const char* name, const char* inf, const char* perf, const char* part, const char* meaning) {
+            QTest::newRow(name) << inf << perf << part << QString::fromUtf8(meaning);
+        };
+        row("lavare lavi", "lavare", "lavi", "lautus", "waschen");
+        row("finire finivi", "finire", "finivi", "finitus", "beenden");
+        row("bibere without participle", "bibere", "bibi", "", "trinken");
+        row("tacere tacitus", "tacere", "tacui", "tacitus", "schweigen");
+        row("iacere ieci iactus", "iacere", "ieci", "iactus", "werfen");
+        row("aggredi", "aggredi", "", "aggressus", "angreifen");
+        row("adgredi", "adgredi", "", "adgressus", "angreifen");
+        row("occidere kill", "occidere", "occidi", "occisus", "töten");
+        row("afferre", "afferre", "attuli", "allatus", "herbeibringen");
+        row("assequi", "assequi", "", "assecutus", "erreichen");
+        row("attingere", "attingere", "attigi", "attactus", "berühren");
+        row("afficere", "afficere", "affeci", "affectus", "versehen");
+        row("appetere", "appetere", "appetivi", "appetitus", "erstreben");
+        row("fieri", "fieri", "", "factus", "werden");
+        row("parare", "parare", "paravi", "paratus", "vorbereiten");
+        row("regere", "regere", "rexi", "rectus", "lenken, regieren");
+        row("impedire", "impedire", "impedivi", "impeditus", "hindern");
+        row("legere", "legere", "legi", "lectus", "lesen");
+        row("promittere", "promittere", "promisi", "promissus", "versprechen");
+        row("ambulare", "ambulare", "ambulavi", "", "spazieren gehen");
+        row("invenire", "invenire", "inveni", "inventus", "finden");
+        row("vulnerare", "vulnerare", "vulneravi", "vulneratus", "verwunden");
+        row("arbitrari", "arbitrari", "", "arbitratus", "meinen");
+        row("venerari", "venerari", "", "veneratus", "verehren");
+        row("mereri", "mereri", "", "meritus", "sich verdient machen");
+        row("stare no conjugated form", "stare", "steti", "", "stehen");
+        // Intransitive: no personal passive, so no participle.
+        row("vivere", "vivere", "vixi", "", "leben");
+        row("parcere", "parcere", "peperci", "", "schonen");
+        row("cubare", "cubare", "cubui", "", "liegen");
+        row("sonare", "sonare", "sonui", "", "tönen");
+        row("vacare", "vacare", "vacavi", "", "frei sein");
+        row("abundare", "abundare", "abundavi", "", "Überfluss");
+    }
+
+    void schoolCore()
+    {
+        QFETCH(QString, infinitive);
+        QFETCH(QString, perfect);
+        QFETCH(QString, participle);
+        QFETCH(QString, meaning);
+        const LexiconVerb* verb = FindLexiconVerb(infinitive.toStdString());
+        QVERIFY(verb != nullptr);
+        QCOMPARE(U(verb->perfect), perfect);
+        QCOMPARE(U(verb->participle), participle);
+        QVERIFY2(U(verb->meaning).startsWith(meaning), qPrintable(U(verb->meaning)));
+        QVERIFY(!U(verb->meaning).contains(QRegularExpression(QStringLiteral("\\bich\\b"))));
+    }
+
+    // Long vowels of the principal parts, without the lemma list's marks of
+    // length by position (occīsus, not ōccīsus); a verb without perfect is
+    // marked so; the future participles a school book gives.
+    void longVowelsAndMarks()
+    {
+        const LexiconVerb* amare = FindLexiconVerb("amare");
+        QCOMPARE(QString::fromUtf8(amare->longInfinitive), QStringLiteral("amāre"));
+        QCOMPARE(QString::fromUtf8(amare->longPerfect), QStringLiteral("amāvī"));
+        QCOMPARE(QString::fromUtf8(amare->longParticiple), QStringLiteral("amātus"));
+        QCOMPARE(QString::fromUtf8(FindLexiconVerb("regere")->longPerfect), QStringLiteral("rēxī"));
+        QCOMPARE(QString::fromUtf8(FindLexiconVerb("mori")->longParticiple), QStringLiteral("mortuus"));
+        QCOMPARE(QString::fromUtf8(FindLexiconVerb("occidere", "occidi")->longPerfect), QStringLiteral("occidī"));
+        QVERIFY(FindLexiconVerb("maerere")->noPerfect);
+        QVERIFY(FindLexiconVerb("maerere")->perfect.empty());
+        QVERIFY(!FindLexiconVerb("amare")->noPerfect);
+        for (const auto& [infinitive, future] : {std::pair{"mori", "moriturus"}, {"nasci", "nasciturus"},
+                                                 {"oriri", "oriturus"}, {"frui", "fruiturus"}}) {
+            QCOMPARE(FindLexiconVerb(infinitive)->futureParticiple, std::string_view(future));
+        }
+        QCOMPARE(FindLexiconVerb("parere", "peperi")->futureParticiple, std::string_view("pariturus"));
+    }
+
     void meaningsAndFlags()
     {
-        QCOMPARE(U(FindLexiconVerb("trahere")->meaning), QStringLiteral("ziehen"));
+        QCOMPARE(U(FindLexiconVerb("trahere")->meaning), QStringLiteral("ziehen, schleppen"));
         QCOMPARE(FindLexiconVerb("ire")->meaning, std::string_view("gehen"));
         QVERIFY(FindLexiconVerb("hortari")->deponent);
         QVERIFY(FindLexiconVerb("sequi")->deponent);
@@ -105,8 +187,8 @@ private slots:
         QVERIFY(FindLexiconVerb("blaterere") == nullptr);
         // Homonyms are two verbs; the perfect tells them apart.
         QCOMPARE(FindLexiconVerbs("parere").size(), std::size_t(2));
-        QCOMPARE(FindLexiconVerb("parere", "peperi")->conjugation, 2);
-        QCOMPARE(FindLexiconVerb("parere", "parui")->conjugation, 0);
+        QCOMPARE(FindLexiconVerb("parere", "peperi")->conjugation, EreClass::kConsonantalWithI);
+        QCOMPARE(FindLexiconVerb("parere", "parui")->conjugation, EreClass::kE);
     }
 
     // The engine finds compounds by their prefix; every compound the lexicon
@@ -142,7 +224,7 @@ private slots:
                 continue;
             ++accepted;
             const bool passive = HasPassive(verb);
-            QCOMPARE(passive, !verb.participle.empty() && known.base != "esse");
+            QVERIFY2(passive == (!verb.participle.empty() && known.base != "esse"), known.infinitive.data());
             for (const TaskCode& code : AllTaskCodes()) {
                 if (code.voice == Voice::kPassive && !passive)
                     continue;
@@ -259,7 +341,7 @@ private slots:
                 ++withoutPerfect;
                 continue;
             }
-            const VerbEntry verb{std::string(known.infinitive), *perfect, "", known.conjugation};
+            const VerbEntry verb{std::string(known.infinitive), *perfect, "", ConjugationCode(known.conjugation)};
             QVERIFY2(CheckVerb(verb).empty(), qPrintable(U(verb.infinitive) + ": " + U(CheckVerb(verb))));
             ++accepted;
         }

@@ -431,6 +431,38 @@ private slots:
             QVERIFY(run.text.isEmpty());
     }
 
+    // --lexikon prints what leaving "Grundform" fills, one line per verb of
+    // the infinitive; an unknown one ends with 4 and a German sentence.
+    void lexiconLookup_data()
+    {
+        QTest::addColumn<QString>("infinitive");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");  // stdout, or how stderr starts
+        QTest::newRow("amare") << "amare" << 0 << QString::fromUtf8("amare\tamavi\tamatus\ta\tlieben\n");
+        QTest::newRow("capital") << "Amare" << 0 << QString::fromUtf8("amare\tamavi\tamatus\ta\tlieben\n");
+        QTest::newRow("homonyms") << "parere" << 0
+                                  << QString::fromUtf8("parere\tparui\t\te\tgehorchen\n"
+                                                       "parere\tpeperi\tpartus\tl\tgebären, hervorbringen\n");
+        QTest::newRow("deponent") << "sequi" << 0 << QString::fromUtf8("sequi\tsecutus sum\t\tk\tfolgen\n");
+        QTest::newRow("irregular") << "afferre" << 0
+                                   << QString::fromUtf8("afferre\tattuli\tallatus\t-\therbeibringen, melden\n");
+        QTest::newRow("no perfect") << "maerere" << 0 << QString::fromUtf8("maerere\t\t\te\ttrauern\n");
+        QTest::newRow("unknown") << "zorere" << 4 << QString::fromUtf8("morvado-table: „zorere“ steht nicht im Lexikon.");
+    }
+
+    void lexiconLookup()
+    {
+        QFETCH(QString, infinitive);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        const TableRun run = RunTable({"--lexikon", infinitive}, m_dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode == 0)
+            QCOMPARE(run.text, output);
+        else
+            QVERIFY2(run.err.startsWith(output) && run.text.isEmpty(), qPrintable(run.err));
+    }
+
     void usageErrors()
     {
         QFETCH(QStringList, arguments);

@@ -4,7 +4,7 @@
 // class's model verb with the stems exchanged ("laudare goes like amare").
 // A sample of the built-in lexicon is checked the same way.
 #include "core/lexicon/Lexicon.h"
-#include "core/lexicon/VerbCheck.h"
+#include "core/trainer/verbs/VerbCheck.h"
 #include "core/resources/StarterVerbs.h"
 #include "tests/conjugation/HandParadigms.h"
 #include "tests/support/TextHelpers.h"
@@ -160,7 +160,7 @@ private slots:
         int accepted = 0;
         for (const LexiconVerb& known : LexiconVerbs()) {
             const VerbEntry verb{std::string(known.infinitive), std::string(known.perfect),
-                                 std::string(known.participle), known.conjugation};
+                                 std::string(known.participle), ConjugationCode(known.conjugation)};
             if (!known.base.empty() || ClassOf(verb) == '\0' || !CheckVerb(verb).empty() ||
                 ClassifyInfinitive(verb.infinitive) == InfinitiveKind::kIrregular)
                 continue;

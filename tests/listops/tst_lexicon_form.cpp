@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(trainer.text(IDC_MEANING), QString());
         trainer.click(IDC_NEXT_VERB);
         QVERIFY(IsLexiconRead());
-        QCOMPARE(trainer.text(IDC_MEANING), QString::fromUtf8("Bedeutung: richten"));
+        QCOMPARE(trainer.text(IDC_MEANING), QString::fromUtf8("Bedeutung: lenken, regieren"));
     }
 
     // The parts, the class and the meaning from the lexicon; a verb without
@@ -67,30 +67,30 @@ private slots:
         QTest::addColumn<QList<bool>>("enabled");
         const QList<bool> all{true, true, true}, none{false, false, false}, consonantal{false, true, true};
         QTest::newRow("trahere") << "trahere" << "traxi" << "tractus" << QList<bool>{false, true, false}
-                                 << QStringLiteral("Bedeutung: ziehen") << all;
+                                 << QStringLiteral("Bedeutung: ziehen, schleppen") << all;
         QTest::newRow("cadere") << "cadere" << "cecidi" << "" << QList<bool>{false, true, false}
-                                << QStringLiteral("Bedeutung: niederfallen, sterben") << all;
+                                << QStringLiteral("Bedeutung: fallen") << all;
         QTest::newRow("capere") << "capere" << "cepi" << "captus" << QList<bool>{false, false, true} << "" << all;
         QTest::newRow("delere") << "delere" << "delevi" << "deletus" << QList<bool>{true, false, false}
-                                << QString::fromUtf8("Bedeutung: auslöschen") << all;
+                                << QString::fromUtf8("Bedeutung: zerstören, vernichten") << all;
         QTest::newRow("venire") << "venire" << "veni" << "" << QList<bool>{false, false, false}
                                 << QStringLiteral("Bedeutung: kommen") << none;
         // Deponents and a semi-deponent: the perfect with "sum", no
         // participle; the class where the infinitive leaves it open, and
         // only the consonantal two for one in -i.
-        QTest::newRow("hortari") << "hortari" << "hortatus sum" << "" << none << QStringLiteral("Bedeutung: ermuntern") << none;
-        QTest::newRow("largiri") << "largiri" << "largitus sum" << "" << none << QStringLiteral("Bedeutung: reichlich geben")
+        QTest::newRow("hortari") << "hortari" << "hortatus sum" << "" << none << QStringLiteral("Bedeutung: ermahnen, auffordern") << none;
+        QTest::newRow("largiri") << "largiri" << "largitus sum" << "" << none << QStringLiteral("Bedeutung: schenken, spenden")
                                  << none;
         QTest::newRow("vereri") << "vereri" << "veritus sum" << "" << QList<bool>{true, false, false}
-                                << QStringLiteral("Bedeutung: Bedenken tragen") << all;
+                                << QStringLiteral("Bedeutung: fürchten, verehren") << all;
         QTest::newRow("queri") << "queri" << "questus sum" << "" << QList<bool>{false, true, false}
-                               << QStringLiteral("Bedeutung: klagen") << all;
+                               << QStringLiteral("Bedeutung: klagen, sich beklagen") << all;
         QTest::newRow("sequi") << "sequi" << "secutus sum" << "" << QList<bool>{false, true, false}
                                << QStringLiteral("Bedeutung: folgen") << consonantal;
         QTest::newRow("pati") << "pati" << "passus sum" << "" << QList<bool>{false, false, true}
-                              << QStringLiteral("Bedeutung: ertragen") << consonantal;
+                              << QStringLiteral("Bedeutung: leiden, ertragen, zulassen") << consonantal;
         QTest::newRow("audere") << "audere" << "ausus sum" << "" << QList<bool>{true, false, false}
-                                << QStringLiteral("Bedeutung: Lust haben, wagen") << all;
+                                << QStringLiteral("Bedeutung: wagen") << all;
     }
 
     void leavingTheInfinitiveFills()

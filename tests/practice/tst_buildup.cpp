@@ -140,7 +140,7 @@ private slots:
         int built = 0;
         for (const LexiconVerb& known : LexiconVerbs()) {
             const VerbEntry verb{std::string(known.infinitive), std::string(known.perfect),
-                                 std::string(known.participle), known.conjugation};
+                                 std::string(known.participle), ConjugationCode(known.conjugation)};
             for (const TaskCode& code : AllFormCodes()) {
                 const FormOutcome outcome = ConjugateVerb(verb, code);
                 if (!outcome.form)

@@ -17,7 +17,7 @@
 #endif
 
 #include "core/lexicon/Lexicon.h"
-#include "core/lexicon/VerbCheck.h"
+#include "core/trainer/verbs/VerbCheck.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/Endings.h"
 #include "core/text/InputFilter.h"
@@ -46,7 +46,8 @@ constexpr int kExitNoRule = 4;
 constexpr std::size_t kLongestPart = 64;
 
 constexpr std::string_view kUsage = "Aufruf: morvado-table [--alles] [--tsv] [--laengen] [INFINITIV PERFEKT PARTIZIP [e|k|l]]\n"
-                                    "       morvado-table --pdf DATEI [--laengen] [INFINITIV …]\n";
+                                    "       morvado-table --pdf DATEI [--laengen] [INFINITIV …]\n"
+                                    "       morvado-table --lexikon INFINITIV\n";
 
 constexpr std::string_view kHelp =
     "\n"
@@ -80,6 +81,10 @@ constexpr std::string_view kHelp =
     "           Seite, mit allen Modi und einer Kopfzeile mit dem Verb und seiner\n"
     "           Bedeutung: die Verben der Liste, oder die genannten Infinitive\n"
     "           (wie in der Liste, sonst wie im eingebauten Lexikon)\n"
+    "  --lexikon INFINITIV  was die Eingabe aus dem eingebauten Lexikon einsetzt,\n"
+    "           eine Zeile je Verb dieses Infinitivs, durch Tabulatoren getrennt:\n"
+    "           Infinitiv, Perfekt, Partizip (oder leer), Konjugation (a, e, k,\n"
+    "           l, i oder - für ein unregelmäßiges Verb), deutsche Bedeutung\n"
     "  --help   zeigt diese Hilfe\n"
     "\n"
     "In --tsv mit --alles: der Imperativ steht in der 2. Person; Infinitive,\n"
@@ -108,7 +113,7 @@ constexpr std::string_view kHelp =
     "\n"
     "Rückgabewert: 0 erledigt, 1 Verbliste nicht lesbar, 2 falscher Aufruf,\n"
     "3 Ausgabe nicht schreibbar, 4 ein Verb passt zu keiner Regel oder wird\n"
-    "nicht angenommen.\n";
+    "nicht angenommen (mit --lexikon: das Lexikon kennt den Infinitiv nicht).\n";
 
 // Set once a message to stderr could not be written: the run then does not
 // end with 0 either.
@@ -278,6 +283,61 @@ int WritePdf(const std::string& file, const std::vector<std::string_view>& words
 #endif
 }
 
+// The class letter of a verb the lexicon knows: the radio choice where the
+// infinitive leaves it open, else its ending (hortari a, largiri i); "-"
+// for the irregular verbs and their compounds (ire, adire, posse).
+char ClassLetter(const LexiconVerb& verb)
+{
+    switch (verb.conjugation) {
+    case EreClass::kE:
+        return 'e';
+    case EreClass::kConsonantal:
+        return 'k';
+    case EreClass::kConsonantalWithI:
+        return 'l';
+    case EreClass::kNone:
+        break;
+    }
+    if (!verb.base.empty() && verb.base != "facere")
+        return '-';
+    if (verb.infinitive.ends_with("are") || verb.infinitive.ends_with("ari"))
+        return 'a';
+    if (verb.infinitive.ends_with("ire") || verb.infinitive.ends_with("iri"))
+        return 'i';
+    return '-';
+}
+
+// --lexikon: the parts leaving "Grundform" fills, one line per verb of the
+// infinitive (parere: parui, peperi), as the entry would: a deponent's
+// perfect with "sum" and its participle field empty.
+int PrintLexicon(std::string_view infinitiveUtf8)
+{
+    std::string infinitive = ansi::FromUtf8(infinitiveUtf8);
+    for (char& c : infinitive)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;  // Amare is amare
+    Output out;
+    const std::span<const LexiconVerb> verbs = FindLexiconVerbs(infinitive);
+    if (verbs.empty()) {
+        std::string shown = std::string(infinitiveUtf8);
+        Defuse(shown);
+        Write(stderr, "morvado-table: „" + shown + "“ steht nicht im Lexikon.\n");
+        return out.Finish(kExitNoRule);
+    }
+    for (const LexiconVerb& verb : verbs) {
+        const bool deponent = verb.deponent || verb.semiDeponent;
+        std::string perfect(verb.perfect);
+        if (deponent)
+            perfect = verb.participle.empty() ? DeponentPerfect(verb.infinitive).value_or("")
+                                              : std::string(verb.participle) + " sum";
+        const std::string participle = deponent ? std::string() : std::string(verb.participle);
+        const std::string line = std::string(verb.infinitive) + "\t" + perfect + "\t" + participle + "\t" +
+                                 ClassLetter(verb) + "\t" + std::string(verb.meaning) + "\n";
+        if (!out.Put(ansi::ToUtf8(line)))
+            break;
+    }
+    return out.Finish(0);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -295,6 +355,11 @@ int main(int argc, char* argv[])
             help.Put(kUsage);
             help.Put(kHelp);
             return help.Finish(0);
+        }
+        if (!optionsEnded && argument == "--lexikon") {
+            if (i + 2 != argc)
+                return UsageError("--lexikon braucht genau einen Infinitiv");
+            return PrintLexicon(argv[i + 1]);
         }
         if (!optionsEnded && argument == "--pdf") {
             if (i + 1 >= argc)

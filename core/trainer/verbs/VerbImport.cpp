@@ -1,6 +1,6 @@
 #include "core/trainer/verbs/VerbImport.h"
 
-#include "core/lexicon/VerbCheck.h"
+#include "core/trainer/verbs/VerbCheck.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/text/InputFilter.h"
 #include "core/text/Windows1252.h"

@@ -1,4 +1,4 @@
-#include "core/lexicon/VerbCheck.h"
+#include "core/trainer/verbs/VerbCheck.h"
 
 #include "core/lexicon/Lexicon.h"
 #include "core/text/Windows1252.h"
@@ -188,14 +188,15 @@ std::optional<std::int32_t> LexiconClass(const VerbEntry& verb)
     const auto verbs = FindLexiconVerbs(verb.infinitive);
     std::optional<std::int32_t> found;
     for (const LexiconVerb& known : verbs) {
-        if (known.conjugation < 0 || !FitsChoice(choice, known.conjugation))
+        const std::int32_t code = ConjugationCode(known.conjugation);
+        if (code < 0 || !FitsChoice(choice, code))
             continue;
         if (known.perfect == verb.perfect)
-            return known.conjugation;
-        if (found && *found != known.conjugation)
+            return code;
+        if (found && *found != code)
             found = -1;  // homonyms of two classes, and the perfect names neither
         else if (!found)
-            found = known.conjugation;
+            found = code;
     }
     if (found && *found < 0)
         return std::nullopt;
