@@ -416,9 +416,11 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
         return verdict;
     }
     if (pending)
-        m_mistakes.push_back({shown.infinitive, task, std::string(answer), verdict.solution, {}});
+        m_mistakes.push_back({shown.infinitive, task, std::string(answer), verdict.solution, {}, !AsksWithoutVoice(shown)});
     // The feminine and neuter (amata est) and the variants are named too.
-    verdict.status = DescribeWrongAnswerBy(answer, [&shown, answer](const TaskCode& code) { return IsAcceptedAnswer(shown, code, answer); });
+    verdict.status = DescribeWrongAnswerBy(
+        answer, [&shown, answer](const TaskCode& code) { return IsAcceptedAnswer(shown, code, answer); },
+        !AsksWithoutVoice(shown));
     if (verdict.status.empty())
         verdict.status = DescribeNearMiss(answer, verdict.solution);
     return verdict;
@@ -457,7 +459,7 @@ Verdict Trainer::NameForm(const TaskCode& named)
         if (verdict.right)
             ++m_correctCount;
         else
-            m_mistakes.push_back({verb.infinitive, m_task, DescribeTask(named), verdict.solution, m_namingForm});
+            m_mistakes.push_back({verb.infinitive, m_task, DescribeTask(named), verdict.solution, m_namingForm, true});
     }
     return verdict;
 }
@@ -486,7 +488,7 @@ std::string Trainer::Grade() const
     for (std::size_t i = first; i < m_mistakes.size(); ++i) {
         const Mistake& mistake = m_mistakes[i];
         const std::string asked = mistake.form.empty()
-                                      ? DescribeTask(mistake.task)
+                                      ? DescribeTask(mistake.task, mistake.withVoice)
                                       : std::string("„"_ansi) + mistake.form + std::string("“ bestimmt"_ansi);
         text += "\n" + mistake.infinitive + ", " + asked + ": " +
                 (mistake.answer.empty() ? std::string("(leer)") : mistake.answer) + std::string(" – richtig: "_ansi) +

@@ -167,6 +167,7 @@ public:
         std::string answer;
         std::string solution;
         std::string form;  // the form to be named ("Form bestimmen"); empty otherwise
+        bool withVoice = true;  // false for a deponent, whose questions name no voice
     };
     const std::vector<Mistake>& Mistakes() const { return m_mistakes; }
 
