@@ -268,11 +268,34 @@ std::optional<VerbEntry> Trainer::DeleteVerb()
     return CurrentVerb();
 }
 
+std::optional<VerbEntry> Trainer::RandomAskableVerb()
+{
+    if (m_verbs.IsEmpty())
+        return std::nullopt;
+    // One value of the generator, as "Zufall"; a verb the check refuses
+    // passes its turn to the next one that is asked.
+    auto drawn = m_verbs.First();
+    for (std::uint32_t steps = ScaleDraw(m_random.Next(), m_verbs.Count()); steps > 0; --steps)
+        drawn = m_verbs.Next(drawn);
+    auto p = drawn;
+    do {
+        if (CheckVerb(m_verbs.At(p)).empty()) {
+            m_current = p;
+            UpdateStems(CurrentVerb());
+            return CurrentVerb();
+        }
+        p = m_verbs.Next(p);
+        if (p == m_verbs.End())
+            p = m_verbs.First();
+    } while (p != drawn);
+    return std::nullopt;
+}
+
 TaskOutcome Trainer::NewTask(const VerbEntry& typed)
 {
     std::optional<VerbEntry> moved;
     if (m_choice.Has(PracticeChoice::Option::kChangeVerb))
-        moved = RandomVerb();
+        moved = RandomAskableVerb();
     const VerbEntry& shown = moved ? *moved : typed;
     TaskOutcome outcome = PoseTask(shown);
     outcome.verb = std::move(moved);
@@ -287,12 +310,11 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
         return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi), std::nullopt, {}};
     }
 
-    // A participle the engine would take for a perfect passive one
-    // (staturus, ventum, ornata) would teach wrong forms: no task. Nor for a
-    // deponent without its perfect in "us sum" or with a participle of its
-    // own (hortari, hortatus, ...).
-    if (std::string refusal = IsEnteredAsDeponent(shown) ? DeponentRefusal(shown) : ParticipleRefusal(shown.participle);
-        !refusal.empty())
+    // A verb the trainer does not conjugate right is never asked: a
+    // participle it would take for a perfect passive one (staturus, ventum,
+    // ornata), a deponent without its perfect in "us sum", an "-ere" verb
+    // without its class (zorere). The check's sentence says why.
+    if (std::string refusal = CheckVerb(shown); !refusal.empty())
         return {false, {}, std::move(refusal), std::nullopt, {}};
 
     const bool hasPassive = HasPassive(shown);
@@ -301,13 +323,21 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
         return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi), std::nullopt, {}};
     }
 
+    // Only the cells the verb has a form in are drawn (posse has no
+    // imperative, fieri no present participle). A verb without passive is
+    // asked in the active (below), so its passive cells count as their
+    // active ones.
+    const CellFilter exists = [&shown, hasPassive](const TaskCode& cell) {
+        TaskCode asked = cell;
+        if (!hasPassive && IsForm(asked.mood, asked.person, asked.number, asked.tense, Voice::kActive))
+            asked.voice = Voice::kActive;
+        return ConjugateVerb(shown, asked).form.has_value();
+    };
+    if (ChosenCells(m_choice, !hasPassive, exists).empty())
+        return {false, {}, std::string("Dieses Verb hat keine der Formen, die in „Übung“ gewählt sind"_ansi),
+                std::nullopt, {}};
+
     const bool naming = m_choice.Has(PracticeChoice::Option::kNameForm);
-    // A form to be named must be built now, so a verb the trainer does not
-    // conjugate right gets no such task.
-    if (naming) {
-        if (std::string refusal = CheckVerb(shown); !refusal.empty())
-            return {false, {}, std::move(refusal), std::nullopt, {}};
-    }
     const TaskCode previousTask = m_task;
     const bool previousHasTask = m_hasTask;
     const bool previousPending = m_taskPending;
@@ -321,9 +351,9 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     if (m_memory)
         m_memory->Schedule().Tick();
     if (history && !shown.infinitive.empty())
-        m_task = m_memory->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history, !hasPassive);
+        m_task = m_memory->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history, !hasPassive, exists);
     else
-        m_task = DrawTask(m_random, m_choice, history, !hasPassive);
+        m_task = DrawTask(m_random, m_choice, history, !hasPassive, exists);
     m_hasTask = true;
     // A verb without passive (entered without participle, or esse, velle ...)
     // is asked in the active; the fourth draw still happens, so the
@@ -363,12 +393,17 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
 Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
 {
     Verdict verdict;
-    if (IsNamingTask())
+    if (IsNamingTask() || !m_hasTask)
         return verdict;
+    // A verb the trainer does not conjugate right gets no solution: the
+    // check's sentence says why, and the task stays open, to be answered
+    // for a verb that is asked.
+    if (std::string refusal = CheckVerb(shown); !refusal.empty()) {
+        verdict.status = std::move(refusal);
+        return verdict;
+    }
     const bool pending = m_taskPending;
     m_taskPending = false;
-    if (!m_hasTask)
-        return verdict;
     if (pending)
         ++m_answeredCount;
 
@@ -376,13 +411,6 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view answer)
     UpdateStems(shown);
     const TaskCode& task = m_task;
     FormOutcome outcome = ConjugateVerb(shown, task);
-    // The check's sentence says more than the engine's reason (a deponent,
-    // a participle in -urus), and a form built from a wrong participle is
-    // not shown at all.
-    if (std::string refusal = CheckVerb(shown); !refusal.empty() && (!outcome.form || EntryRefusal(shown).empty())) {
-        verdict.status = std::move(refusal);
-        return verdict;
-    }
     if (!outcome.form) {
         verdict.status = std::move(outcome.reason);
         return verdict;

@@ -188,6 +188,9 @@ private:
     void UpdateStems(const VerbEntry& verb);
     // "neue Aufgabe" for `shown`, once the verb is settled.
     TaskOutcome PoseTask(const VerbEntry& shown);
+    // "Verb für jede Aufgabe wechseln": a random verb of the list, as
+    // "Zufall", but none the check refuses; nothing when no verb is asked.
+    std::optional<VerbEntry> RandomAskableVerb();
 
     struct LoadCheck {
         std::uint32_t classesFromLexicon = 0;

@@ -157,8 +157,9 @@ private slots:
         QCOMPARE(LastBox(trainer), QString::fromUtf8("Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"));
         QCOMPARE(trainer.model().Verbs().Count(), 1u);
         trainer.click(IDC_NEW_TASK);
-        trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(trainer.statusText(), QString::fromUtf8("Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"));
+        QCOMPARE(trainer.model().TaskCount(), 0);
+        trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(trainer.text(IDC_SOLUTION), QString());
     }
 
