@@ -193,23 +193,29 @@ KeepOutcome Trainer::SaveList(ListKeeper& keeper)
 AddOutcome Trainer::AddVerb(const VerbEntry& typed)
 {
     if (std::string refusal = CheckVerb(typed); !refusal.empty())
-        return {false, std::move(refusal)};
+        return {false, std::move(refusal), {}};
 
     const VerbEntry entry = StoredEntry(typed);
     // A list the reader could not read back is never made.
     if (const std::uint64_t size = VerbListFileSize(m_verbs) + VerbLineSize(entry); size > kVerbListMaxBytes)
-        return {false, DescribeListTooBig(size)};
+        return {false, DescribeListTooBig(size), {}};
     // parere, parui and parere, peperi are two verbs; the same infinitive
     // and perfect twice is one.
     for (const VerbEntry& listed : m_verbs) {
-        if (listed.infinitive == entry.infinitive && listed.perfect == entry.perfect)
-            return {false, std::string("„"_ansi) + entry.infinitive + ", " + entry.perfect +
-                               std::string("“ steht schon in der Liste"_ansi)};
+        if (Lowered(listed.infinitive) == Lowered(entry.infinitive) && Lowered(listed.perfect) == Lowered(entry.perfect))
+            return {false,
+                    std::string("„"_ansi) + listed.infinitive + ", " + listed.perfect +
+                        std::string("“ steht schon in der Liste"_ansi),
+                    {}};
     }
     m_current = m_verbs.Append(entry);
     m_listChanged = true;
     UpdateStems(entry);
-    return {true, {}};
+    std::string confirmation = std::string("Hinzugefügt: „"_ansi) + entry.infinitive + ", " + entry.perfect;
+    if (!entry.participle.empty())
+        confirmation += ", " + entry.participle;
+    confirmation += std::string("“ – Verb "_ansi) + std::to_string(m_verbs.Count()) + " der Liste";
+    return {true, {}, std::move(confirmation)};
 }
 
 ImportCounts Trainer::AddVerbs(const VerbList& from)

@@ -38,6 +38,7 @@
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/practice/PracticeChoice.h"
 #include "core/trainer/practice/PracticeMemory.h"
+#include "core/trainer/verbs/EntryCompletion.h"
 #include "core/trainer/verbs/ListKeeper.h"
 #include "core/trainer/verbs/VerbImport.h"
 #include "core/trainer/verbs/VerbList.h"
@@ -74,7 +75,8 @@ struct Verdict {
 
 struct AddOutcome {
     bool added = false;
-    std::string refusal;  // the message box text when not added
+    std::string refusal;       // the message box text when not added
+    std::string confirmation;  // for the status bar when added: what was added
 };
 
 class Trainer {
@@ -104,8 +106,12 @@ public:
     bool HasCurrent() const { return m_verbs.IsEntry(m_current); }
 
     // "hinzufügen": the verb as the fields show it. Added at the end and made
-    // current when it passes the checks.
+    // current when it passes the checks and is not in the list yet (the same
+    // infinitive and perfect, capitals not counted: Amare is amare).
     AddOutcome AddVerb(const VerbEntry& typed);
+    // Leaving "Grundform" with a changed infinitive: what the entry fills
+    // in from the lexicon (EntryCompletion.h).
+    EntryCompletion CompleteEntry(const EntryFields& fields) const { return ::CompleteEntry(fields); }
     // "Verbliste öffnen": the verbs of another list that pass the same checks
     // and are not in the list yet, added at the end. The cursor stays; a
     // list that had no verb gets the first one as current.

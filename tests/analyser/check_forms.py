@@ -163,7 +163,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--table", required=True)
     parser.add_argument("--words", default="whitakers-words")
-    parser.add_argument("--verbs", required=True)
+    parser.add_argument("--verbs", required=True, nargs="+", help="one or more files of verbs, in the list file's format")
     parser.add_argument("--gaps", required=True)
     args = parser.parse_args()
     words_program = shutil.which(args.words)
@@ -171,7 +171,7 @@ def main():
         print("whitakers-words is not installed (tools/install-deps installs it)")
         return 77
 
-    verbs = read_verbs(args.verbs)
+    verbs = [verb for path in args.verbs for verb in read_verbs(path)]
     gaps = read_gaps(args.gaps)
     with tempfile.TemporaryDirectory() as folder:
         rows = build_forms(args.table, verbs, folder)

@@ -104,7 +104,7 @@ InfinitiveKind ClassifyInfinitive(std::string_view infinitive);
 // The reasons ConjugateVerb gives, for callers and tests that compare them.
 namespace no_form {
 inline constexpr std::string_view kNoSuchTask = "Diese Aufgabe gibt es nicht";
-inline constexpr std::string_view kInfinitiveEnding = "Infinitiv muss mit 'are', 'ere' oder 'ire' enden";
+inline constexpr std::string_view kInfinitiveEnding = "Infinitiv muss mit 'are', 'ere' oder 'ire' enden, ein Deponens mit 'ari', 'eri', 'iri' oder 'i'";
 inline constexpr std::string_view kClassNotChosen = 
     "Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"_ansi;
 inline constexpr std::string_view kInfinitiveStemMissing = "Vor der Endung des Infinitivs fehlt der Stamm";
