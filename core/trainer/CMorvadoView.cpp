@@ -115,12 +115,7 @@ void CMorvadoView::ShowVerb(const VerbEntry& verb, bool withMeaning)
 
 void CMorvadoView::ShowMeaning()
 {
-    m_meaning.clear();
-    if (m_infinitive.empty())
-        return;
-    const LexiconVerb* known = FindLexiconVerb(m_infinitive, m_perfect);
-    if (known != nullptr && !known->meaning.empty())
-        m_meaning = std::string("Bedeutung: ") + std::string(known->meaning);
+    m_meaning = MeaningOf(ShownVerb());
 }
 
 void CMorvadoView::EnableConjugationRadios(ClassChoice choice)
@@ -145,74 +140,17 @@ void CMorvadoView::OnInfinitiveKillFocus()
     if (GetDlgItem(IDC_INFINITIVE)->GetWindowText() == m_infinitive)
         return;
     UpdateData(true);
-    const ClassChoice choice = ClassChoiceOf(m_infinitive);
-    // No class is guessed: the lexicon's, or none, and the learner chooses.
-    m_conjugation = -1;
-    const std::string status = FillFromLexicon();
-    // Where the infinitive fits no rule, the buttons are off, as for a
-    // verb that needs none.
-    EnableConjugationRadios(choice == ClassChoice::kUnknown ? ClassChoice::kNone : choice);
+    const EntryCompletion completion = m_trainer.CompleteEntry({ShownVerb(), m_shownPerfect, m_shownParticiple});
+    m_infinitive = completion.verb.infinitive;
+    m_perfect = completion.verb.perfect;
+    m_participle = completion.verb.participle;
+    m_conjugation = completion.verb.conjugation;
+    m_shownPerfect = completion.shownPerfect;
+    m_shownParticiple = completion.shownParticiple;
+    m_meaning = completion.meaning;
+    EnableConjugationRadios(completion.radios);
     UpdateData(false);
-    SetMessageText(status);
-}
-
-std::string CMorvadoView::FillFromLexicon()
-{
-    const ClassChoice choice = ClassChoiceOf(m_infinitive);
-    const bool classOpen = choice == ClassChoice::kAll || choice == ClassChoice::kConsonantal;
-    const bool perfectTyped = m_perfect != m_shownPerfect;
-    const bool participleTyped = m_participle != m_shownParticiple;
-    // A perfect the learner typed tells homonyms apart (parere: parui, peperi).
-    const LexiconVerb* known = perfectTyped ? FindLexiconVerb(m_infinitive, m_perfect) : FindLexiconVerb(m_infinitive);
-    std::string status;
-    if (known == nullptr) {
-        m_meaning.clear();
-        if (classOpen)
-            return std::string("„"_ansi) + m_infinitive +
-                   std::string("“ steht nicht im Lexikon: bitte die Konjugation wählen"_ansi);
-        return {};
-    }
-    // A deponent's or semi-deponent's perfect is its participle with "sum"
-    // (hortatus sum), and its participle field stays empty.
-    const bool deponent = known->deponent || known->semiDeponent;
-    const std::optional<std::string> sumPerfect = deponent ? DeponentPerfect(m_infinitive) : std::nullopt;
-    const std::string knownPerfect = deponent ? sumPerfect.value_or("") : std::string(known->perfect);
-    const std::string knownParticiple = deponent ? "" : std::string(known->participle);
-    if (!perfectTyped)
-        m_perfect = knownPerfect;
-    if (!participleTyped)
-        m_participle = knownParticiple;
-    if (classOpen && known->conjugation != EreClass::kNone)
-        m_conjugation = ConjugationCode(known->conjugation);
-    m_shownPerfect = perfectTyped ? m_shownPerfect : m_perfect;
-    m_shownParticiple = participleTyped ? m_shownParticiple : m_participle;
-    m_meaning = known->meaning.empty() ? "" : "Bedeutung: " + std::string(known->meaning);
-
-    std::string differs;
-    const auto note = [&differs](std::string_view what) {
-        differs += differs.empty() ? "Das Lexikon hat " : ", ";
-        differs += what;
-    };
-    const auto quoted = [](std::string_view text) {
-        std::string result("„"_ansi);
-        result.append(text).append("“"_ansi);
-        return result;
-    };
-    // Where the lexicon knows no deponent's perfect, it has none to differ from.
-    if (perfectTyped && m_perfect != knownPerfect && !(deponent && !sumPerfect))
-        note("als Perfekt " + quoted(knownPerfect));
-    if (participleTyped && m_participle != knownParticiple) {
-        if (deponent)
-            note("kein Partizip (beim Deponens steht es im Perfekt)");
-        else
-            note(knownParticiple.empty() ? std::string("kein Partizip (kein Passiv)") : "als Partizip " + quoted(knownParticiple));
-    }
-    if (!differs.empty())
-        return differs + "; verwendet wird Ihre Eingabe.";
-    if (deponent && !sumPerfect && !perfectTyped)
-        status = std::string("Das Lexikon kennt das Perfekt von „"_ansi) + m_infinitive +
-                 std::string("“ nicht: bitte mit „sum“ eingeben (wie „hortatus sum“)"_ansi);
-    return status;
+    SetMessageText(completion.status);
 }
 
 void CMorvadoView::SaveChangedList()
@@ -234,6 +172,8 @@ void CMorvadoView::OnAddVerb()
         MessageBox(outcome.refusal);
         return;
     }
+    // A save that does not go well says so over the confirmation.
+    SetMessageText(outcome.confirmation);
     SaveChangedList();
 }
 

@@ -98,11 +98,7 @@ private:
     // "ire", "ari", "iri", the irregular verbs), unchanged otherwise.
     void UpdateConjugationRadios();
     void SaveChangedList();
-    // Leaving "Grundform" with an infinitive the lexicon knows: the perfect
-    // and participle the learner has not typed into, and the class. Returns
-    // what the status bar says (where the learner's parts differ, or that
-    // the class must be chosen); empty when nothing is to be said.
-    std::string FillFromLexicon();
+    // The meaning of the verb the fields show (MeaningOf).
     void ShowMeaning();
 
     // What the form last put into the perfect and participle fields: a field

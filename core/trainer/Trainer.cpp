@@ -197,23 +197,29 @@ KeepOutcome Trainer::SaveList(ListKeeper& keeper)
 AddOutcome Trainer::AddVerb(const VerbEntry& typed)
 {
     if (std::string refusal = CheckVerb(typed); !refusal.empty())
-        return {false, std::move(refusal)};
+        return {false, std::move(refusal), {}};
 
     const VerbEntry entry = StoredEntry(typed);
     // A list the reader could not read back is never made.
     if (const std::uint64_t size = VerbListFileSize(m_verbs) + VerbLineSize(entry); size > kVerbListMaxBytes)
-        return {false, DescribeListTooBig(size)};
+        return {false, DescribeListTooBig(size), {}};
     // parere, parui and parere, peperi are two verbs; the same infinitive
     // and perfect twice is one.
     for (const VerbEntry& listed : m_verbs) {
-        if (listed.infinitive == entry.infinitive && listed.perfect == entry.perfect)
-            return {false, std::string("„"_ansi) + entry.infinitive + ", " + entry.perfect +
-                               std::string("“ steht schon in der Liste"_ansi)};
+        if (Lowered(listed.infinitive) == Lowered(entry.infinitive) && Lowered(listed.perfect) == Lowered(entry.perfect))
+            return {false,
+                    std::string("„"_ansi) + listed.infinitive + ", " + listed.perfect +
+                        std::string("“ steht schon in der Liste"_ansi),
+                    {}};
     }
     m_current = m_verbs.Append(entry);
     m_listChanged = true;
     UpdateStems(entry);
-    return {true, {}};
+    std::string confirmation = std::string("Hinzugefügt: „"_ansi) + entry.infinitive + ", " + entry.perfect;
+    if (!entry.participle.empty())
+        confirmation += ", " + entry.participle;
+    confirmation += std::string("“ – Verb "_ansi) + std::to_string(m_verbs.Count()) + " der Liste";
+    return {true, {}, std::move(confirmation)};
 }
 
 ImportCounts Trainer::AddVerbs(const VerbList& from)
@@ -272,11 +278,34 @@ std::optional<VerbEntry> Trainer::DeleteVerb()
     return CurrentVerb();
 }
 
+std::optional<VerbEntry> Trainer::RandomAskableVerb()
+{
+    if (m_verbs.IsEmpty())
+        return std::nullopt;
+    // One value of the generator, as "Zufall"; a verb the check refuses
+    // passes its turn to the next one that is asked.
+    auto drawn = m_verbs.First();
+    for (std::uint32_t steps = ScaleDraw(m_random.Next(), m_verbs.Count()); steps > 0; --steps)
+        drawn = m_verbs.Next(drawn);
+    auto p = drawn;
+    do {
+        if (CheckVerb(m_verbs.At(p)).empty()) {
+            m_current = p;
+            UpdateStems(CurrentVerb());
+            return CurrentVerb();
+        }
+        p = m_verbs.Next(p);
+        if (p == m_verbs.End())
+            p = m_verbs.First();
+    } while (p != drawn);
+    return std::nullopt;
+}
+
 TaskOutcome Trainer::NewTask(const VerbEntry& typed)
 {
     std::optional<VerbEntry> moved;
     if (m_choice.Has(PracticeChoice::Option::kChangeVerb))
-        moved = RandomVerb();
+        moved = RandomAskableVerb();
     const VerbEntry& shown = moved ? *moved : typed;
     TaskOutcome outcome = PoseTask(shown);
     outcome.verb = std::move(moved);
@@ -291,12 +320,11 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
         return {false, {}, std::string("Zuerst ein Verb eingeben oder hinzufügen"_ansi), std::nullopt, {}};
     }
 
-    // A participle the engine would take for a perfect passive one
-    // (staturus, ventum, ornata) would teach wrong forms: no task. Nor for a
-    // deponent without its perfect in "us sum" or with a participle of its
-    // own (hortari, hortatus, ...).
-    if (std::string refusal = IsEnteredAsDeponent(shown) ? DeponentRefusal(shown) : ParticipleRefusal(shown.participle);
-        !refusal.empty())
+    // A verb the trainer does not conjugate right is never asked: a
+    // participle it would take for a perfect passive one (staturus, ventum,
+    // ornata), a deponent without its perfect in "us sum", an "-ere" verb
+    // without its class (zorere). The check's sentence says why.
+    if (std::string refusal = CheckVerb(shown); !refusal.empty())
         return {false, {}, std::move(refusal), std::nullopt, {}};
 
     const bool hasPassive = HasPassive(shown);
@@ -305,13 +333,21 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
         return {false, {}, std::string("Dieses Verb hat kein Passiv, und in „Übung“ ist nur Passiv gewählt"_ansi), std::nullopt, {}};
     }
 
+    // Only the cells the verb has a form in are drawn (posse has no
+    // imperative, fieri no present participle). A verb without passive is
+    // asked in the active (below), so its passive cells count as their
+    // active ones.
+    const CellFilter exists = [&shown, hasPassive](const TaskCode& cell) {
+        TaskCode asked = cell;
+        if (!hasPassive && IsForm(asked.mood, asked.person, asked.number, asked.tense, Voice::kActive))
+            asked.voice = Voice::kActive;
+        return ConjugateVerb(shown, asked).form.has_value();
+    };
+    if (ChosenCells(m_choice, !hasPassive, exists).empty())
+        return {false, {}, std::string("Dieses Verb hat keine der Formen, die in „Übung“ gewählt sind"_ansi),
+                std::nullopt, {}};
+
     const bool naming = m_choice.Has(PracticeChoice::Option::kNameForm);
-    // A form to be named must be built now, so a verb the trainer does not
-    // conjugate right gets no such task.
-    if (naming) {
-        if (std::string refusal = CheckVerb(shown); !refusal.empty())
-            return {false, {}, std::move(refusal), std::nullopt, {}};
-    }
     const TaskCode previousTask = m_task;
     const bool previousHasTask = m_hasTask;
     const bool previousPending = m_taskPending;
@@ -325,9 +361,9 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     if (m_memory)
         m_memory->Schedule().Tick();
     if (history && !shown.infinitive.empty())
-        m_task = m_memory->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history, !hasPassive);
+        m_task = m_memory->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history, !hasPassive, exists);
     else
-        m_task = DrawTask(m_random, m_choice, history, !hasPassive);
+        m_task = DrawTask(m_random, m_choice, history, !hasPassive, exists);
     m_hasTask = true;
     // A verb without passive (entered without participle, or esse, velle ...)
     // is asked in the active; the fourth draw still happens, so the
@@ -371,12 +407,17 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view markedAns
     const std::string plainAnswer = WithoutLongMarks(markedAnswer);
     const std::string_view answer = plainAnswer;
     Verdict verdict;
-    if (IsNamingTask())
+    if (IsNamingTask() || !m_hasTask)
         return verdict;
+    // A verb the trainer does not conjugate right gets no solution: the
+    // check's sentence says why, and the task stays open, to be answered
+    // for a verb that is asked.
+    if (std::string refusal = CheckVerb(shown); !refusal.empty()) {
+        verdict.status = std::move(refusal);
+        return verdict;
+    }
     const bool pending = m_taskPending;
     m_taskPending = false;
-    if (!m_hasTask)
-        return verdict;
     if (pending)
         ++m_answeredCount;
 
@@ -384,13 +425,6 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view markedAns
     UpdateStems(shown);
     const TaskCode& task = m_task;
     FormOutcome outcome = ConjugateVerb(shown, task);
-    // The check's sentence says more than the engine's reason (a deponent,
-    // a participle in -urus), and a form built from a wrong participle is
-    // not shown at all.
-    if (std::string refusal = CheckVerb(shown); !refusal.empty() && (!outcome.form || EntryRefusal(shown).empty())) {
-        verdict.status = std::move(refusal);
-        return verdict;
-    }
     if (!outcome.form) {
         verdict.status = std::move(outcome.reason);
         return verdict;
@@ -454,7 +488,7 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view markedAns
         return verdict;
     }
     if (pending)
-        m_mistakes.push_back({shown.infinitive, task, std::string(answer), verdict.solution, {}});
+        m_mistakes.push_back({shown.infinitive, task, std::string(answer), verdict.solution, {}, !AsksWithoutVoice(shown)});
     if (!lengthNote.empty()) {
         // The letters were right, the lengths counted and wrong.
         verdict.status = std::move(lengthNote);
@@ -463,7 +497,9 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view markedAns
         return verdict;
     }
     // The feminine and neuter (amata est) and the variants are named too.
-    verdict.status = DescribeWrongAnswerBy(answer, [&shown, answer](const TaskCode& code) { return IsAcceptedAnswer(shown, code, answer); });
+    verdict.status = DescribeWrongAnswerBy(
+        answer, [&shown, answer](const TaskCode& code) { return IsAcceptedAnswer(shown, code, answer); },
+        !AsksWithoutVoice(shown));
     if (verdict.status.empty())
         verdict.status = DescribeNearMiss(answer, verdict.solution);
     if (showLengths)
@@ -504,7 +540,7 @@ Verdict Trainer::NameForm(const TaskCode& named)
         if (verdict.right)
             ++m_correctCount;
         else
-            m_mistakes.push_back({verb.infinitive, m_task, DescribeTask(named), verdict.solution, m_namingForm});
+            m_mistakes.push_back({verb.infinitive, m_task, DescribeTask(named), verdict.solution, m_namingForm, true});
     }
     return verdict;
 }
@@ -533,7 +569,7 @@ std::string Trainer::Grade() const
     for (std::size_t i = first; i < m_mistakes.size(); ++i) {
         const Mistake& mistake = m_mistakes[i];
         const std::string asked = mistake.form.empty()
-                                      ? DescribeTask(mistake.task)
+                                      ? DescribeTask(mistake.task, mistake.withVoice)
                                       : std::string("„"_ansi) + mistake.form + std::string("“ bestimmt"_ansi);
         text += "\n" + mistake.infinitive + ", " + asked + ": " +
                 (mistake.answer.empty() ? std::string("(leer)") : mistake.answer) + std::string(" – richtig: "_ansi) +

@@ -39,6 +39,7 @@
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/practice/PracticeChoice.h"
 #include "core/trainer/practice/PracticeMemory.h"
+#include "core/trainer/verbs/EntryCompletion.h"
 #include "core/trainer/verbs/ListKeeper.h"
 #include "core/trainer/verbs/VerbImport.h"
 #include "core/trainer/verbs/VerbList.h"
@@ -75,7 +76,8 @@ struct Verdict {
 
 struct AddOutcome {
     bool added = false;
-    std::string refusal;  // the message box text when not added
+    std::string refusal;       // the message box text when not added
+    std::string confirmation;  // for the status bar when added: what was added
 };
 
 class Trainer {
@@ -105,8 +107,12 @@ public:
     bool HasCurrent() const { return m_verbs.IsEntry(m_current); }
 
     // "hinzufügen": the verb as the fields show it. Added at the end and made
-    // current when it passes the checks.
+    // current when it passes the checks and is not in the list yet (the same
+    // infinitive and perfect, capitals not counted: Amare is amare).
     AddOutcome AddVerb(const VerbEntry& typed);
+    // Leaving "Grundform" with a changed infinitive: what the entry fills
+    // in from the lexicon (EntryCompletion.h).
+    EntryCompletion CompleteEntry(const EntryFields& fields) const { return ::CompleteEntry(fields); }
     // "Verbliste öffnen": the verbs of another list that pass the same checks
     // and are not in the list yet, added at the end. The cursor stays; a
     // list that had no verb gets the first one as current.
@@ -173,6 +179,7 @@ public:
         std::string answer;
         std::string solution;
         std::string form;  // the form to be named ("Form bestimmen"); empty otherwise
+        bool withVoice = true;  // false for a deponent, whose questions name no voice
     };
     const std::vector<Mistake>& Mistakes() const { return m_mistakes; }
 
@@ -193,6 +200,9 @@ private:
     void UpdateStems(const VerbEntry& verb);
     // "neue Aufgabe" for `shown`, once the verb is settled.
     TaskOutcome PoseTask(const VerbEntry& shown);
+    // "Verb für jede Aufgabe wechseln": a random verb of the list, as
+    // "Zufall", but none the check refuses; nothing when no verb is asked.
+    std::optional<VerbEntry> RandomAskableVerb();
 
     struct LoadCheck {
         std::uint32_t classesFromLexicon = 0;

@@ -312,8 +312,8 @@ private slots:
             QStringLiteral("Bei einem Deponens auf 'eri' muss die Konjugation gewählt sein: e-Konj. (vereri) oder kons.-Konj. (queri)"));
         row({"audere", "ausus sum", "", -1}, QStringLiteral("Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"));
         // No stem before the ending: no verb at all.
-        row({"ari", "atus sum", "", -1}, QStringLiteral("Infinitiv muss mit 'are', 'ere' oder 'ire' enden"));
-        row({"i", "itus sum", "", 1}, QStringLiteral("Infinitiv muss mit 'are', 'ere' oder 'ire' enden"));
+        row({"ari", "atus sum", "", -1}, QStringLiteral("Infinitiv muss mit 'are', 'ere' oder 'ire' enden, ein Deponens mit 'ari', 'eri', 'iri' oder 'i'"));
+        row({"i", "itus sum", "", 1}, QStringLiteral("Infinitiv muss mit 'are', 'ere' oder 'ire' enden, ein Deponens mit 'ari', 'eri', 'iri' oder 'i'"));
         // The list file's limits hold for deponents too.
         row({"hortari", "hortatus sum", "a,b", -1}, "„hortari“ ist ein Deponens: " + participleField + "„hortatus sum“).");
         row({"sequi", "secutus\nsum", "", 1}, "„sequi“ ist ein Deponens: " + perfectField + ", also „secutus sum“.");

@@ -119,6 +119,19 @@ private slots:
         QTest::newRow("hortari without perfect") << Verb("hortari", "", "") << perfect
                                                  << QByteArray("Ohne Partizip im Perfekt (hortatus sum) gibt es "
                                                                "keine Perfektformen");
+        // Forms the class would build and the verb lacks: the gerundive of an
+        // intransitive (semi-)deponent, solere's imperative.
+        const TaskCode gerundive = Code(1, 1, Tense::kPresent, Voice::kPassive, Mood::kGerundive);
+        QTest::newRow("gaudere gerundive") << Verb("gaudere", "gavisus sum", "", 0) << gerundive
+                                           << QByteArray("„gaudere“ hat kein Gerundivum");
+        QTest::newRow("solere gerundive") << Verb("solere", "solitus sum", "", 0) << gerundive
+                                          << QByteArray("„solere“ hat kein Gerundivum");
+        QTest::newRow("confidere gerundive") << Verb("confidere", "confisus sum", "", 1) << gerundive
+                                             << QByteArray("„confidere“ hat kein Gerundivum");
+        QTest::newRow("proficisci gerundive") << Verb("proficisci", "profectus sum", "", 1) << gerundive
+                                              << QByteArray("„proficisci“ hat kein Gerundivum");
+        QTest::newRow("solere imperative") << Verb("solere", "solitus sum", "", 0) << imperative
+                                           << QByteArray("„solere“ hat keinen Imperativ");
         // A verb nothing knows a future participle of: none is guessed.
         QTest::newRow("unknown pfa") << Verb("zzare", "zzavi", "") << pfa
                                      << QByteArray("Ohne Partizip Perfekt ist kein Partizip Futur bekannt");
@@ -201,6 +214,96 @@ private slots:
         const FormOutcome built = ConjugateVerb(verb, task);
         QVERIFY(built.form);
         QCOMPARE(IsAcceptedAnswer(verb, task, *built.form, answer.toStdString()), accepted);
+    }
+
+    // The forms that stand on no rule of the principal parts: future
+    // participles on a stem of their own, whatever the perfect participle;
+    // the gerundives that stay (a deponent or semi-deponent that takes an
+    // object); a deponent in -i with a one-letter stem.
+    void ownForms_data()
+    {
+        QTest::addColumn<VerbEntry>("verb");
+        QTest::addColumn<TaskCode>("task");
+        QTest::addColumn<QByteArray>("form");
+        const TaskCode pfa = Code(1, 1, Tense::kFuture1, Voice::kActive, Mood::kParticiple);
+        const TaskCode futureInfinitive = Code(1, 1, Tense::kFuture1, Voice::kActive, Mood::kInfinitive);
+        const TaskCode gerundive = Code(1, 1, Tense::kPresent, Voice::kPassive, Mood::kGerundive);
+        const auto row = [](const char* name, const VerbEntry& verb, const TaskCode& task, const char* form) {
+            QTest::newRow(name) << verb << task << QByteArray(form);
+        };
+        row("mori", Verb("mori", "mortuus sum", "", 2), pfa, "moriturus");
+        row("mori future infinitive", Verb("mori", "mortuus sum", "", 2), futureInfinitive, "moriturum esse");
+        row("emori", Verb("emori", "emortuus sum", "", 2), pfa, "emoriturus");
+        row("nasci", Verb("nasci", "natus sum", "", 1), pfa, "nasciturus");
+        row("renasci", Verb("renasci", "renatus sum", "", 1), pfa, "renasciturus");
+        row("oriri", Verb("oriri", "ortus sum", ""), pfa, "oriturus");
+        row("adoriri", Verb("adoriri", "adortus sum", ""), pfa, "adoriturus");
+        row("frui", Verb("frui", "fructus sum", "", 1), pfa, "fruiturus");
+        row("perfrui", Verb("perfrui", "perfructus sum", "", 1), pfa, "perfruiturus");
+        row("parere, peperi", Verb("parere", "peperi", "partus", 2), pfa, "pariturus");
+        row("parere future infinitive", Verb("parere", "peperi", "partus", 2), futureInfinitive, "pariturum esse");
+        row("parare keeps its own", Verb("parare", "paravi", "paratus"), pfa, "paraturus");
+        row("hortandus", Verb("hortari", "hortatus sum", ""), gerundive, "hortandus");
+        row("adoriendus", Verb("adoriri", "adortus sum", ""), gerundive, "adoriendus");
+        row("audendus", Verb("audere", "ausus sum", "", 0), gerundive, "audendus");
+        row("uti present", Verb("uti", "usus sum", "", 1), Code(1, 1, Tense::kPresent, Voice::kActive), "utor");
+        row("uti 2nd sg", Verb("uti", "usus sum", "", 1), Code(2, 1, Tense::kPresent, Voice::kActive), "uteris");
+        row("uti imperfect", Verb("uti", "usus sum", "", 1), Code(3, 2, Tense::kImperfect, Voice::kActive), "utebantur");
+        row("uti subjunctive", Verb("uti", "usus sum", "", 1),
+            Code(1, 1, Tense::kImperfect, Voice::kActive, Mood::kSubjunctive), "uterer");
+    }
+
+    void ownForms()
+    {
+        QFETCH(VerbEntry, verb);
+        QFETCH(TaskCode, task);
+        QFETCH(QByteArray, form);
+        QCOMPARE(Shown(ConjugateVerb(verb, task)), form);
+    }
+
+    // The shortened perfects are right in every mood that has them; the
+    // school form is what the solution shows.
+    void shortenedForms_data()
+    {
+        QTest::addColumn<VerbEntry>("verb");
+        QTest::addColumn<TaskCode>("task");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("accepted");
+        const VerbEntry amare = Verb("amare", "amavi", "amatus");
+        const TaskCode pluperfect1sg = Code(1, 1, Tense::kPluperfect, Voice::kActive, Mood::kSubjunctive);
+        const TaskCode perfectInfinitive = Code(1, 1, Tense::kPerfect, Voice::kActive, Mood::kInfinitive);
+        const auto row = [](const char* name, const VerbEntry& verb, const TaskCode& task, const char* answer,
+                            bool accepted) { QTest::newRow(name) << verb << task << QByteArray(answer) << accepted; };
+        row("amassem", amare, pluperfect1sg, "amassem", true);
+        row("amassetis", amare, Code(2, 2, Tense::kPluperfect, Voice::kActive, Mood::kSubjunctive), "amassetis", true);
+        row("amasse", amare, perfectInfinitive, "amasse", true);
+        row("audisse", Verb("audire", "audivi", "auditus"), perfectInfinitive, "audisse", true);
+        row("audiisse", Verb("audire", "audivi", "auditus"), perfectInfinitive, "audiisse", true);
+        row("audissem", Verb("audire", "audivi", "auditus"), pluperfect1sg, "audissem", true);
+        row("audierim", Verb("audire", "audivi", "auditus"), Code(1, 1, Tense::kPerfect, Voice::kActive, Mood::kSubjunctive),
+            "audierim", true);
+        row("delesse", Verb("delere", "delevi", "deletus", 0), perfectInfinitive, "delesse", true);
+        row("nosse", Verb("noscere", "novi", "notus", 1), perfectInfinitive, "nosse", true);
+        row("nossem", Verb("noscere", "novi", "notus", 1), pluperfect1sg, "nossem", true);
+        row("amaram", amare, Code(1, 1, Tense::kPluperfect, Voice::kActive), "amaram", true);
+        // ire: the full perfect and the one on iv- beside the contracted school form.
+        row("iisse", Verb("ire", "ii", ""), perfectInfinitive, "iisse", true);
+        row("ivisse", Verb("ire", "ii", ""), perfectInfinitive, "ivisse", true);
+        row("redissem", Verb("redire", "redii", "reditus"), pluperfect1sg, "rediissem", true);
+        // Not every shortening: no syncope where no -iss- follows, nor of a stem without v.
+        row("amarim", amare, Code(1, 1, Tense::kPerfect, Voice::kActive, Mood::kSubjunctive), "amarim", false);
+        row("rexsem", Verb("regere", "rexi", "rectus", 1), pluperfect1sg, "rexsem", false);
+        row("amase", amare, perfectInfinitive, "amase", false);
+        row("amavsse", amare, perfectInfinitive, "amavsse", false);
+    }
+
+    void shortenedForms()
+    {
+        QFETCH(VerbEntry, verb);
+        QFETCH(TaskCode, task);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, accepted);
+        QCOMPARE(IsAcceptedAnswer(verb, task, answer.toStdString()), accepted);
     }
 
     void deponentsHaveNoPassive()

@@ -83,19 +83,21 @@ private slots:
         QCOMPARE(trainer.model().TaskCount(), 3);
     }
 
-    // Present-system task without a class: nothing can be built, so the
-    // empty answer is not right, and the status bar says why.
+    // An -ere verb without a class is never asked: no task is posed or
+    // counted, the status bar says why, and the empty answer is not right.
     void noClassNoPoint()
     {
         // A verb the lexicon does not know: it keeps having no class.
         TrainerHarness trainer("blaterere,blateravi,blateratus,-1\r\n");
         trainer.boxes.clear();  // the start's word about the verb without class
         Answer(trainer, {1, 1, 0, 0}, QString());
+        QCOMPARE(trainer.text(IDC_PROMPT), QString());
         QCOMPARE(trainer.text(IDC_SOLUTION), QString());
         QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
-        QVERIFY(trainer.statusText() != kIdlePrompt);
-        trainer.click(IDC_GRADE);
-        QCOMPARE(U(trainer.boxes.at(0).text), u"0 von 1 Aufgaben richtig\nNote: ungenügend"_s);
+        QCOMPARE(trainer.model().TaskCount(), 0);
+        QCOMPARE(trainer.model().CorrectCount(), 0);
+        trainer.click(IDC_NEW_TASK);
+        QCOMPARE(trainer.statusText(), QString::fromUtf8("Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"));
     }
 
     // The marks at their bounds, reached by answering on the form.

@@ -83,8 +83,8 @@ private slots:
         QCOMPARE(trainer.text(IDC_SOLUTION), u"amati eramus"_s);
     }
 
-    // A verb that fits no rule gives no form: the cross, nothing counted, no
-    // bare ending, and one sentence in the status bar saying why.
+    // A verb that fits no rule is never asked: no task, one sentence in the
+    // status bar saying why; the cross, nothing counted, no bare ending.
     void verbThatFitsNoRule_data()
     {
         QTest::addColumn<QStringList>("verb");
@@ -105,13 +105,14 @@ private slots:
         Retype(trainer, IDC_PERFECT, verb[1]);
         Retype(trainer, IDC_PARTICIPLE, verb[2]);
         Pose(trainer, task);
-        QVERIFY(!trainer.text(IDC_PROMPT).isEmpty());
+        QCOMPARE(trainer.text(IDC_PROMPT), QString());
+        QCOMPARE(trainer.model().TaskCount(), 0);
+        QVERIFY(trainer.statusText() != kIdlePrompt);
+        QVERIFY(!trainer.statusText().isEmpty());
         Solve(trainer, QString());
         QCOMPARE(trainer.text(IDC_SOLUTION), QString());
         QCOMPARE(trainer.verdictBitmap(), int(IDB_CROSS));
         QCOMPARE(trainer.model().CorrectCount(), 0);
-        QVERIFY(trainer.statusText() != kIdlePrompt);
-        QVERIFY(!trainer.statusText().isEmpty());
     }
 
     // Without participle only active questions come, and no bare endings.

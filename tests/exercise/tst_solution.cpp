@@ -130,9 +130,9 @@ private slots:
         }
     }
 
-    // No task, or a verb that gives no form for it: the empty answer equals
-    // the empty solution field, but that is not a right answer; no bare
-    // ending is shown, and the status bar says why (once there is a task).
+    // No task, or a verb the check refuses (which is never asked): the empty
+    // answer equals the empty solution field, but that is not a right
+    // answer, and no bare ending is shown.
     void nothingBuiltIsNeverRight_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -155,13 +155,16 @@ private slots:
         if (!task.isEmpty()) {
             FeedTask(t.trainer.Random(), task[0], task[1], task[2], task[3]);
             view.OnNewTask();
+            // A verb the trainer does not conjugate right is never asked:
+            // no task is counted, and the status bar says why.
+            QVERIFY(!t.Status().isEmpty());
+            QCOMPARE(t.trainer.TaskCount(), 0);
         }
         view.OnShowSolution();
         view.OnShowSolution();
         QCOMPARE(t.Text(IDC_SOLUTION), QString());
         QCOMPARE(t.site.bitmaps[IDC_RESULT], int(IDB_CROSS));
         QCOMPARE(t.trainer.CorrectCount(), 0);
-        QCOMPARE(t.Status().isEmpty(), task.isEmpty());
         QCOMPARE(checked, 0);
     }
 

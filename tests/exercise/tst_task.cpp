@@ -2,6 +2,9 @@
 #include "tests/support/TaskDraws.h"
 #include "tests/support/TrainerFixture.h"
 #include "core/trainer/Trainer.h"
+#include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/exercise/TaskDraw.h"
+#include "core/trainer/practice/Progress.h"
 #include "core/trainer/exercise/Draw.h"
 
 #include <QTest>
@@ -192,6 +195,74 @@ private slots:
         QVERIFY(outcome.posed);
         QCOMPARE(U(outcome.prompt), question);
         QCOMPARE(trainer.Random().Next(), 777);
+    }
+
+    // A cell the verb has no form in is never drawn: posse has no
+    // imperative, fieri no present participle, solere no imperative. Where
+    // none of the chosen forms exists, no task is posed or counted.
+    void cellsWithoutFormAreSkipped_data()
+    {
+        QTest::addColumn<QList<int>>("moods");
+        QTest::addColumn<QStringList>("verb");
+        QTest::addColumn<bool>("posed");
+        const QList<int> allMoods{0, 1, 2, 3, 4};
+        QTest::newRow("posse, every mood") << allMoods << QStringList{"posse", "potui", ""} << true;
+        QTest::newRow("velle, every mood") << allMoods << QStringList{"velle", "volui", ""} << true;
+        QTest::newRow("fieri, participles") << QList<int>{4} << QStringList{"fieri", "factus sum", ""} << true;
+        QTest::newRow("gaudere, participles") << QList<int>{4} << QStringList{"gaudere", "gavisus sum", ""} << true;
+        QTest::newRow("zzare without future participle") << QList<int>{3, 4} << QStringList{"zzare", "zzavi", ""} << true;
+        QTest::newRow("posse, imperative only") << QList<int>{2} << QStringList{"posse", "potui", ""} << false;
+        QTest::newRow("solere, imperative only") << QList<int>{2} << QStringList{"solere", "solitus sum", ""} << false;
+    }
+
+    void cellsWithoutFormAreSkipped()
+    {
+        QFETCH(QList<int>, moods);
+        QFETCH(QStringList, verb);
+        QFETCH(bool, posed);
+        const VerbEntry entry{A(verb[0]), A(verb[1]), A(verb[2]), verb[0].endsWith(u"ere"_s) ? 0 : -1};
+        PracticeChoice choice;
+        for (const int mood : moods)
+            choice.SetMood(static_cast<Mood>(mood), true);
+        if (!moods.contains(0))
+            choice.SetMood(Mood::kIndicative, false);
+        Trainer trainer(CRandom(99));
+        trainer.SetPracticeChoice(choice);
+        for (int i = 0; i < 300; ++i) {
+            const TaskOutcome outcome = trainer.NewTask(entry);
+            QCOMPARE(outcome.posed, posed);
+            if (!posed) {
+                QCOMPARE(U(outcome.status), u"Dieses Verb hat keine der Formen, die in „Übung“ gewählt sind"_s);
+                QCOMPARE(trainer.TaskCount(), 0);
+                return;
+            }
+            const FormOutcome built = ConjugateVerb(entry, trainer.Task());
+            QVERIFY2(built.form, built.reason.c_str());
+        }
+        // The weighted draw of weak forms skips them too.
+        choice.SetDrillWeakForms(true);
+        const Progress progress;
+        const CellFilter exists = [&entry](const TaskCode& cell) { return ConjugateVerb(entry, cell).form.has_value(); };
+        CRandom random(5);
+        for (int i = 0; i < 300; ++i)
+            QVERIFY(exists(DrawTask(random, choice, &progress, !HasPassive(entry), exists)));
+    }
+
+    // A verb the check refuses is never asked, also when every task picks a
+    // verb of the list: the others take its turn.
+    void refusedVerbIsNeverPicked()
+    {
+        TrainerFixture t(QByteArray("amare,amavi,amatus,-1\r\nzorere,zoravi,,-1\r\nmonere,monui,monitus,0\r\n"));
+        PracticeChoice choice;
+        choice.Set(PracticeChoice::Option::kChangeVerb, true);
+        t.trainer.SetPracticeChoice(choice);
+        for (int i = 0; i < 100; ++i) {
+            const TaskOutcome outcome = t.trainer.NewTask(t.trainer.CurrentVerb());
+            QVERIFY(outcome.posed);
+            QVERIFY(outcome.verb);
+            QVERIFY(outcome.verb->infinitive != "zorere");
+        }
+        QCOMPARE(t.trainer.TaskCount(), 100);
     }
 
     // The scaling shared with "Zufall": floor(r * n / 32767), the top draw

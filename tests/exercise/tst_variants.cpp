@@ -50,6 +50,18 @@ private slots:
         // -iit for -ivit.
         row("audiit", audire, {3, 1, -2, 0}, "audiit", true, "auch richtig; die Schulform ist „audivit“");
         row("audierunt", audire, {3, 2, -2, 0}, "audierunt", true, "auch richtig; die Schulform ist „audiverunt“");
+        // ire: the school form is contracted; the full form and the one on iv- are right too.
+        row("iisti", "ire,ii,,-1", {2, 1, -2, 0}, "iisti", true, "auch richtig; die Schulform ist „isti“");
+        row("iistis", "ire,ii,,-1", {2, 2, -2, 0}, "iistis", true, "auch richtig; die Schulform ist „istis“");
+        row("ivi", "ire,ii,,-1", {1, 1, -2, 0}, "ivi", true, "auch richtig; die Schulform ist „ii“");
+        row("iveram", "ire,ii,,-1", {1, 1, -3, 0}, "iveram", true, "auch richtig; die Schulform ist „ieram“");
+        row("rediisti", "redire,redii,reditus,-1", {2, 1, -2, 0}, "rediisti", true, "auch richtig; die Schulform ist „redisti“");
+        row("ivisti for another task", "ire,ii,,-1", {1, 1, -2, 0}, "ivisti", false, "„ivisti“ ist 2. Person Singular Perfekt Aktiv");
+        // A deponent's forms are named without a voice, as its questions are.
+        row("hortabaris for another task", "hortari,hortatus sum,,-1", {2, 1, 0, 0}, "hortabaris", false,
+            "„hortabaris“ ist 2. Person Singular Imperfekt");
+        row("hortatus for another task", "hortari,hortatus sum,,-1", {1, 1, -2, 0}, "hortatus", false,
+            "„hortatus“ ist Partizip Perfekt");
         // Not everything that looks short is a variant.
         row("amait is none", amare, {3, 1, -2, 0}, "amait", false, "");
         row("amat is the present", amare, {3, 1, -2, 0}, "amat", false, "„amat“ ist 3. Person Singular Präsens Aktiv");

@@ -10,7 +10,7 @@ namespace {
 // check that disables them shows.
 constexpr const char* kStart = "legere,legi,lectus,1\r\n";
 
-const QString kInfinitiveMessage = u"Infinitiv muss mit 'are', 'ere' oder 'ire' enden"_s;
+const QString kInfinitiveMessage = u"Infinitiv muss mit 'are', 'ere' oder 'ire' enden, ein Deponens mit 'ari', 'eri', 'iri' oder 'i'"_s;
 const QString kPerfectMessage = u"1. Sg. Perfekt muss mit ' i ' enden"_s;
 const QString kCommaMessage = u"Die Stammformen dürfen kein Komma enthalten"_s;
 const QString kLineBreakMessage = u"Die Stammformen dürfen keinen Zeilenumbruch enthalten"_s;
@@ -57,7 +57,8 @@ private slots:
         added("monere e", u"monere"_s, u"monui"_s, u"monitus"_s, 0, true, u"mone"_s, u"monu"_s);
         added("Amare capital", u"Amare"_s, u"Amavi"_s, u"Amatus"_s, -1, false, u"Ama"_s, u"Amav"_s);
         added("empty participle", u"amare"_s, u"amavi"_s, QString(), -1, false, u"ama"_s, u"amav"_s);
-        added("perfect i alone", u"ire"_s, u"i"_s, QString(), -1, false, u"i"_s, QString());
+        // A perfect with no stem before its "i" would be asked as bare endings.
+        refused("perfect i alone", u"ire"_s, u"i"_s, QString(), u"Vor dem ' i ' des Perfekts fehlt der Stamm"_s, false);
 
         // The irregular verbs are known by their infinitive; no class to choose.
         added("esse", u"esse"_s, u"fui"_s, QString(), -1, false, QString(), u"fu"_s);

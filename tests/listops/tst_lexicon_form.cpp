@@ -132,14 +132,64 @@ private slots:
         QCOMPARE(trainer.text(IDC_PARTICIPLE), QStringLiteral("tractus"));
         QCOMPARE(trainer.radios(&QAbstractButton::isChecked), (QList<bool>{false, true, false}));
         QVERIFY2(trainer.statusText().contains(QString::fromUtf8("als Perfekt „traxi“")), qPrintable(trainer.statusText()));
-        // Another infinitive: the filled participle is the form's, the typed
-        // perfect still the learner's.
+        // Another infinitive: the perfect was typed for trahere, not for
+        // ducere, and gets the lexicon's like the participle.
         LeaveInfinitive(trainer, "ducere");
-        QCOMPARE(trainer.text(IDC_PERFECT), QStringLiteral("trahi"));
+        QCOMPARE(trainer.text(IDC_PERFECT), QStringLiteral("duxi"));
         QCOMPARE(trainer.text(IDC_PARTICIPLE), QStringLiteral("ductus"));
+        // Typed for ducere: kept.
+        Retype(trainer, IDC_PERFECT, "duci");
+        LeaveInfinitive(trainer, "ducere");
+        QCOMPARE(trainer.text(IDC_PERFECT), QStringLiteral("duci"));
         trainer.click(IDC_ADD_VERB);
+        QCOMPARE(trainer.statusText(), QString::fromUtf8("Hinzugefügt: „ducere, duci, ductus“ – Verb 2 der Liste"));
         trainer.close();
-        QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList + "ducere,trahi,ductus,1\r\n"));
+        QCOMPARE(trainer.listFile(), std::optional<QByteArray>(kList + "ducere,duci,ductus,1\r\n"));
+    }
+
+    // No part of another verb stays behind: an infinitive the lexicon does
+    // not know empties the fields the learner did not type for it, and an
+    // emptied field gets the lexicon's part again.
+    void otherVerbsPartsGo()
+    {
+        TrainerHarness trainer(kList);
+        LeaveInfinitive(trainer, "zorare");
+        QCOMPARE(trainer.text(IDC_PERFECT), QString());
+        QCOMPARE(trainer.text(IDC_PARTICIPLE), QString());
+        QCOMPARE(trainer.text(IDC_MEANING), QString());
+        QCOMPARE(trainer.statusText(), QString::fromUtf8("„zorare“ steht nicht im Lexikon: bitte Perfekt und Partizip eingeben"));
+        // Fields emptied by the learner, then a verb the lexicon knows.
+        LeaveInfinitive(trainer, "amare");
+        Retype(trainer, IDC_PERFECT, "");
+        Retype(trainer, IDC_PARTICIPLE, "");
+        LeaveInfinitive(trainer, "trahere");
+        QCOMPARE(trainer.text(IDC_PERFECT), QStringLiteral("traxi"));
+        QCOMPARE(trainer.text(IDC_PARTICIPLE), QStringLiteral("tractus"));
+        // A verb the lexicon knows without a perfect the trainer can take:
+        // the learner is told at once what to type.
+        for (const LexiconVerb& verb : LexiconVerbs()) {
+            if (verb.perfect.empty() && !verb.deponent && !verb.semiDeponent && verb.base.empty() &&
+                (verb.infinitive.ends_with("are") || verb.infinitive.ends_with("ere") || verb.infinitive.ends_with("ire"))) {
+                LeaveInfinitive(trainer, QString::fromLatin1(verb.infinitive.data(), qsizetype(verb.infinitive.size())));
+                QCOMPARE(trainer.text(IDC_PERFECT), QString());
+                QVERIFY2(trainer.statusText().endsWith(
+                             QString::fromUtf8("nicht: bitte die 1. Person Singular auf „i“ eingeben (wie „amavi“)")),
+                         qPrintable(trainer.statusText()));
+                return;
+            }
+        }
+        QFAIL("the lexicon marks no verb as without a perfect");
+    }
+
+    // The same verb with capitals is no second verb.
+    void capitalsMakeNoSecondVerb()
+    {
+        TrainerHarness trainer(kList);
+        LeaveInfinitive(trainer, "Amare");
+        Retype(trainer, IDC_PERFECT, "amavi");
+        trainer.click(IDC_ADD_VERB);
+        QCOMPARE(LastBox(trainer), QString::fromUtf8("„amare, amavi“ steht schon in der Liste"));
+        QCOMPARE(trainer.model().Verbs().Count(), 1u);
     }
 
     // An -ere verb the lexicon does not know: no class is guessed, and it
@@ -157,8 +207,9 @@ private slots:
         QCOMPARE(LastBox(trainer), QString::fromUtf8("Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"));
         QCOMPARE(trainer.model().Verbs().Count(), 1u);
         trainer.click(IDC_NEW_TASK);
-        trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(trainer.statusText(), QString::fromUtf8("Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"));
+        QCOMPARE(trainer.model().TaskCount(), 0);
+        trainer.click(IDC_SHOW_SOLUTION);
         QCOMPARE(trainer.text(IDC_SOLUTION), QString());
     }
 

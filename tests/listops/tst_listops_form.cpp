@@ -89,7 +89,7 @@ private slots:
         QTest::addColumn<QStringList>("verb");
         QTest::addColumn<QString>("message");
         QTest::newRow("essa") << QStringList{u"essa"_s, u"fui"_s, QString()}
-                              << u"Infinitiv muss mit 'are', 'ere' oder 'ire' enden"_s;
+                              << u"Infinitiv muss mit 'are', 'ere' oder 'ire' enden, ein Deponens mit 'ari', 'eri', 'iri' oder 'i'"_s;
         QTest::newRow("amavit") << QStringList{u"amare"_s, u"amavit"_s, u"amatus"_s}
                                 << u"1. Sg. Perfekt muss mit ' i ' enden"_s;
         QTest::newRow("comma") << QStringList{u"amare"_s, u"amavi"_s, u"amatus,a,um"_s}

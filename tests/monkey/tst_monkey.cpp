@@ -345,8 +345,10 @@ private:
 const std::set<std::pair<std::string, std::string>>& ExpectedBoxes()
 {
     static const std::set<std::pair<std::string, std::string>> boxes = {
-        {std::string("Infinitiv muss mit 'are', 'ere' oder 'ire' enden"), "Morvado"},
+        {std::string("Infinitiv muss mit 'are', 'ere' oder 'ire' enden, ein Deponens mit 'ari', 'eri', 'iri' oder 'i'"), "Morvado"},
         {std::string("1. Sg. Perfekt muss mit ' i ' enden"), "Morvado"},
+        {std::string("Vor der Endung des Infinitivs fehlt der Stamm"), "Morvado"},
+        {std::string("Vor dem ' i ' des Perfekts fehlt der Stamm"), "Morvado"},
         {std::string("Die Stammformen dürfen kein Komma enthalten"_ansi), "Morvado"},
         {std::string("Die Stammformen dürfen keinen Zeilenumbruch enthalten"_ansi), "Morvado"},
         {std::string("Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"_ansi), "Morvado"},

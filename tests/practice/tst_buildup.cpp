@@ -57,6 +57,13 @@ private slots:
         row("future participle", "amare,amavi,amatus,-1", {1, 1, 1, 0, CodeOf(Mood::kParticiple)},
             "amat·urus (Partizipstamm amat-, Endung -urus)");
         row("no class chosen", "regere,rexi,rectus,-1", {1, 1, 0, 0}, "");
+        // The imperative singular is the bare stem: no ending is named.
+        row("a: imperative singular", "amare,amavi,amatus,-1", {2, 1, 0, 0, CodeOf(Mood::kImperative)},
+            "ama (Präsensstamm ama-, ohne Endung)");
+        row("dic: short imperative", "dicere,dixi,dictus,1", {2, 1, 0, 0, CodeOf(Mood::kImperative)},
+            "dic (Präsensstamm dic-, ohne Endung)");
+        row("mori: a future participle of its own", "mori,mortuus sum,,2", {1, 1, 1, 0, CodeOf(Mood::kParticiple)},
+            "morit·urus (Partizipstamm morit-, Endung -urus)");
     }
 
     void pieces()

@@ -163,8 +163,12 @@ FormOutcome PresentStemForm(const VerbEntry& verb, Deponency deponency, const en
         if (!present)
             return NoForm(EndsIn(verb.infinitive, "ere") ? no_form::kClassNotChosen : no_form::kInfinitiveEnding);
     }
-    // "are" alone: the ending, and no stem before it.
-    if (!HasStem(std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - 3)))
+    // "are" alone: the ending, and no stem before it. A consonantal
+    // deponent's ending is its "i" alone (ut-i, sequ-i, quer-i, pat-i).
+    const bool endsInI = deponency == Deponency::kDeponent && (present->verbClass == VerbClass::kConsonantal ||
+                                                               present->verbClass == VerbClass::kConsonantalWithI);
+    const std::size_t ending = endsInI ? 1 : 3;
+    if (verb.infinitive.size() < ending || !HasStem(std::string_view(verb.infinitive).substr(0, verb.infinitive.size() - ending)))
         return NoForm(no_form::kInfinitiveStemMissing);
     const StemSet stems{present->stem, present->verbClass, {}, {}};
     std::optional<FormPieces> pieces = RegularPieces(stems, shape);
@@ -189,6 +193,30 @@ FormOutcome PerfectStemForm(const VerbEntry& verb, const endings::TableVerb* tab
     return Form(RegularPieces(stems, shape));
 }
 
+// moriturus, not mortu-urus: the future participle's stem where it is not
+// the perfect participle's (kFutureParticipleStems); nothing for any other
+// verb. At least one letter must stand before the listed end, or the end
+// alone (parere itself) is the verb.
+std::optional<std::string> OwnFutureParticipleStem(std::string_view infinitive)
+{
+    for (const endings::FutureParticipleStem& own : endings::kFutureParticipleStems)
+        if (infinitive.ends_with(own.infinitiveEnd))
+            return std::string(infinitive.substr(0, infinitive.size() - own.infinitiveEnd.size())) +
+                   std::string(own.stem);
+    return std::nullopt;
+}
+
+// A form the verb lacks although its class would build it (kMissingForms):
+// gaudere's gerundive, solere's imperative.
+bool LacksForm(std::string_view infinitive, Mood mood)
+{
+    for (const endings::MissingForm& missing : endings::kMissingForms)
+        if (missing.mood == mood &&
+            (missing.exact ? infinitive == missing.infinitive : infinitive.ends_with(missing.infinitive)))
+            return true;
+    return false;
+}
+
 // The future active participle: the table's (iturus; esse's fu-turus on the
 // perfect stem), the participle's stem (amat-urus, hortat-urus), or the
 // lexicon's for a verb without passive (venturus). Never guessed.
@@ -203,6 +231,8 @@ FormOutcome FutureParticiple(const VerbEntry& verb, Deponency deponency, const e
                 return Form(std::move(pieces));
         }
     }
+    if (auto stem = OwnFutureParticipleStem(verb.infinitive))
+        return Form(RegularPieces({{}, VerbClass::kNone, {}, std::move(*stem)}, shape));
     if (auto stem = ParticipleStemOf(verb, deponency))
         return Form(RegularPieces({{}, VerbClass::kNone, {}, std::move(*stem)}, shape));
     if (TableIsWhole(table, verb.infinitive))
@@ -292,6 +322,8 @@ FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task)
     const std::optional<endings::TableVerb> found = FindConjugationTable(verb.infinitive);
     const endings::TableVerb* table = found ? &*found : nullptr;
     const Deponency deponency = DeponencyOf(verb);
+    if (LacksForm(verb.infinitive, task.mood))
+        return NoForm(no_form::VerbWithoutForm(verb.infinitive, task));
     if (deponency != Deponency::kNone) {
         if (task.voice == Voice::kPassive && !IsVoiceOfCell(task)) {
             if (table != nullptr && table->voices == endings::Voices::kActiveOnly)
@@ -375,30 +407,68 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
     return IsAccepted(verb, task, ConjugateVerb(verb, task), answer);
 }
 
+namespace {
+
+// The forms built on the perfect stem: the indicative's perfect, pluperfect
+// and future II active, the subjunctive's perfect and pluperfect active and
+// the perfect infinitive active.
+bool IsOnPerfectStem(const TaskCode& task)
+{
+    if (!IsInRange(task) || task.voice != Voice::kActive || !IsPerfectSystem(task.tense))
+        return false;
+    return task.mood == Mood::kIndicative || task.mood == Mood::kSubjunctive ||
+           (task.mood == Mood::kInfinitive && task.tense == Tense::kPerfect);
+}
+
+// ire and its compounds with their perfect in -ii (ii, redii): the school
+// form is contracted (isti, issem, isse), the full form (iisti, iissem,
+// iisse) and the one on iv- (ivi, ivisti, redivit) are as right.
+bool IsIreVariant(const VerbEntry& verb, const TaskCode& task, std::string_view perfectStem, std::string_view answer)
+{
+    const std::optional<endings::TableVerb> table = FindConjugationTable(verb.infinitive);
+    if (!table || table->table != &endings::kIreTable || !perfectStem.ends_with('i'))
+        return false;
+    for (const std::string& stem : {std::string(perfectStem), std::string(perfectStem) + 'v'}) {
+        const std::optional<FormPieces> full = RegularPieces({{}, VerbClass::kNone, stem, {}}, task);
+        if (full && full->Join() == answer)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool IsVariantForm(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer)
 {
-    if (task.mood != Mood::kIndicative || !IsInRange(task) || task.voice != Voice::kActive || !IsPerfectSystem(task.tense) ||
-        answer == solution)
+    if (!IsOnPerfectStem(task) || answer == solution)
         return false;
     const std::optional<std::string> stem = DerivePerfectStem(verb.perfect);
-    if (!stem || stem->empty() || !solution.starts_with(*stem))
+    if (!stem || stem->empty())
+        return false;
+    if (IsIreVariant(verb, task, *stem, answer))
+        return true;
+    if (!solution.starts_with(*stem))
         return false;
     const std::string_view ending = solution.substr(stem->size());
     const auto is = [&answer](std::string_view a, std::string_view b) {
         return answer.size() == a.size() + b.size() && answer.starts_with(a) && answer.ends_with(b);
     };
     // amaverunt → amavere
-    if (task.tense == Tense::kPerfect && ending == "erunt" && is(*stem, "ere"))
+    if (task.mood == Mood::kIndicative && task.tense == Tense::kPerfect && ending == "erunt" && is(*stem, "ere"))
         return true;
     if (stem->size() < 2 || stem->back() != 'v')
         return false;
     const std::string_view shortStem = std::string_view(*stem).substr(0, stem->size() - 1);
     const char vowel = shortStem.back();
-    // amav-isti → ama-sti, amav-erunt → ama-runt, audiv-isti → audi-sti
-    if ((ending.starts_with("is") || ending.starts_with("er")) && std::string_view("aeio").find(vowel) != std::string_view::npos &&
-        is(shortStem, ending.substr(1)))
+    // amav-isti → ama-sti, amav-erunt → ama-runt, audiv-isti → audi-sti; in
+    // the subjunctive and the infinitive only before -iss-: amav-issem →
+    // ama-ssem, amav-isse → ama-sse, nov-isse → no-sse (amarim is no school
+    // Latin).
+    const bool syncopates = task.mood == Mood::kIndicative ? ending.starts_with("is") || ending.starts_with("er")
+                                                           : ending.starts_with("iss");
+    if (syncopates && std::string_view("aeio").find(vowel) != std::string_view::npos && is(shortStem, ending.substr(1)))
         return true;
-    // audiv-it → audi-it, audiv-erunt → audi-erunt
+    // audiv-it → audi-it, audiv-erunt → audi-erunt, audiv-issem → audi-issem
     return vowel == 'i' && is(shortStem, ending);
 }
 

@@ -50,7 +50,11 @@ FormOutcome ConjugateVerb(const VerbEntry& verb, const TaskCode& task);
 // answered in the shape its grammar gives it: hortari, "hortatus sum":
 // hortor, hortatus sum, hortare, hortari, hortans, hortaturus; a passive task
 // has no form. A verb without a participle takes its future participle from
-// the lexicon where that knows one, else has none.
+// the lexicon where that knows one, else has none. A few future
+// participles stand on a stem of their own, whatever the perfect participle
+// (moriturus, nasciturus, oriturus, fruiturus, pariturus), and a few verbs
+// lack a form their class would build (no gaudendus, no imperative of
+// solere): MoodTables.h lists both.
 
 // Whether the verb has a passive at all: it has a participle to build the
 // perfect passive from (a verb entered without one is intransitive), and it
@@ -76,8 +80,12 @@ bool IsAcceptedAnswer(const VerbEntry& verb, const TaskCode& task, std::string_v
 // this task, that grammars give as right:
 //   -ere for -erunt in the perfect          amavere for amaverunt
 //   the syncopated perfect of a v-stem      amasti, amastis, amarunt, amaram,
-//                                           delesti, nosti
-//   an i-stem without its v                 audiit, audii, audierunt, audisti
+//                                           delesti, nosti; in the subjunctive
+//                                           and the infinitive before -iss-:
+//                                           amassem, amasse, delesse, nosse
+//   an i-stem without its v                 audiit, audii, audierunt, audisti,
+//                                           audierim, audissem, audisse
+//   ire's perfect in full or on iv-         iisti, iistis, iissem, ivi, redivit
 // Only forms built on the perfect stem the learner entered count.
 bool IsVariantForm(const VerbEntry& verb, const TaskCode& task, std::string_view solution, std::string_view answer);
 
@@ -96,7 +104,7 @@ InfinitiveKind ClassifyInfinitive(std::string_view infinitive);
 // The reasons ConjugateVerb gives, for callers and tests that compare them.
 namespace no_form {
 inline constexpr std::string_view kNoSuchTask = "Diese Aufgabe gibt es nicht";
-inline constexpr std::string_view kInfinitiveEnding = "Infinitiv muss mit 'are', 'ere' oder 'ire' enden";
+inline constexpr std::string_view kInfinitiveEnding = "Infinitiv muss mit 'are', 'ere' oder 'ire' enden, ein Deponens mit 'ari', 'eri', 'iri' oder 'i'";
 inline constexpr std::string_view kClassNotChosen = 
     "Bei einem Infinitiv auf 'ere' muss die Konjugation gewählt sein"_ansi;
 inline constexpr std::string_view kInfinitiveStemMissing = "Vor der Endung des Infinitivs fehlt der Stamm";

@@ -216,4 +216,52 @@ inline constexpr ShortImperative kShortImperatives[] = {
     {"ducere", "duc"},
 };
 
+// Future active participles that do not stand on the perfect participle's
+// stem: moriturus beside mortuus, nasciturus beside natus, oriturus beside
+// ortus, fruiturus beside fructus, pariturus beside partus. The infinitive's
+// end names the verb and its compounds (emori, renasci, adoriri, perfrui,
+// apparere); `stem` replaces it: em + orit · urus. moriri (an old form of
+// mori) stands before oriri, which it ends in.
+struct FutureParticipleStem {
+    std::string_view infinitiveEnd;
+    std::string_view stem;
+};
+inline constexpr FutureParticipleStem kFutureParticipleStems[] = {
+    {"moriri", "morit"},
+    {"mori", "morit"},
+    {"nasci", "nascit"},
+    {"oriri", "orit"},
+    {"frui", "fruit"},
+    {"parere", "parit"},
+};
+
+// Forms a verb lacks although its class would build them: the gerundive of
+// a deponent or semi-deponent that takes no accusative object (a gerundive
+// says what is to be done *to* something: hortandus, but no gaudendus), and
+// solere's imperative. `exact` names the verb alone; otherwise the end of the
+// infinitive names its compounds too (confidere, diffidere, emori, elabi).
+// adoriri and aggredi take an object and keep their gerundive, so oriri and
+// gradi are listed alone.
+struct MissingForm {
+    std::string_view infinitive;
+    Mood mood;
+    bool exact = false;
+};
+inline constexpr MissingForm kMissingForms[] = {
+    {"gaudere", Mood::kGerundive},
+    {"solere", Mood::kGerundive},
+    {"solere", Mood::kImperative},
+    {"fidere", Mood::kGerundive},
+    {"mori", Mood::kGerundive},
+    {"nasci", Mood::kGerundive},
+    {"oriri", Mood::kGerundive, true},
+    {"exoriri", Mood::kGerundive, true},
+    {"proficisci", Mood::kGerundive},
+    {"labi", Mood::kGerundive},
+    {"irasci", Mood::kGerundive},
+    {"gradi", Mood::kGerundive, true},
+    {"progredi", Mood::kGerundive, true},
+    {"regredi", Mood::kGerundive, true},
+};
+
 } // namespace endings

@@ -62,14 +62,14 @@ std::string DescribeWrongAnswer(std::string_view answer, const FormBuilderFn& bu
     });
 }
 
-std::string DescribeWrongAnswerBy(std::string_view answer, const AnswerMatchFn& isRightFor)
+std::string DescribeWrongAnswerBy(std::string_view answer, const AnswerMatchFn& isRightFor, bool withVoice)
 {
     if (answer.empty())
         return {};
     std::vector<std::string> matches;
     for (const TaskCode& code : AllFormCodes()) {
         if (isRightFor(code))
-            matches.push_back(DescribeTask(code));
+            matches.push_back(DescribeTask(code, withVoice));
     }
     if (matches.empty())
         return {};

@@ -51,5 +51,8 @@ std::string DescribeWrongAnswer(std::string_view answer, const FormBuilderFn& bu
 // feminine or neuter participle (amata est) or a variant (amasti) is named
 // like the form itself, e.g.
 // [&](const TaskCode& code) { return IsAcceptedAnswer(verb, code, answer); }
+// Without `withVoice` (a deponent: its forms have the active's meaning and
+// the questions name no voice) the forms are named without it:
+// „hortabaris“ ist 2. Person Singular Imperfekt, „hortatus“ ist Partizip Perfekt.
 using AnswerMatchFn = std::function<bool(const TaskCode&)>;
-std::string DescribeWrongAnswerBy(std::string_view answer, const AnswerMatchFn& matches);
+std::string DescribeWrongAnswerBy(std::string_view answer, const AnswerMatchFn& matches, bool withVoice = true);

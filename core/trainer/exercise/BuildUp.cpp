@@ -44,7 +44,12 @@ void AddSignAndEnding(Built& built, const FormPieces& form, const TaskCode& task
             built.names.append(", ").append(SignName(task)).append(" -").append(form.sign).append("-");
     }
     built.pieces.append(form.ending);
-    built.names.append(", Endung -").append(form.ending);
+    // The imperative singular is the bare stem (ama, dic): it has no ending
+    // to name.
+    if (form.ending.empty() && form.sign.empty())
+        built.names.append(", ohne Endung");
+    else
+        built.names.append(", Endung -").append(form.ending);
 }
 
 // stem · sign · ending, the stem named whole (ama- for am·o). A stem the
@@ -52,8 +57,9 @@ void AddSignAndEnding(Built& built, const FormPieces& form, const TaskCode& task
 Built StemAndEnding(const FormPieces& form, std::string_view stemName, const TaskCode& task)
 {
     Built built;
+    // No dot where nothing follows the stem: ama, not ama·.
     if (!form.stem.empty())
-        built.pieces.append(form.stem).append(kDot);
+        built.pieces.append(form.stem).append(form.sign.empty() && form.ending.empty() ? "" : kDot);
     built.names.append(stemName).append(" ").append(form.wholeStem).append("-");
     AddSignAndEnding(built, form, task);
     return built;

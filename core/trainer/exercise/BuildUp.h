@@ -14,6 +14,7 @@
 //     ama·re·mus (Präsensstamm ama-, Konjunktivzeichen -re-, Endung -mus)
 //     reg·ere·mus (Präsensstamm reg-, Bindevokal -e-, Konjunktivzeichen -re-, Endung -mus)
 //     amat·urus (Partizipstamm amat-, Endung -urus)
+//     ama (Präsensstamm ama-, ohne Endung)       the imperative singular
 //
 // The text only names the pieces; which piece is what the engine decided when
 // it built the form, so the text always matches the solution shown. Texts are

@@ -17,6 +17,7 @@
 #include "core/trainer/conjugation/TaskCode.h"
 
 #include <cstddef>
+#include <functional>
 #include <span>
 
 inline constexpr std::size_t kFormCellCount = 133;
@@ -36,3 +37,8 @@ TaskCode FormCode(Mood mood, Person person, Number number, Tense tense, Voice vo
 
 // Whether the code names one of the forms of kMoodCells.
 bool IsFormCode(const TaskCode& code);
+
+// Whether the verb being asked has a form in a cell (posse has no
+// imperative, fieri no present participle); the draws skip the cells it
+// says no to (TaskDraw.h). An empty filter lets every cell through.
+using CellFilter = std::function<bool(const TaskCode&)>;

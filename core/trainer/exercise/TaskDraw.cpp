@@ -75,32 +75,47 @@ template <typename E> E DrawValueFrom(CRandom& random, const std::vector<E>& val
     return values[ScaleDraw(random.Next(), static_cast<std::uint32_t>(values.size()))];
 }
 
-} // namespace
-
-std::vector<TaskCode> ChosenCells(const PracticeChoice& choice, bool activeOnly)
+// The chosen cells of the moods one check box stands for that `exists`
+// lets through.
+std::vector<TaskCode> CellsOfChoice(Mood chosen, const PracticeChoice& choice, bool activeOnly, const CellFilter& exists)
 {
     std::vector<TaskCode> cells;
-    for (const Mood chosen : choice.Moods())
-        for (const Mood mood : MoodsOfChoice(chosen))
-            AddChosenCells(cells, mood, choice, activeOnly);
+    for (const Mood mood : MoodsOfChoice(chosen))
+        AddChosenCells(cells, mood, choice, activeOnly);
+    if (exists)
+        std::erase_if(cells, [&exists](const TaskCode& cell) { return !exists(cell); });
     return cells;
 }
 
-TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress, bool activeOnly)
+} // namespace
+
+std::vector<TaskCode> ChosenCells(const PracticeChoice& choice, bool activeOnly, const CellFilter& exists)
+{
+    std::vector<TaskCode> cells;
+    for (const Mood chosen : choice.Moods()) {
+        const std::vector<TaskCode> ofMood = CellsOfChoice(chosen, choice, activeOnly, exists);
+        cells.insert(cells.end(), ofMood.begin(), ofMood.end());
+    }
+    return cells;
+}
+
+TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress, bool activeOnly,
+                  const CellFilter& exists)
 {
     if (choice.DrillsWeakForms() && progress != nullptr)
-        return DrawWeighted(random, ChosenCells(choice, activeOnly), *progress);
+        return DrawWeighted(random, ChosenCells(choice, activeOnly, exists), *progress);
 
     // A mood first, when more than one is chosen: the indicative alone draws
-    // no value for it, so its draws stay those the trainer always made.
-    const std::vector<Mood> moods = choice.Moods();
+    // no value for it, so its draws stay those the trainer always made. A
+    // mood the verb has no form of (posse's imperative) is not among them.
+    std::vector<Mood> moods = choice.Moods();
+    if (exists)
+        std::erase_if(moods, [&](Mood mood) { return CellsOfChoice(mood, choice, activeOnly, exists).empty(); });
     const Mood mood = moods.size() == 1 ? moods.front() : DrawValueFrom(random, moods);
     const MoodCells& table = CellsOf(mood);
     if (table.persons.empty()) {
         // Forms without person: one value picks one of the chosen cells.
-        std::vector<TaskCode> cells;
-        for (const Mood each : MoodsOfChoice(mood))
-            AddChosenCells(cells, each, choice, activeOnly);
+        const std::vector<TaskCode> cells = CellsOfChoice(mood, choice, activeOnly, exists);
         return cells[ScaleDraw(random.Next(), static_cast<std::uint32_t>(cells.size()))];
     }
     // Person, number, tense and voice, one value each, in this order; for
@@ -111,7 +126,11 @@ TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress*
     const auto number = DrawValue<Number>(random);
     const Tense tense = DrawValueFrom(random, ChosenOf(table.tenses, choice.Tenses()));
     const Voice voice = DrawValueFrom(random, ChosenOf(table.voices, choice.Voices()));
-    return FormCode(mood, person, number, tense, voice);
+    const TaskCode drawn = FormCode(mood, person, number, tense, voice);
+    if (!exists || exists(drawn))
+        return drawn;
+    const std::vector<TaskCode> cells = CellsOfChoice(mood, choice, activeOnly, exists);
+    return cells[ScaleDraw(random.Next(), static_cast<std::uint32_t>(cells.size()))];
 }
 
 TaskCode DrawWeighted(CRandom& random, std::span<const TaskCode> cells, const Progress& progress)

@@ -22,6 +22,7 @@
 
 #include "core/trainer/CRandom.h"
 #include "core/trainer/conjugation/TaskCode.h"
+#include "core/trainer/exercise/FormCells.h"
 
 #include <cstdint>
 #include <span>
@@ -41,9 +42,15 @@ TaskCode DrawWeighted(CRandom& random, std::span<const TaskCode> cells, const Pr
 // `activeOnly` (a verb without passive, a deponent) without the passive
 // cells that have no active beside them (Partizip Perfekt Passiv,
 // Gerundivum).
-std::vector<TaskCode> ChosenCells(const PracticeChoice& choice, bool activeOnly = false);
+// With `exists`, only the cells it lets through.
+std::vector<TaskCode> ChosenCells(const PracticeChoice& choice, bool activeOnly = false,
+                                  const CellFilter& exists = {});
 
 // `progress` may be null: the plain draws are used then. The plain draws of
 // a mood with persons may give a passive cell with `activeOnly`: the caller
-// asks it in the active, as it always has.
-TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress, bool activeOnly = false);
+// asks it in the active, as it always has. With `exists`, a mood without
+// any cell it lets through is not drawn, and a cell it refuses within a
+// mood drawn is replaced by one of that mood's cells it lets through (one
+// more value); ChosenCells(choice, activeOnly, exists) must not be empty.
+TaskCode DrawTask(CRandom& random, const PracticeChoice& choice, const Progress* progress, bool activeOnly = false,
+                  const CellFilter& exists = {});

@@ -65,14 +65,14 @@ void PracticeSchedule::Set(std::string_view verb, const TaskCode& code, Box box)
 }
 
 TaskCode PracticeSchedule::DrawScheduled(CRandom& random, const PracticeChoice& choice, std::string_view verb,
-                                         const Progress* history, bool activeOnly) const
+                                         const Progress* history, bool activeOnly, const CellFilter& exists) const
 {
     // The allowed cells in the order of AllFormCodes; the most overdue of
     // the due ones, the soonest of the others, and the never asked.
     std::optional<TaskCode> due, soonest;
     Box dueBox, soonestBox;
     std::vector<TaskCode> fresh;
-    for (const TaskCode& code : ChosenCells(choice, activeOnly)) {
+    for (const TaskCode& code : ChosenCells(choice, activeOnly, exists)) {
         const Box box = Find(verb, code);
         if (box.level == 0) {
             fresh.push_back(code);

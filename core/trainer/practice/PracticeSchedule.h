@@ -67,9 +67,11 @@ public:
     // The next task for `verb` within `choice`. Among never-asked cells,
     // those weak over all verbs of `history` (when given) come first by
     // weight (DrawWeighted); without it each is as likely.
-    // With `activeOnly` (a verb without passive) as ChosenCells (TaskDraw.h).
+    // With `activeOnly` (a verb without passive) and `exists` (the cells the
+    // verb has a form in) as ChosenCells (TaskDraw.h), which must not be empty.
     TaskCode DrawScheduled(CRandom& random, const PracticeChoice& choice, std::string_view verb,
-                           const Progress* history = nullptr, bool activeOnly = false) const;
+                           const Progress* history = nullptr, bool activeOnly = false,
+                           const CellFilter& exists = {}) const;
 
     bool Empty() const { return m_clock == 0 && m_boxes.empty(); }
     const std::map<std::string, std::array<Box, kFormCellCount>, std::less<>>& Verbs() const { return m_boxes; }

@@ -132,6 +132,13 @@ std::string CheckVerb(const VerbEntry& verb)
     }
     if (!HasNeededClass(verb))
         return ClassRefusal(verb);
+    // An ending with no stem before it ("are" alone, the perfect "i" alone)
+    // would be asked as bare endings.
+    for (const Tense tense : {Tense::kPresent, Tense::kPerfect}) {
+        const FormOutcome built = ConjugateVerb(verb, {Person::kFirst, Number::kSingular, tense, Voice::kActive});
+        if (built.reason == no_form::kInfinitiveStemMissing || built.reason == no_form::kPerfectStemMissing)
+            return built.reason;
+    }
     if (IsEnteredAsDeponent(verb))
         return DeponentRefusal(verb);
     return ParticipleRefusal(verb.participle);
