@@ -61,7 +61,6 @@ bool CMorvadoApp::InitInstance()
     LoadStdProfileSettings(4);
     // What to practise, from the settings store; the next task draws with it.
     m_trainer.SetPracticeChoice(ReadPracticeChoice());
-    m_trainer.SetPracticeMemory(&m_progress);
 
     // Before the list is read: this trainer either owns the list or knows
     // that it must not write it. The list is read once, before the form
@@ -90,6 +89,11 @@ bool CMorvadoApp::InitInstance()
     // message loop runs.
     if (!ProcessShellCommand(cmdInfo))
         return false;
+    // The schedule of "Schwächen üben" kept by earlier runs, read once the
+    // window stands (a year's progress is read in a few milliseconds, but
+    // not before the learner sees the window).
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
+        frame->afterFirstPaint = [this] { m_trainer.LoadSchedule(m_progress.Get().Schedule()); };
     TellListProblems();
     return true;
 }
@@ -126,7 +130,7 @@ std::unique_ptr<CFormView> CMorvadoApp::CreateView()
     auto view = std::make_unique<CMorvadoView>(m_trainer, m_keeper);
     view->onNamingTask = [this](std::string_view form) { OnNamingTask(form); };
     // The press has shown its result; the save that follows is posted.
-    view->onAnswerChecked = [this](const CheckedAnswer& answer) { m_progress.Record(answer); };
+    view->onAnswerChecked = [this](const CheckedAnswer& answer) { m_progress.Record(answer, m_trainer.Schedule()); };
     view->onGraded = [this] {
         m_progress.EndRun(m_trainer.CorrectCount(), m_trainer.TaskCount(), m_trainer.CheckedCount());
     };

@@ -19,12 +19,6 @@ const Progress& ProgressKeeper::Get()
     return m_progress;
 }
 
-PracticeSchedule& ProgressKeeper::Schedule()
-{
-    Get();
-    return m_progress.Schedule();
-}
-
 void ProgressKeeper::Record(std::string_view verbClass, const TaskCode& code, bool right)
 {
     Get();
@@ -42,9 +36,10 @@ void ProgressKeeper::Record(std::string_view verbClass, const TaskCode& code, bo
     m_scheduler([this] { Flush(); });
 }
 
-void ProgressKeeper::Record(const CheckedAnswer& answer)
+void ProgressKeeper::Record(const CheckedAnswer& answer, const ReviewSchedule& schedule)
 {
-    Schedule().Record(answer.infinitive, answer.task, answer.right);
+    Get();
+    m_progress.Schedule() = schedule;
     Record(answer.verbClass, answer.task, answer.right);
 }
 
