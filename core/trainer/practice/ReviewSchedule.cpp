@@ -187,29 +187,36 @@ TaskCode ReviewSchedule::Draw(CRandom& random, std::span<const TaskCode> candida
 {
     if (const std::optional<Queued> queued = DueQueued(verb, candidates))
         return queued->code;
-    // Among the forms below the target, the one that fell below it last
-    // (the highest predicted recall): it is the one most likely still there,
-    // so a review now keeps it at the least cost; forms far below wait. When
-    // none is below, the lowest. Forms within a hair of the pick are equals
-    // (all new forms of a new tense, say), and the generator picks one.
-    // A form answered in the last minutes is no review (a mistake comes
-    // back through the queue): stale rules could otherwise ask it again at once.
+    // Reviews: forms answered before whose predicted recall is below the
+    // target, the one that fell below it last first (the highest predicted
+    // recall): it is the one most likely still there, so a review now keeps
+    // it at the least cost, while forms far below wait. A form answered in
+    // the last minutes is no review (a mistake comes back through the queue).
+    // New forms: the one whose rules are known least first (a new tense
+    // before a new person of a known one), so that every rule is met early;
+    // one task in two while reviews wait, every task when none does.
     std::vector<double> predicted;
+    std::vector<bool> fresh;
     predicted.reserve(candidates.size());
     for (const TaskCode& code : candidates) {
         const Memory form = Form(verb, code);
         const bool recent = form.Seen() && now - form.last < kRecent;
         predicted.push_back(recent ? 2.0 : Predicted(verb, verbClass, code, now));
+        fresh.push_back(!form.Seen());
     }
-    double pick = -1;
-    for (const double p : predicted)
-        if (p < kTarget)
-            pick = std::max(pick, p);
-    if (pick < 0)
-        pick = *std::min_element(predicted.begin(), predicted.end());
+    double review = -1, newest = 2.0, lowest = 2.0;
+    for (std::size_t i = 0; i < predicted.size(); ++i) {
+        lowest = std::min(lowest, predicted[i]);
+        if (fresh[i])
+            newest = std::min(newest, predicted[i]);
+        else if (predicted[i] < kTarget)
+            review = std::max(review, predicted[i]);
+    }
+    const bool takeNew = newest <= 1.0 && (review < 0 || m_clock % 2 == 0);
+    const double pick = takeNew ? newest : review >= 0 ? review : lowest;
     std::vector<std::size_t> equals;
     for (std::size_t i = 0; i < predicted.size(); ++i)
-        if (std::abs(predicted[i] - pick) <= 1e-3)
+        if (std::abs(predicted[i] - pick) <= 1e-3 && (fresh[i] == takeNew || (!takeNew && review < 0)))
             equals.push_back(i);
     if (equals.size() == 1)
         return candidates[equals.front()];
