@@ -109,6 +109,10 @@ constexpr std::array kTable{
                      "Wählen Sie, ob die Form ein Indikativ, ein Konjunktiv, \n ein Imperativ, ein Infinitiv, ein Partizip, \n das Gerundium oder das Gerundivum ist."_ansi},
     ControlHelpEntry{IDC_PRACTICE_MAP_PAGE, "Seiten des Lernstands - Hilfe"_ansi,
                      "Hier wählen Sie, welche Formen der Lernstand \n zeigt: den Indikativ, den Konjunktiv mit dem \n Imperativ, oder Infinitive und Partizipien."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_DUE, "Heute fällig - Hilfe"_ansi,
+                     "Hier steht, wie viele Formen, die Sie schon \n geübt haben, Sie bis heute Abend \n wahrscheinlich vergessen haben."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_DUE_ONLY, "Nur fällige üben - Hilfe"_ansi,
+                     "Wenn dieses Kästchen und SCHWÄCHEN ÜBEN \n angekreuzt sind, fragt NEUE AUFGABE nur die \n heute fälligen Formen des Verbs ab."_ansi},
 };
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),

@@ -72,6 +72,8 @@ enum ControlId : int {
     IDC_PRACTICE_PARTICIPLE = 1052,  // the participles, the gerund and the gerundive
     IDC_NAMING_MOOD = 1053,          // "Form bestimmen": the mood, when more than the indicative is asked
     IDC_PRACTICE_MAP_PAGE = 1054,    // the tabs over the progress picture
+    IDC_PRACTICE_DUE = 1055,         // "Heute fällig: …" in the window "Übung"
+    IDC_PRACTICE_DUE_ONLY = 1056,    // "Nur heute fällige Formen üben"
 };
 
 enum StringId : int {

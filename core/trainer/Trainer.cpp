@@ -14,6 +14,7 @@
 #include "core/trainer/exercise/TaskWords.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 
@@ -308,6 +309,23 @@ std::optional<VerbEntry> Trainer::VerbOfDueMistake()
     return std::nullopt;
 }
 
+double Trainer::EndOfToday() const
+{
+    // Local midnight after Now(): the day's part past local midnight comes
+    // from the time zone's offset at this moment.
+    const double now = Now();
+    const auto seconds = static_cast<std::time_t>(now * 86400.0);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const double offset = static_cast<double>(local.tm_gmtoff) / 86400.0;
+    return std::floor(now + offset) + 1.0 - offset;
+}
+
+std::size_t Trainer::DueToday() const
+{
+    return m_schedule.DueCount(EndOfToday());
+}
+
 std::string Trainer::ClassWord(const VerbEntry& verb) const
 {
     return std::string(WordOf(ProgressClass(verb, DeriveStems(verb).stems.verbClass)));
@@ -353,7 +371,11 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     // its gaps count the tasks the learner saw.
     m_schedule.Tick();
     if (m_choice.DrillsWeakForms()) {
-        const std::vector<TaskCode> cells = ChosenCells(m_choice, !hasPassive);
+        std::vector<TaskCode> cells = ChosenCells(m_choice, !hasPassive);
+        if (m_choice.Has(PracticeChoice::Option::kDueOnly)) {
+            if (std::vector<TaskCode> due = m_schedule.DueForms(shown.infinitive, cells, EndOfToday()); !due.empty())
+                cells = std::move(due);
+        }
         m_task = m_schedule.Draw(m_random, cells, shown.infinitive, ClassWord(shown), Now());
     } else {
         m_task = DrawTask(m_random, m_choice, nullptr, !hasPassive);

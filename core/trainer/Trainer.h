@@ -161,6 +161,12 @@ public:
     // the wall clock unless a test sets another.
     void SetClock(std::function<double()> days) { m_days = std::move(days); }
     double Now() const { return m_days(); }
+    // "Heute fällig": the forms answered before, of every verb, that will
+    // have fallen below 90 % expected recall by the end of today (local
+    // time). With the option to practise only those, the draw takes them
+    // (and the waiting mistakes) while the verb shown has any.
+    std::size_t DueToday() const;
+    double EndOfToday() const;
     // Answers checked in this run: the first "Zeige Lösung" of each task that
     // has a form.
     std::int32_t CheckedCount() const { return m_checkedCount; }

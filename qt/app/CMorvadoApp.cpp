@@ -93,7 +93,14 @@ bool CMorvadoApp::InitInstance()
     // window stands (a year's progress is read in a few milliseconds, but
     // not before the learner sees the window).
     if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
-        frame->afterFirstPaint = [this] { m_trainer.LoadSchedule(m_progress.Get().Schedule()); };
+        frame->afterFirstPaint = [this] {
+            m_trainer.LoadSchedule(m_progress.Get().Schedule());
+            // "Heute fällig" at start in the status bar, when something is.
+            const std::size_t due = m_trainer.DueToday();
+            CMorvadoView* view = m_pMainWnd ? static_cast<CMorvadoView*>(m_pMainWnd->GetActiveView()) : nullptr;
+            if (due > 0 && view)
+                view->SetMessageText(QStringToAnsi(CPracticeWnd::DueText(due)));
+        };
     TellListProblems();
     return true;
 }
@@ -277,6 +284,7 @@ void CMorvadoApp::OnPractice()
             if (m_practiceWnd)
                 m_practiceWnd->Refresh();
         });
+        m_practiceWnd->SetDueCounter([this] { return m_trainer.DueToday(); });
     }
     m_practiceWnd->Open();
 }

@@ -397,8 +397,7 @@ private slots:
 
     // The schedule is kept in the progress file: a second start takes it up
     // after its first paint; half a day later only the form that was
-    // answered wrong has fallen due, and comes within the first tasks; a
-    // month later all have.
+    // answered wrong has fallen due, a month later all have.
     void scheduleSurvivesARestartAndDays()
     {
         const QByteArray list("amare,amavi,amatus,-1\r\n");
@@ -437,13 +436,23 @@ private slots:
         QCOMPARE(second.model().Schedule().DueCount(kDay + 0.01), 0u);
         QCOMPARE(second.model().Schedule().DueCount(later), 1u);
         QCOMPARE(second.model().Schedule().DueCount(kDay + 30), 6u);
-        QStringList asked;
-        for (int task = 0; task < 3 && !asked.contains(U(TaskQuestion(hardest, true))); ++task) {
-            second.click(IDC_NEW_TASK);
-            asked << second.text(IDC_PROMPT);
-            Answer(second, true);
-        }
-        QVERIFY2(asked.contains(U(TaskQuestion(hardest, true))), qPrintable(asked.join(QStringLiteral(" / "))));
+        // "Nur heute fällige Formen üben", checked in "Übung": the one form
+        // due comes at once.
+        second.focus(IDC_INFINITIVE);
+        second.key(Qt::Key_U, Qt::ControlModifier);
+        CPracticeWnd* practice = second.app().GetPracticeWnd();
+        QVERIFY(practice && practice->Box(IDC_PRACTICE_DUE_ONLY));
+        practice->Box(IDC_PRACTICE_DUE_ONLY)->click();
+        QVERIFY(second.model().Choice().Has(PracticeChoice::Option::kDueOnly));
+        practice->reject();
+        second.click(IDC_NEW_TASK);
+        QCOMPARE(second.text(IDC_PROMPT), U(TaskQuestion(hardest, true)));
+        Answer(second, true);
+
+        // A month later "Übung" counts all six as due today.
+        second.model().SetClock([] { return kDay + 30; });
+        second.click(IDC_PRACTICE);
+        QCOMPARE(practice->DueLine()->text(), QStringLiteral("Heute fällig: 6 Formen"));
     }
 
     void damagedProgressFileStopsNothing()

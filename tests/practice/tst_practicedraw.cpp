@@ -154,8 +154,12 @@ private slots:
         QCOMPARE(choice.ToSettingsText(), std::string("-1 0 / 0 / 1 / 1 2 3"));
         QVERIFY(PracticeChoice::FromSettingsText(choice.ToSettingsText()).Has(Option::kNameForm));
         choice.Set(Option::kNameForm, false);
+        choice.Set(Option::kDueOnly, true);
+        QCOMPARE(choice.ToSettingsText(), std::string("-1 0 / 0 / 1 / 1 2 4"));
+        QVERIFY(PracticeChoice::FromSettingsText(choice.ToSettingsText()).Has(Option::kDueOnly));
+        choice.Set(Option::kDueOnly, false);
         QVERIFY(!PracticeChoice().Has(Option::kChangeVerb));
-        const PracticeChoice damaged = PracticeChoice::FromSettingsText("-1 0 / 0 / 1 / 1 4");
+        const PracticeChoice damaged = PracticeChoice::FromSettingsText("-1 0 / 0 / 1 / 1 5");
         QVERIFY(!damaged.Has(Option::kChangeVerb));
         QCOMPARE(Codes(damaged.Tenses()), (QList<int>{-1, 0}));
         choice.Set(Option::kChangeVerb, false);

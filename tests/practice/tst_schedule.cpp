@@ -177,6 +177,13 @@ private slots:
         QCOMPARE(schedule.DueCount(kDay + 0.5), 0u);
         QCOMPARE(schedule.DueCount(kDay + 2.5), 1u);
         QCOMPARE(schedule.DueCount(kDay + 30), 2u);
+        // Among the forms of a verb: those fallen below the target, and a
+        // mistake waiting in the queue however well it is kept.
+        const std::vector<TaskCode> cells{k1Sg, k2Sg, k3Pl};
+        QCOMPARE(schedule.DueForms("amare", cells, kDay + 2.5), std::vector<TaskCode>{k1Sg});
+        schedule.Record("amare", "a", k3Pl, false, kDay + 2.5);
+        QCOMPARE(schedule.DueForms("amare", cells, kDay + 2.5), (std::vector<TaskCode>{k1Sg, k3Pl}));
+        QVERIFY(schedule.DueForms("monere", cells, kDay + 2.5).empty());
     }
 
     // The schedule goes into the progress file in lines of its own and comes

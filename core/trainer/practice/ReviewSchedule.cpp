@@ -233,6 +233,20 @@ std::size_t ReviewSchedule::DueCount(double now) const
     return due;
 }
 
+std::vector<TaskCode> ReviewSchedule::DueForms(std::string_view verb, std::span<const TaskCode> candidates,
+                                               double now) const
+{
+    std::vector<TaskCode> due;
+    for (const TaskCode& code : candidates) {
+        const Memory form = Form(verb, code);
+        const bool queued = std::any_of(m_queue.begin(), m_queue.end(),
+                                        [&](const Queued& q) { return q.verb == verb && q.code == code; });
+        if (queued || (form.Seen() && Recall(form, now) < kTarget))
+            due.push_back(code);
+    }
+    return due;
+}
+
 void ReviewSchedule::Merge(const ReviewSchedule& older)
 {
     m_clock = std::max(m_clock, older.m_clock);

@@ -84,9 +84,12 @@ public:
 
     // The form's predicted recall at `now`, its rules included.
     double Predicted(std::string_view verb, std::string_view verbClass, const TaskCode& code, double now) const;
-    // Forms answered before whose predicted recall has fallen below kTarget
-    // by `now`, over every verb kept.
+    // Forms answered before whose own recall has fallen below kTarget by
+    // `now`, over every verb kept.
     std::size_t DueCount(double now) const;
+    // The same among `candidates` of `verb`, with the forms waiting in the
+    // queue, in the order of `candidates`.
+    std::vector<TaskCode> DueForms(std::string_view verb, std::span<const TaskCode> candidates, double now) const;
 
     Memory Form(std::string_view verb, const TaskCode& code) const;
     Memory Rule(std::string_view name) const;
