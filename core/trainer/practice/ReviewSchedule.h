@@ -1,4 +1,4 @@
-// What "Schwächen üben" asks next, in two parts:
+// What "Schwächen üben" asks next, in three parts:
 //
 //   - a short-term queue of forms answered wrong, (verb, form) across verbs:
 //     a mistake at task n is due again at task n + 2 and is served before
@@ -11,10 +11,16 @@
 //     and voice (per conjugation class: -ba- and -eba- are two signs) and
 //     its set of endings. A form's predicted recall is its own, lowered
 //     where its rules are weak; a form never answered counts by its rules
-//     alone, and never above 0.8, so it is always asked once. Reviews go by
-//     the lowest predicted recall: new forms are mixed in where they fall.
-//     A wrong answer halves its rules' stability, which brings forward the
-//     forms that share them (the other persons of that tense and voice).
+//     alone, and never above 0.8.
+//   - the choice: reviews are the forms answered before whose predicted
+//     recall has fallen below 90 %, the one that fell below it last first
+//     (it is the likeliest still to be there, so a review now keeps it at
+//     the least cost; in the learner benchmark, taking the lowest first
+//     spent the tasks on forms that were lost anyway). New forms come one
+//     task in two while reviews wait, every task when none does, those
+//     whose rules are known least first, so that every rule is met early.
+//     A lapse of a form known before lowers its tense sign, which brings
+//     forward the other persons of that tense and voice.
 //
 // The clock counts tasks posed (for the queue); `now` is in days (for the
 // memory), handed in by the caller, so a test can set it.
@@ -77,7 +83,7 @@ public:
     std::optional<Queued> DueQueued(std::string_view verb, std::span<const TaskCode> candidates) const;
 
     // The next task for `verb` among `candidates` (not empty): a due queued
-    // form, or the one with the lowest predicted recall; among equals the
+    // form, else a review or a new form as above; among equals the
     // generator picks (one value, drawn only then).
     TaskCode Draw(CRandom& random, std::span<const TaskCode> candidates, std::string_view verb,
                   std::string_view verbClass, double now) const;
