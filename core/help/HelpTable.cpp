@@ -123,6 +123,10 @@ constexpr std::array kTable{
                      "Wenn dieses Kästchen angekreuzt ist, stehen die \n Lösung und die Formentabelle mit ihren langen \n Vokalen da (laudabamus mit Längenstrichen). Einen \n langen Vokal tippen Sie als Vokal mit Doppelpunkt \n (a: für ein a mit Längenstrich)."_ansi},
     ControlHelpEntry{IDC_PRACTICE_CHECK_LENGTHS, "Längen prüfen - Hilfe"_ansi,
                      "Wenn dieses Kästchen angekreuzt ist, zählt eine \n Antwort nur mit den richtigen langen Vokalen \n als richtig. Einen langen Vokal tippen Sie als \n Vokal mit Doppelpunkt (a: für ein a mit Längenstrich)."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_DUE, "Heute fällig - Hilfe"_ansi,
+                     "Hier steht, wie viele Formen, die Sie schon \n geübt haben, Sie bis heute Abend \n wahrscheinlich vergessen haben."_ansi},
+    ControlHelpEntry{IDC_PRACTICE_DUE_ONLY, "Nur fällige üben - Hilfe"_ansi,
+                     "Wenn dieses Kästchen und SCHWÄCHEN ÜBEN \n angekreuzt sind, fragt NEUE AUFGABE nur die \n heute fälligen Formen des Verbs ab."_ansi},
 };
 
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),

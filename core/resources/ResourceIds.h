@@ -84,6 +84,9 @@ enum ControlId : int {
     // The long vowels, in the window "Übung".
     IDC_PRACTICE_SHOW_LENGTHS = 1060,   // "Längen zeigen"
     IDC_PRACTICE_CHECK_LENGTHS = 1061,  // "Längen prüfen"
+
+    IDC_PRACTICE_DUE = 1062,         // "Heute fällig: …" in the window "Übung"
+    IDC_PRACTICE_DUE_ONLY = 1063,    // "Nur heute fällige Formen üben"
 };
 
 enum StringId : int {

@@ -13,9 +13,10 @@
 #include "core/trainer/exercise/TaskDraw.h"
 #include "core/trainer/exercise/TaskWords.h"
 #include "core/trainer/conjugation/Quantities.h"
-#include "core/trainer/practice/Progress.h"
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 
 
 namespace {
@@ -85,7 +86,10 @@ std::string DescribeNearMiss(std::string_view answer, std::string_view solution)
 
 } // namespace
 
-Trainer::Trainer(CRandom random) : m_random(std::move(random)) {}
+Trainer::Trainer(CRandom random)
+    : m_random(std::move(random)), m_days([] { return static_cast<double>(std::time(nullptr)) / 86400.0; })
+{
+}
 
 void Trainer::LoadVerbs(const std::function<void(VerbList&)>& read)
 {
@@ -304,12 +308,60 @@ std::optional<VerbEntry> Trainer::RandomAskableVerb()
 TaskOutcome Trainer::NewTask(const VerbEntry& typed)
 {
     std::optional<VerbEntry> moved;
-    if (m_choice.Has(PracticeChoice::Option::kChangeVerb))
-        moved = RandomAskableVerb();
+    if (m_choice.Has(PracticeChoice::Option::kChangeVerb)) {
+        // A mistake due again takes the place of the random verb, so that
+        // it comes back across verbs as it does for one verb.
+        if (m_choice.DrillsWeakForms())
+            moved = VerbOfDueMistake();
+        if (!moved)
+            moved = RandomAskableVerb();
+    }
     const VerbEntry& shown = moved ? *moved : typed;
     TaskOutcome outcome = PoseTask(shown);
     outcome.verb = std::move(moved);
     return outcome;
+}
+
+std::optional<VerbEntry> Trainer::VerbOfDueMistake()
+{
+    // The schedule ticks when the task is posed, so what is due then is due
+    // at the next clock.
+    ReviewSchedule next = m_schedule;
+    next.Tick();
+    const std::vector<TaskCode> cells = ChosenCells(m_choice);
+    const std::optional<ReviewSchedule::Queued> due = next.DueQueued({}, cells);
+    if (!due)
+        return std::nullopt;
+    for (auto p = m_verbs.First(); p != m_verbs.End(); p = m_verbs.Next(p)) {
+        if (m_verbs.At(p).infinitive == due->verb) {
+            m_current = p;
+            UpdateStems(CurrentVerb());
+            return CurrentVerb();
+        }
+    }
+    return std::nullopt;
+}
+
+double Trainer::EndOfToday() const
+{
+    // Local midnight after Now(): the day's part past local midnight comes
+    // from the time zone's offset at this moment.
+    const double now = Now();
+    const auto seconds = static_cast<std::time_t>(now * 86400.0);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const double offset = static_cast<double>(local.tm_gmtoff) / 86400.0;
+    return std::floor(now + offset) + 1.0 - offset;
+}
+
+std::size_t Trainer::DueToday() const
+{
+    return m_schedule.DueCount(EndOfToday());
+}
+
+std::string Trainer::ClassWord(const VerbEntry& verb) const
+{
+    return std::string(WordOf(ProgressClass(verb, DeriveStems(verb).stems.verbClass)));
 }
 
 TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
@@ -355,15 +407,19 @@ TaskOutcome Trainer::PoseTask(const VerbEntry& shown)
     ++m_taskCount;
     // The order of the draws is part of the behaviour: a generator fed with
     // known values must give the same task every time (TaskDraw.h).
-    const Progress* history = m_choice.DrillsWeakForms() && m_memory ? &m_memory->History() : nullptr;
     // Every task posed moves the schedule's clock, drilled or not, so that
     // its gaps count the tasks the learner saw.
-    if (m_memory)
-        m_memory->Schedule().Tick();
-    if (history && !shown.infinitive.empty())
-        m_task = m_memory->Schedule().DrawScheduled(m_random, m_choice, shown.infinitive, history, !hasPassive, exists);
-    else
-        m_task = DrawTask(m_random, m_choice, history, !hasPassive, exists);
+    m_schedule.Tick();
+    if (m_choice.DrillsWeakForms()) {
+        std::vector<TaskCode> cells = ChosenCells(m_choice, !hasPassive, exists);
+        if (m_choice.Has(PracticeChoice::Option::kDueOnly)) {
+            if (std::vector<TaskCode> due = m_schedule.DueForms(shown.infinitive, cells, EndOfToday()); !due.empty())
+                cells = std::move(due);
+        }
+        m_task = m_schedule.Draw(m_random, cells, shown.infinitive, ClassWord(shown), Now());
+    } else {
+        m_task = DrawTask(m_random, m_choice, nullptr, !hasPassive, exists);
+    }
     m_hasTask = true;
     // A verb without passive (entered without participle, or esse, velle ...)
     // is asked in the active; the fourth draw still happens, so the
@@ -475,6 +531,7 @@ Verdict Trainer::ShowSolution(const VerbEntry& shown, std::string_view markedAns
         ++m_checkedCount;
         verdict.checked = {shown.infinitive, std::string(WordOf(ProgressClass(shown, m_stems.verbClass))), task,
                            verdict.right};
+        m_schedule.Record(shown.infinitive, verdict.checked->verbClass, task, verdict.right, Now());
     }
     if (verdict.right) {
         if (pending)
@@ -537,6 +594,7 @@ Verdict Trainer::NameForm(const TaskCode& named)
         ++m_checkedCount;
         verdict.checked = {verb.infinitive, std::string(WordOf(ProgressClass(verb, m_stems.verbClass))), m_task,
                            verdict.right};
+        m_schedule.Record(verb.infinitive, verdict.checked->verbClass, m_task, verdict.right, Now());
         if (verdict.right)
             ++m_correctCount;
         else

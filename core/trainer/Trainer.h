@@ -39,6 +39,7 @@
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/practice/PracticeChoice.h"
 #include "core/trainer/practice/PracticeMemory.h"
+#include "core/trainer/practice/ReviewSchedule.h"
 #include "core/trainer/verbs/EntryCompletion.h"
 #include "core/trainer/verbs/ListKeeper.h"
 #include "core/trainer/verbs/VerbImport.h"
@@ -160,9 +161,24 @@ public:
     // The default, everything and no drilling, draws as the trainer always has.
     void SetPracticeChoice(const PracticeChoice& choice) { m_choice = choice; }
     const PracticeChoice& Choice() const { return m_choice; }
-    // What weak forms are drawn from and the schedule the draws move on;
-    // null (the default) draws as if nothing had been asked before. Not owned.
-    void SetPracticeMemory(PracticeMemory* memory) { m_memory = memory; }
+    // The schedule of "Schwächen üben" (ReviewSchedule.h): every task posed
+    // ticks it, its draw picks the task while weak forms are drilled, and
+    // every checked answer moves it, all in memory. What an earlier run kept
+    // comes in through LoadSchedule (the application reads it after the
+    // first paint) and is merged with what this run answered meanwhile; the
+    // application keeps Schedule() with the progress.
+    void LoadSchedule(const ReviewSchedule& kept) { m_schedule.Merge(kept); }
+    const ReviewSchedule& Schedule() const { return m_schedule; }
+    // The time in days since 1970 that the schedule's memory counts in;
+    // the wall clock unless a test sets another.
+    void SetClock(std::function<double()> days) { m_days = std::move(days); }
+    double Now() const { return m_days(); }
+    // "Heute fällig": the forms answered before, of every verb, that will
+    // have fallen below 90 % expected recall by the end of today (local
+    // time). With the option to practise only those, the draw takes them
+    // (and the waiting mistakes) while the verb shown has any.
+    std::size_t DueToday() const;
+    double EndOfToday() const;
     // Answers checked in this run: the first "Zeige Lösung" of each task that
     // has a form.
     std::int32_t CheckedCount() const { return m_checkedCount; }
@@ -198,6 +214,11 @@ private:
     // not apply, the stem is empty and there is no class, so nothing of an
     // earlier verb is kept.
     void UpdateStems(const VerbEntry& verb);
+    // "Schwächen üben" with a new verb for every task: the verb of a queued
+    // mistake that is due, made current; nothing when none is due.
+    std::optional<VerbEntry> VerbOfDueMistake();
+    // The class word the progress and the schedule count `verb` under.
+    std::string ClassWord(const VerbEntry& verb) const;
     // "neue Aufgabe" for `shown`, once the verb is settled.
     TaskOutcome PoseTask(const VerbEntry& shown);
     // "Verb für jede Aufgabe wechseln": a random verb of the list, as
@@ -235,5 +256,6 @@ private:
     CRandom m_random;
 
     PracticeChoice m_choice;
-    PracticeMemory* m_memory = nullptr;
+    ReviewSchedule m_schedule;
+    std::function<double()> m_days;
 };

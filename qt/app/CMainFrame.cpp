@@ -57,5 +57,7 @@ void CMainFrame::paintEvent(QPaintEvent* event)
     if (!m_painted) {
         m_painted = true;
         QTimer::singleShot(kPrepareHelpMs, this, &CBalloonHelpWnd::PrepareFirstBalloon);
+        if (afterFirstPaint)
+            QTimer::singleShot(0, this, std::move(afterFirstPaint));
     }
 }

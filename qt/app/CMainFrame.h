@@ -7,6 +7,8 @@
 
 #include "qt/platform/CFrameWnd.h"
 
+#include <functional>
+
 class QStatusBar;
 
 class CMainFrame : public CFrameWnd {
@@ -17,6 +19,9 @@ public:
     int OnCreate(CREATESTRUCT& cs) override;
 
     QStatusBar* m_statusBar = nullptr;
+    // Runs once, from the event loop right after the first paint: what the
+    // window does not need to show itself (the learner's history) is read then.
+    std::function<void()> afterFirstPaint;
 
 protected:
     // A little after the first paint, the first help balloon is prepared.

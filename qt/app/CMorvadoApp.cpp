@@ -67,7 +67,6 @@ bool CMorvadoApp::InitInstance()
     LoadStdProfileSettings(4);
     // What to practise, from the settings store; the next task draws with it.
     m_trainer.SetPracticeChoice(ReadPracticeChoice());
-    m_trainer.SetPracticeMemory(&m_progress);
 
     // Before the list is read: this trainer either owns the list or knows
     // that it must not write it. The list is read once, before the form
@@ -108,6 +107,18 @@ bool CMorvadoApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo))
         return false;
     ApplyLengths();
+    // The schedule of "Schwächen üben" kept by earlier runs, read once the
+    // window stands (a year's progress is read in a few milliseconds, but
+    // not before the learner sees the window).
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
+        frame->afterFirstPaint = [this] {
+            m_trainer.LoadSchedule(m_progress.Get().Schedule());
+            // "Heute fällig" at start in the status bar, when something is.
+            const std::size_t due = m_trainer.DueToday();
+            CMorvadoView* view = m_pMainWnd ? static_cast<CMorvadoView*>(m_pMainWnd->GetActiveView()) : nullptr;
+            if (due > 0 && view)
+                view->SetMessageText(QStringToAnsi(CPracticeWnd::DueText(due)));
+        };
     TellListProblems();
     return true;
 }
@@ -153,7 +164,7 @@ std::unique_ptr<CFormView> CMorvadoApp::CreateView()
     auto view = std::make_unique<CMorvadoView>(m_trainer, m_keeper);
     view->onNamingTask = [this](std::string_view form) { OnNamingTask(form); };
     // The press has shown its result; the save that follows is posted.
-    view->onAnswerChecked = [this](const CheckedAnswer& answer) { m_progress.Record(answer); };
+    view->onAnswerChecked = [this](const CheckedAnswer& answer) { m_progress.Record(answer, m_trainer.Schedule()); };
     view->onVerbShown = [this](const VerbEntry& verb) {
         if (m_tableWnd && m_tableWnd->isVisible())
             m_tableWnd->ShowVerb(verb);
@@ -370,6 +381,7 @@ void CMorvadoApp::OnPractice()
             ApplyLengths();
         });
         ListenToProgress();
+        m_practiceWnd->SetDueCounter([this] { return m_trainer.DueToday(); });
     }
     m_practiceWnd->Open();
 }

@@ -56,6 +56,7 @@ constexpr BoxEntry<PracticeChoice::Option> kOptionBoxes[] = {
     {IDC_PRACTICE_NAMING, "Form bestimmen (statt sie zu bilden)", PracticeChoice::Option::kNameForm},
     {IDC_PRACTICE_SHOW_LENGTHS, "Längen zeigen", PracticeChoice::Option::kShowLengths},
     {IDC_PRACTICE_CHECK_LENGTHS, "Längen prüfen", PracticeChoice::Option::kCheckLengths},
+    {IDC_PRACTICE_DUE_ONLY, "Nur heute fällige Formen üben", PracticeChoice::Option::kDueOnly},
 };
 
 } // namespace
@@ -122,6 +123,12 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     for (const auto& entry : kOptionBoxes)
         addBox(weakRow, entry.id, entry.caption, m_choice.Has(entry.value));
 
+    m_due = new QLabel(this);
+    m_due->setTextFormat(Qt::PlainText);
+    SetDlgCtrlID(m_due, IDC_PRACTICE_DUE);
+    m_due->hide();
+    weakRow->addWidget(m_due);
+
     auto* mapBox = new QGroupBox(QStringLiteral("Lernstand"), this);
     auto* mapLayout = new QVBoxLayout(mapBox);
     // The picture's pages: the indicative, the subjunctive and imperative,
@@ -177,6 +184,15 @@ CPracticeWnd::CPracticeWnd(QWidget* parent, ProgressKeeper& keeper, const Practi
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Refresh();
+}
+
+QString CPracticeWnd::DueText(std::size_t due)
+{
+    if (due == 0)
+        return QStringLiteral("Heute fällig: keine Form");
+    if (due == 1)
+        return QStringLiteral("Heute fällig: 1 Form");
+    return QStringLiteral("Heute fällig: %1 Formen").arg(due);
 }
 
 QCheckBox* CPracticeWnd::Box(int id) const
@@ -238,6 +254,10 @@ void CPracticeWnd::Refresh()
                    : QStringLiteral("%1 beschädigte Zeilen im Lernstand wurden übergangen.").arg(m_keeper.LastLoad().damaged);
     m_note->setText(note);
     m_note->setVisible(!note.isEmpty());
+    if (m_dueToday) {
+        m_due->setText(DueText(m_dueToday()));
+        m_due->show();
+    }
 }
 
 QPoint CPracticeWnd::PlaceBesideTask(const QWidget& window, std::optional<QPoint> wanted)
@@ -256,6 +276,9 @@ QPoint CPracticeWnd::PlaceBesideTask(const QWidget& window, std::optional<QPoint
 
 void CPracticeWnd::Open()
 {
+    // What is due today changes with the hour, not only with an answer.
+    if (m_dueToday)
+        m_due->setText(DueText(m_dueToday()));
     // Laid out before it is placed: the place depends on the size.
     adjustSize();
     move(PlaceBesideTask(*this, isVisible() ? std::nullopt : ReadPracticePlace()));

@@ -5,7 +5,8 @@
 //   Zeiten        six check boxes, captioned as the questions name the tenses
 //   Aktiv/Passiv  two check boxes
 //   "Schwächen üben", "Verb für jede Aufgabe wechseln",
-//   "Groß-/Kleinschreibung und Leerzeichen nicht werten", "Form bestimmen"
+//   "Groß-/Kleinschreibung und Leerzeichen nicht werten", "Form bestimmen",
+//   "Nur heute fällige Formen üben", and the forms due today ("Heute fällig")
 //   Lernstand     the progress picture (CHeatMap) under tabs for its pages
 //                 (Indikativ; Konjunktiv, Imperativ; Infinitiv, Partizip),
 //                 its current cell in words
@@ -51,6 +52,16 @@ public:
     void Open();
     // Shows the keeper's progress again.
     void Refresh();
+    // Where the count of forms due today comes from ("Heute fällig: 12
+    // Formen", under the options); without one the line is not shown.
+    void SetDueCounter(std::function<std::size_t()> dueToday)
+    {
+        m_dueToday = std::move(dueToday);
+        Refresh();
+    }
+    QLabel* DueLine() const { return m_due; }
+    // "Heute fällig: 12 Formen", "… 1 Form", "… keine Form".
+    static QString DueText(std::size_t due);
     const PracticeChoice& Choice() const { return m_choice; }
 
     QCheckBox* Box(int id) const;
@@ -84,4 +95,6 @@ private:
     QLabel* m_runs = nullptr;
     QLabel* m_cellLine = nullptr;
     QLabel* m_note = nullptr;  // a progress file that could not be read or saved
+    QLabel* m_due = nullptr;
+    std::function<std::size_t()> m_dueToday;
 };

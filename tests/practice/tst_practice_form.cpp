@@ -4,11 +4,36 @@
 #include "tests/support/TextHelpers.h"
 #include "tests/support/TrainerHarness.h"
 #include "core/trainer/conjugation/Conjugation.h"
+#include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/practice/Progress.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+
+#include <set>
+
+namespace {
+
+// Answers the task on screen through the form: its right form, or a wrong one.
+void Answer(TrainerHarness& trainer, bool right)
+{
+    const FormOutcome built = ConjugateVerb(trainer.model().CurrentVerb(), trainer.model().Task());
+    QVERIFY(built.form.has_value());
+    trainer.type(IDC_ANSWER, right ? U(*built.form) : QStringLiteral("falsch"));
+    trainer.click(IDC_SHOW_SOLUTION);
+    QCOMPARE(trainer.verdictBitmap(), int(right ? IDB_CHECK : IDB_CROSS));
+}
+
+PracticeChoice Drilling(bool mixedVerbs)
+{
+    PracticeChoice choice;
+    choice.SetDrillWeakForms(true);
+    choice.Set(PracticeChoice::Option::kChangeVerb, mixedVerbs);
+    return choice;
+}
+
+} // namespace
 
 // The practice choice, the progress and the keyboard flow on the real form.
 class TestPracticeForm : public QObject {
@@ -318,6 +343,116 @@ private slots:
         QVERIFY2(U(trainer.boxes[0].text).contains(QStringLiteral(
                      "monere, „monebit“ bestimmt: 1. Person Singular Präsens Aktiv – richtig: 3. Person Singular Futur1 Aktiv")),
                  trainer.boxes[0].text.c_str());
+    }
+
+    // "Schwächen üben": every form answered wrong comes back as the second
+    // task after the mistake, for one verb and across mixed verbs.
+    void mistakeComesBackWithinFourTasks_data()
+    {
+        QTest::addColumn<bool>("mixedVerbs");
+        QTest::newRow("one verb") << false;
+        QTest::newRow("mixed verbs") << true;
+    }
+
+    void mistakeComesBackWithinFourTasks()
+    {
+        QFETCH(bool, mixedVerbs);
+        TrainerHarness trainer(QByteArray("amare,amavi,amatus,-1\r\nmonere,monui,monitus,0\r\nregere,rexi,rectus,1\r\n"));
+        trainer.model().SetPracticeChoice(Drilling(mixedVerbs));
+        struct Waiting {
+            std::string verb;
+            TaskCode task;
+            int at;
+        };
+        std::vector<Waiting> waiting;
+        int mistakes = 0, back = 0;
+        std::set<std::string> verbs;
+        for (int task = 0; task < 40; ++task) {
+            trainer.click(IDC_NEW_TASK);
+            const std::string verb = trainer.model().CurrentVerb().infinitive;
+            verbs.insert(verb);
+            const TaskCode code = trainer.model().Task();
+            for (auto it = waiting.begin(); it != waiting.end();) {
+                if (it->verb == verb && it->task == code) {
+                    QVERIFY(task - it->at >= 2);
+                    ++back;
+                    it = waiting.erase(it);
+                } else {
+                    QVERIFY2(task - it->at < 4, "a mistake waited more than four tasks");
+                    ++it;
+                }
+            }
+            // One answer in five wrong.
+            const bool right = task % 5 != 0;
+            Answer(trainer, right);
+            if (!right) {
+                waiting.push_back({verb, code, task});
+                ++mistakes;
+            }
+        }
+        QCOMPARE(mistakes, 8);
+        QVERIFY(back >= 7);  // the last mistake may still wait
+        QCOMPARE(verbs.size(), mixedVerbs ? 3u : 1u);
+    }
+
+    // The schedule is kept in the progress file: a second start takes it up
+    // after its first paint; half a day later only the form that was
+    // answered wrong has fallen due, a month later all have.
+    void scheduleSurvivesARestartAndDays()
+    {
+        const QByteArray list("amare,amavi,amatus,-1\r\n");
+        PracticeChoice presentActive = Drilling(false);
+        for (const Tense tense : {Tense::kPluperfect, Tense::kPerfect, Tense::kImperfect, Tense::kFuture1, Tense::kFuture2})
+            presentActive.SetTense(tense, false);
+        presentActive.SetVoice(Voice::kPassive, false);
+        constexpr double kDay = 20437.4;
+        QByteArray kept;
+        TaskCode hardest{};
+        {
+            TrainerHarness first(list);
+            first.model().SetPracticeChoice(presentActive);
+            double now = kDay;
+            first.model().SetClock([&now] { return now; });
+            for (int task = 0; task < 10; ++task, now += 0.0002) {
+                first.click(IDC_NEW_TASK);
+                // The first form wrong, then every form right.
+                if (task == 0)
+                    hardest = first.model().Task();
+                Answer(first, task != 0);
+            }
+            QVERIFY(first.model().Schedule().DueCount(now) == 0);
+            first.close();
+            kept = ReadBytes(first.path(kProgressFileName));
+        }
+        QVERIFY2(kept.contains("\r\nmem 1 1 0 0 ") && kept.contains("\r\ntasks 10\r\n"), kept.constData());
+
+        TrainerHarness second(list, {QStringLiteral("/Embedding")}, [&kept](const QString& folder) {
+            WriteBytes(folder + QStringLiteral("/") + QString::fromLatin1(kProgressFileName), kept);
+        });
+        second.model().SetPracticeChoice(presentActive);
+        const double later = kDay + 0.5;
+        second.model().SetClock([later] { return later; });
+        QTRY_COMPARE(second.model().Schedule().Clock(), 10u);
+        QCOMPARE(second.model().Schedule().DueCount(kDay + 0.01), 0u);
+        QCOMPARE(second.model().Schedule().DueCount(later), 1u);
+        QCOMPARE(second.model().Schedule().DueCount(kDay + 30), 6u);
+        // "Nur heute fällige Formen üben", checked in "Übung": the one form
+        // due comes at once.
+        second.focus(IDC_INFINITIVE);
+        second.key(Qt::Key_U, Qt::ControlModifier);
+        CPracticeWnd* practice = second.app().GetPracticeWnd();
+        QVERIFY(practice && practice->Box(IDC_PRACTICE_DUE_ONLY));
+        practice->Box(IDC_PRACTICE_DUE_ONLY)->click();
+        QVERIFY(second.model().Choice().Has(PracticeChoice::Option::kDueOnly));
+        practice->reject();
+        second.click(IDC_NEW_TASK);
+        QCOMPARE(second.text(IDC_PROMPT), U(TaskQuestion(hardest, true)));
+        Answer(second, true);
+
+        // A month later "Übung" counts all six as due today.
+        second.model().SetClock([] { return kDay + 30; });
+        second.click(IDC_PRACTICE);
+        QCOMPARE(practice->DueLine()->text(), QStringLiteral("Heute fällig: 6 Formen"));
     }
 
     void damagedProgressFileStopsNothing()

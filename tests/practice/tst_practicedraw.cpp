@@ -160,6 +160,10 @@ private slots:
         QCOMPARE(PracticeChoice::FromSettingsText(choice.ToSettingsText()), choice);
         choice.Set(Option::kShowLengths, false);
         choice.Set(Option::kCheckLengths, false);
+        choice.Set(Option::kDueOnly, true);
+        QCOMPARE(choice.ToSettingsText(), std::string("-1 0 / 0 / 1 / 1 2 6"));
+        QVERIFY(PracticeChoice::FromSettingsText(choice.ToSettingsText()).Has(Option::kDueOnly));
+        choice.Set(Option::kDueOnly, false);
         QVERIFY(!PracticeChoice().Has(Option::kChangeVerb));
         const PracticeChoice damaged = PracticeChoice::FromSettingsText("-1 0 / 0 / 1 / 1 9");
         QVERIFY(!damaged.Has(Option::kChangeVerb));

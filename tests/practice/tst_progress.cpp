@@ -91,7 +91,7 @@ private slots:
         progress.Record("a", subjunctive, false, "2026-12-15");
         progress.Record("k", gerundive, true, "2026-12-14");
         progress.Record("k", imperative, true, "2026-12-15");
-        progress.Schedule().Record("amare", subjunctive, false);
+        progress.Schedule().Record("amare", "a", subjunctive, false, 20437.5);
         QCOMPARE(progress.Cell(subjunctive).wrong, 1u);
         QCOMPARE(progress.Cell("a", CodeFromInts(2, 2, -1, 0)), CellCounts{});  // the indicative cell is another one
         const std::string text = FormatProgress(progress);
@@ -99,11 +99,20 @@ private slots:
                                                              "cell konj a 2 2 -1 0 0 1 2026-12-15\r\n"
                                                              "cell imp k 2 2 0 0 1 0 2026-12-15\r\n"
                                                              "cell gerundiv k 1 1 0 1 1 0 2026-12-14\r\n"
-                                                             "clock 0\r\n"
-                                                             "box konj 2 2 -1 0 1 3 amare\r\n"));
+                                                             "tasks 0\r\n"
+                                                             "mem konj 2 2 -1 0 0.02 20437.5 1 0 amare\r\n"
+                                                             "rule 0.02 20437.5 1 0 end 1 akt\r\n"
+                                                             "rule 0.02 20437.5 1 0 sign a 1 -1 0\r\n"
+                                                             "rule 0.02 20437.5 1 0 stem praes amare\r\n"
+                                                             "queue konj 2 2 -1 0 2 amare\r\n"));
         std::size_t damaged = 99;
         QCOMPARE(ParseProgress(text, &damaged), progress);
         QCOMPARE(damaged, 0u);
+        // An older trainer's schedule stays for it, and is no damage.
+        const Progress old = ParseProgress("clock 153\r\nbox konj 2 2 -1 0 1 156 amare\r\n" + text, &damaged);
+        QCOMPARE(damaged, 0u);
+        QCOMPARE(old.Schedule(), progress.Schedule());
+        QVERIFY(FormatProgress(old).ends_with("clock 153\r\nbox konj 2 2 -1 0 1 156 amare\r\n"));
     }
 
     // The new contents go to a new file that replaces the old one by name:

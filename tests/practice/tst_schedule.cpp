@@ -1,24 +1,22 @@
-// The schedule of "Schwächen üben": boxes, gaps and the draw, with the
-// generator's values fed in; its lines in the progress file.
-#include "tests/support/TaskDraws.h"
+// The schedule of "Schwächen üben": the forgetting curve, the short-term
+// queue of mistakes, the choice by predicted recall, and its lines in the
+// progress file.
 #include "core/trainer/exercise/AnswerDescription.h"
-#include "core/trainer/exercise/Draw.h"
-#include "core/trainer/exercise/FormCells.h"
+#include "core/trainer/exercise/TaskDraw.h"
 #include "core/trainer/practice/PracticeChoice.h"
-#include "core/trainer/practice/PracticeSchedule.h"
 #include "core/trainer/practice/Progress.h"
+#include "core/trainer/practice/Recall.h"
+#include "core/trainer/practice/ReviewSchedule.h"
 
 #include <QTest>
 
-#include <set>
-
 namespace {
 
-// Present active only: six cells, 1st singular .. 3rd plural.
-PracticeChoice PresentActive()
+// Present and imperfect active: twelve cells.
+PracticeChoice TwoTensesActive()
 {
     PracticeChoice choice;
-    for (const Tense tense : {Tense::kPluperfect, Tense::kPerfect, Tense::kImperfect, Tense::kFuture1, Tense::kFuture2})
+    for (const Tense tense : {Tense::kPluperfect, Tense::kPerfect, Tense::kFuture1, Tense::kFuture2})
         choice.SetTense(tense, false);
     choice.SetVoice(Voice::kPassive, false);
     choice.SetDrillWeakForms(true);
@@ -33,11 +31,19 @@ QString Name(const TaskCode& code)
 constexpr TaskCode k1Sg{Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive};
 constexpr TaskCode k2Sg{Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive};
 constexpr TaskCode k3Pl{Person::kThird, Number::kPlural, Tense::kPresent, Voice::kActive};
+constexpr TaskCode kImperfect2Sg{Person::kSecond, Number::kSingular, Tense::kImperfect, Voice::kActive};
+constexpr TaskCode kImperfect3Pl{Person::kThird, Number::kPlural, Tense::kImperfect, Voice::kActive};
 
-// A draw value that takes the due cell (three in four), and one that takes a
-// never-asked cell instead (one in four).
-constexpr int kTakeDue = 32767;
-constexpr int kTakeFresh = 0;
+constexpr double kDay = 20437.0;      // some day, in days since 1970
+constexpr double kTask = 15.0 / 86400; // fifteen seconds
+
+// Poses one task as the trainer does: tick, then draw.
+TaskCode Pose(ReviewSchedule& schedule, CRandom& random, const std::vector<TaskCode>& cells, std::string_view verb,
+              double now)
+{
+    schedule.Tick();
+    return schedule.Draw(random, cells, verb, "a", now);
+}
 
 } // namespace
 
@@ -45,208 +51,167 @@ class TestSchedule : public QObject {
     Q_OBJECT
 
 private slots:
-    // The box and the due clock after each answer, from a first answer on:
-    // a mistake always falls back to box 1 (three tasks), each right answer
-    // climbs one box, with gaps of 3, 6, 15, 40 and 100 tasks.
-    void boxesAndGrowingGaps_data()
+    // The forgetting curve: 90 % after the stability, lower after longer;
+    // a success after a gap adds much more than one right away; a mistake
+    // brings a kept form down to little.
+    void forgettingCurve()
     {
-        QTest::addColumn<QString>("answers");  // r right, w wrong, one a task
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("gap");
-        QTest::newRow("w") << "w" << 1 << 3;
-        QTest::newRow("r, first answer") << "r" << 3 << 15;
-        QTest::newRow("wr") << "wr" << 2 << 6;
-        QTest::newRow("wrr") << "wrr" << 3 << 15;
-        QTest::newRow("wrrr") << "wrrr" << 4 << 40;
-        QTest::newRow("wrrrr") << "wrrrr" << 5 << 100;
-        QTest::newRow("wrrrrrr stays in the top box") << "wrrrrrr" << 5 << 100;
-        QTest::newRow("rrrw back to the first box") << "rrrw" << 1 << 3;
+        Memory memory;
+        QCOMPARE(Recall(memory, kDay), 0.0);
+        Remember(memory, false, kDay);
+        QCOMPARE(memory.stability, 0.02f);
+        QVERIFY(qAbs(Recall(memory, kDay + 0.02) - 0.9) < 1e-6);
+        QVERIFY(Recall(memory, kDay + 1) < Recall(memory, kDay + 0.1));
+
+        Memory massed = memory, spaced = memory;
+        Remember(massed, true, kDay + kTask);
+        Remember(spaced, true, kDay + 0.05);
+        QVERIFY2(spaced.stability > 1.5 * massed.stability, qPrintable(QString::number(spaced.stability)));
+        QVERIFY(massed.stability > memory.stability);
+
+        Memory kept;
+        Remember(kept, true, kDay);
+        for (int day = 1; day <= 6; day *= 2)
+            Remember(kept, true, kDay + day);
+        QVERIFY2(kept.stability > 5, qPrintable(QString::number(kept.stability)));
+        Remember(kept, false, kDay + 30);
+        QVERIFY(kept.stability < 2);
+        QCOMPARE(kept.lapses, std::uint16_t(1));
+        QCOMPARE(kept.reps, std::uint16_t(5));
     }
 
-    void boxesAndGrowingGaps()
+    // A mistake comes back as the second task after it, before any other
+    // form, and again after each mistake, until it is right once after the
+    // gap; several mistakes in a row each get their turn.
+    void mistakesComeBackSoon()
     {
-        QFETCH(QString, answers);
-        QFETCH(int, level);
-        QFETCH(int, gap);
-        PracticeSchedule schedule;
-        for (const QChar answer : answers) {
-            schedule.Tick();
-            schedule.Record("amare", k2Sg, answer == u'r');
-        }
-        const PracticeSchedule::Box box = schedule.Find("amare", k2Sg);
-        QCOMPARE(int(box.level), level);
-        QCOMPARE(box.due, schedule.Clock() + std::uint32_t(gap));
-        // Boxes belong to their verb.
-        QCOMPARE(int(schedule.Find("monere", k2Sg).level), 0);
-    }
+        ReviewSchedule schedule;
+        CRandom random(5);
+        const std::vector<TaskCode> cells = ChosenCells(TwoTensesActive());
+        double now = kDay;
+        // Every form answered right once, long ago: all equally forgotten.
+        for (const TaskCode& code : cells)
+            schedule.Record("amare", "a", code, true, now - 30);
 
-    // A wrong cell is back as the third task after its mistake, ahead of
-    // never-asked cells, and again until it climbs; meanwhile never-asked
-    // cells fill the tasks.
-    void wrongCellComesBackWithinThreeTasks()
-    {
-        PracticeSchedule schedule;
-        const PracticeChoice choice = PresentActive();
-        // Task 1: 1st singular, answered wrong.
+        Pose(schedule, random, cells, "amare", now);
+        schedule.Record("amare", "a", k2Sg, false, now);
+        const std::uint32_t mistakeAt = schedule.Clock();
+        QVERIFY(Pose(schedule, random, cells, "amare", now += kTask) != k2Sg);
+        QCOMPARE(Name(Pose(schedule, random, cells, "amare", now += kTask)), Name(k2Sg));
+        QCOMPARE(schedule.Clock(), mistakeAt + 2);
+        schedule.Record("amare", "a", k2Sg, false, now);
+        Pose(schedule, random, cells, "amare", now += kTask);
+        QCOMPARE(Name(Pose(schedule, random, cells, "amare", now += kTask)), Name(k2Sg));
+        schedule.Record("amare", "a", k2Sg, true, now);
+        QVERIFY(schedule.Queue().empty());
+
+        // Two mistakes in a row, the second right after the first.
+        schedule.Record("amare", "a", k3Pl, false, now);
+        Pose(schedule, random, cells, "amare", now += kTask);
+        schedule.Record("amare", "a", kImperfect3Pl, false, now);
+        QCOMPARE(Name(Pose(schedule, random, cells, "amare", now += kTask)), Name(k3Pl));
+        schedule.Record("amare", "a", k3Pl, true, now);
+        QCOMPARE(Name(Pose(schedule, random, cells, "amare", now += kTask)), Name(kImperfect3Pl));
+        schedule.Record("amare", "a", kImperfect3Pl, true, now);
+
+        // Across verbs: a mistake of another verb is found without a verb,
+        // and waits while this verb is practised.
+        schedule.Record("monere", "e", k1Sg, false, now);
         schedule.Tick();
-        schedule.Record("amare", k1Sg, false);
-        QStringList drawn;
-        // Tasks 2 to 4 (one value each while nothing is due, plus one for
-        // the never-asked cell), every answer right.
-        for (int task = 2; task <= 4; ++task) {
-            schedule.Tick();
-            CRandom random;
-            random.Feed({kTakeDue, 0});
-            const TaskCode code = schedule.DrawScheduled(random, choice, "amare");
-            drawn << Name(code);
-            schedule.Record("amare", code, true);
-        }
-        QCOMPARE(drawn.size(), 3);
-        QVERIFY2(!drawn.mid(0, 2).contains(Name(k1Sg)), qPrintable(drawn.join(", ")));
-        QCOMPARE(drawn.last(), Name(k1Sg));
-    }
-
-    // With other moods chosen the schedule keeps their cells too and draws
-    // among them: a wrong imperative comes back when due, the never-asked
-    // cells are those of the chosen moods, and a verb without passive gets
-    // no gerundive.
-    void otherMoodsComeBack()
-    {
-        PracticeChoice choice;
-        choice.SetMood(Mood::kImperative, true);
-        choice.SetMood(Mood::kParticiple, true);
-        choice.SetMood(Mood::kIndicative, false);
-        choice.SetDrillWeakForms(true);
-        const TaskCode plural = FormCode(Mood::kImperative, Person::kSecond, Number::kPlural, Tense::kPresent, Voice::kActive);
-        PracticeSchedule schedule;
         schedule.Tick();
-        schedule.Record("amare", plural, false);
-        std::set<int> fresh;
-        for (int value = 0; value <= CRandom::Max; value += 97) {
-            CRandom random;
-            random.Feed({kTakeFresh, value});
-            const TaskCode code = schedule.DrawScheduled(random, choice, "amare");
-            QVERIFY(code.mood == Mood::kImperative || code.mood >= Mood::kParticiple);
-            fresh.insert(FormCellIndex(code));
-        }
-        QCOMPARE(fresh.size(), std::size_t(6));  // the singular imperative and the five of Partizip
-        QVERIFY(!fresh.contains(FormCellIndex(plural)));
-        for (int task = 0; task < 3; ++task)
-            schedule.Tick();
-        CRandom random;
-        random.Feed({kTakeDue});
-        QCOMPARE(schedule.DrawScheduled(random, choice, "amare"), plural);
-
-        for (int value = 0; value <= CRandom::Max; value += 97) {
-            CRandom again;
-            again.Feed({kTakeFresh, value});
-            QVERIFY(schedule.DrawScheduled(again, choice, "venire", nullptr, true).mood != Mood::kGerundive);
-        }
+        QVERIFY(!schedule.DueQueued("amare", cells).has_value());
+        QCOMPARE(QString::fromStdString(schedule.DueQueued({}, cells)->verb), QStringLiteral("monere"));
+        // Nor is a queued form served that the choice leaves out now.
+        QVERIFY(!schedule.DueQueued({}, std::vector<TaskCode>{k2Sg}).has_value());
     }
 
-    // The rule in rows: which cell the draw takes, given the clock, the
-    // boxes and the fed values.
-    void drawRule_data()
+    // Without mistakes waiting, the form with the lowest predicted recall:
+    // the one answered longest ago.
+    void longestAgoFirst()
     {
-        QTest::addColumn<QList<int>>("boxes");  // per cell 1Sg .. 3Pl: level, due (0 0: never asked)
-        QTest::addColumn<int>("clock");
-        QTest::addColumn<QList<int>>("values");
-        QTest::addColumn<QList<int>>("cell");  // person, number
-        QTest::addColumn<int>("valuesTaken");
-        const QList<int> fresh{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("nothing asked: a never-asked cell by the second value")
-            << fresh << 1 << QList<int>{kTakeDue, LowestDrawFor(4, 6)} << QList<int>{3, 1} << 2;
-        QTest::newRow("one due: taken three times in four")
-            << QList<int>{1, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 5 << QList<int>{kTakeDue} << QList<int>{1, 1} << 1;
-        QTest::newRow("one due, share value 8191: a never-asked cell")
-            << QList<int>{1, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 5 << QList<int>{8191, 0} << QList<int>{1, 2} << 2;
-        QTest::newRow("one due, share value 8192: the due cell")
-            << QList<int>{1, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 5 << QList<int>{8192} << QList<int>{1, 1} << 1;
-        QTest::newRow("not yet due: a never-asked cell")
-            << QList<int>{1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 5 << QList<int>{kTakeDue, 0} << QList<int>{1, 2} << 2;
-        QTest::newRow("two due: the longer overdue")
-            << QList<int>{2, 9, 0, 0, 1, 7, 0, 0, 0, 0, 0, 0} << 10 << QList<int>{kTakeDue} << QList<int>{2, 1} << 1;
-        QTest::newRow("due at the same clock: the lower box")
-            << QList<int>{2, 7, 0, 0, 1, 7, 0, 0, 0, 0, 0, 0} << 10 << QList<int>{kTakeDue} << QList<int>{2, 1} << 1;
-        QTest::newRow("all asked, one due: it, even on the fresh share")
-            << QList<int>{3, 20, 3, 20, 3, 20, 3, 20, 1, 8, 3, 20} << 9 << QList<int>{kTakeFresh} << QList<int>{3, 1} << 1;
-        QTest::newRow("all asked, none due: the soonest")
-            << QList<int>{3, 20, 3, 20, 4, 17, 3, 20, 3, 30, 3, 21} << 9 << QList<int>{kTakeFresh} << QList<int>{2, 1} << 1;
+        ReviewSchedule schedule;
+        CRandom random(9);
+        const std::vector<TaskCode> cells = ChosenCells(TwoTensesActive());
+        for (int day = 0; day < 40; day += 8)
+            for (const TaskCode& code : cells)
+                schedule.Record("amare", "a", code, true, kDay + day - (code == k3Pl ? 4 : 0));
+        QCOMPARE(Name(Pose(schedule, random, cells, "amare", kDay + 40)), Name(k3Pl));
     }
 
-    void drawRule()
+    // A form never answered counts by its rules alone, below the target; a
+    // mistake brings forward the other persons of its tense and voice.
+    void rulesShareTheirForms()
     {
-        QFETCH(QList<int>, boxes);
-        QFETCH(int, clock);
-        QFETCH(QList<int>, values);
-        QFETCH(QList<int>, cell);
-        QFETCH(int, valuesTaken);
-        PracticeSchedule schedule;
-        schedule.SetClock(std::uint32_t(clock));
-        const TaskCode cells[6] = {{Person::kFirst, Number::kSingular, Tense::kPresent, Voice::kActive}, {Person::kFirst, Number::kPlural, Tense::kPresent, Voice::kActive}, {Person::kSecond, Number::kSingular, Tense::kPresent, Voice::kActive}, {Person::kSecond, Number::kPlural, Tense::kPresent, Voice::kActive}, {Person::kThird, Number::kSingular, Tense::kPresent, Voice::kActive}, {Person::kThird, Number::kPlural, Tense::kPresent, Voice::kActive}};
-        for (int i = 0; i < 6; ++i)
-            if (boxes[2 * i] != 0)
-                schedule.Set("amare", cells[i], {std::uint8_t(boxes[2 * i]), std::uint32_t(boxes[2 * i + 1])});
-        // Another verb's boxes change nothing.
-        schedule.Set("monere", k3Pl, {1, 0});
-        CRandom random;
-        for (const int value : values)
-            random.Feed({value});
-        random.Feed({12345});
-        const TaskCode code = schedule.DrawScheduled(random, PresentActive(), "amare");
-        QCOMPARE((QList<int>{CodeOf(code.person), CodeOf(code.number)}), cell);
-        QCOMPARE(code.tense, Tense::kPresent);
-        QCOMPARE(code.voice, Voice::kActive);
-        // The values left over: the marker follows exactly the ones taken.
-        for (int i = valuesTaken; i < values.size(); ++i)
-            QCOMPARE(random.Next(), values[i]);
-        QCOMPARE(random.Next(), 12345);
+        ReviewSchedule schedule;
+        CRandom random(9);
+        const std::vector<TaskCode> cells = ChosenCells(TwoTensesActive());
+        for (int day = 0; day < 40; day += 8)
+            for (const TaskCode& code : cells)
+                if (code != kImperfect2Sg)
+                    schedule.Record("amare", "a", code, true, kDay + day);
+        const double later = kDay + 40;
+        const double fresh = schedule.Predicted("amare", "a", kImperfect2Sg, later);
+        QVERIFY2(fresh > 0.5 && fresh <= 0.8, qPrintable(QString::number(fresh)));
+        QCOMPARE(schedule.Predicted("regere", "k", kImperfect2Sg, later), 0.0);
+        QCOMPARE(Name(Pose(schedule, random, cells, "amare", later)), Name(kImperfect2Sg));
+        schedule.Record("amare", "a", kImperfect2Sg, true, later);
+
+        const double before = schedule.Predicted("amare", "a", kImperfect3Pl, later);
+        QVERIFY(before >= ReviewSchedule::kTarget);
+        schedule.Record("amare", "a", TaskCode{Person::kFirst, Number::kPlural, Tense::kImperfect, Voice::kActive},
+                        false, later);
+        const double after = schedule.Predicted("amare", "a", kImperfect3Pl, later);
+        QVERIFY2(after < ReviewSchedule::kTarget, qPrintable(QString("%1 %2").arg(before).arg(after)));
+        QVERIFY(after < schedule.Predicted("amare", "a", k1Sg, later));
+        // The next task (the mistake not due yet) is an imperfect form.
+        QCOMPARE(Pose(schedule, random, cells, "amare", later + kTask).tense, Tense::kImperfect);
     }
 
-    // With mistakes waiting, never-asked cells get exactly one value in four.
-    void neverAskedShare()
+    // Forms fall due over days: none right after practice, more after a week.
+    void dueOverDays()
     {
-        PracticeSchedule schedule;
-        schedule.SetClock(10);
-        schedule.Set("amare", k1Sg, {1, 4});
-        int fresh = 0;
-        for (int r = 0; r <= CRandom::Max; ++r) {
-            CRandom random;
-            random.Feed({r, 0});
-            if (schedule.DrawScheduled(random, PresentActive(), "amare") != k1Sg)
-                ++fresh;
-        }
-        QCOMPARE(fresh, (CRandom::Max + 1) / 4);
+        ReviewSchedule schedule;
+        schedule.Record("amare", "a", k1Sg, true, kDay);
+        schedule.Record("amare", "a", k2Sg, true, kDay);
+        schedule.Record("amare", "a", k2Sg, true, kDay + 1);
+        QCOMPARE(schedule.DueCount(kDay + 0.5), 0u);
+        QCOMPARE(schedule.DueCount(kDay + 2.5), 1u);
+        QCOMPARE(schedule.DueCount(kDay + 30), 2u);
+        // Among the forms of a verb: those fallen below the target, and a
+        // mistake waiting in the queue however well it is kept.
+        const std::vector<TaskCode> cells{k1Sg, k2Sg, k3Pl};
+        QCOMPARE(schedule.DueForms("amare", cells, kDay + 2.5), std::vector<TaskCode>{k1Sg});
+        schedule.Record("amare", "a", k3Pl, false, kDay + 2.5);
+        QCOMPARE(schedule.DueForms("amare", cells, kDay + 2.5), (std::vector<TaskCode>{k1Sg, k3Pl}));
+        QVERIFY(schedule.DueForms("monere", cells, kDay + 2.5).empty());
     }
 
     // The schedule goes into the progress file in lines of its own and comes
-    // back whole; a file without them reads as before, and a damaged box
-    // line is skipped and counted like any other.
+    // back whole; damaged lines are skipped and counted like any other.
     void keptInTheProgressFile()
     {
         Progress progress;
         progress.Record("a", k2Sg, false, "2026-12-15");
-        progress.Schedule().SetClock(41);
-        progress.Schedule().Record("amare", k2Sg, false);
-        progress.Schedule().Record("vocare nova", k3Pl, true);
+        progress.Schedule().Tick();
+        progress.Schedule().Record("amare", "a", k2Sg, false, kDay + 0.25);
+        progress.Schedule().Record("vocare nova", "a", k3Pl, true, kDay + 0.5);
         const std::string text = FormatProgress(progress);
-        QCOMPARE(QByteArray::fromStdString(text), QByteArray("cell a 2 1 0 0 0 1 2026-12-15\r\n"
-                                                             "clock 41\r\n"
-                                                             "box 2 1 0 0 1 44 amare\r\n"
-                                                             "box 3 2 0 0 3 56 vocare nova\r\n"));
+        QVERIFY(text.starts_with("cell a 2 1 0 0 0 1 2026-12-15\r\ntasks 1\r\n"
+                                 "mem 2 1 0 0 0.02 20437.25 1 0 amare\r\n"
+                                 "mem 3 2 0 0 1 20437.5 1 0 vocare nova\r\n"));
+        QVERIFY(text.ends_with("queue 2 1 0 0 3 amare\r\n"));
         std::size_t damaged = 99;
+        QCOMPARE(FormatProgress(ParseProgress(text, &damaged)), text);
         QCOMPARE(ParseProgress(text, &damaged), progress);
         QCOMPARE(damaged, 0u);
 
-        const Progress old = ParseProgress("cell a 2 1 0 0 0 1 2026-12-15\r\nrun 2026-12-15 0 1 ungenügend\r\n", &damaged);
-        QVERIFY(old.Schedule().Empty());
-        QCOMPARE(damaged, 0u);
-
-        const Progress bad = ParseProgress("clock x\r\nbox 2 1 0 0 9 44 amare\r\nbox 2 1 0 0 1 44\r\nbox 4 1 0 0 1 4 amare\r\n"
-                                           "box 2 1 0 0 2 44 amare\r\n",
+        const Progress bad = ParseProgress("tasks x\r\nmem 2 1 0 0 -1 20437 1 0 amare\r\nmem 2 1 0 0 1 20437 1 0\r\n"
+                                           "mem 4 1 0 0 1 20437 1 0 amare\r\nqueue 2 1 0 0 x amare\r\n"
+                                           "rule 1 20437 0 0 sign a 0 0 0\r\nmem 2 1 0 0 2.5 20437 3 1 amare\r\n",
                                            &damaged);
-        QCOMPARE(damaged, 4u);
-        QCOMPARE(int(bad.Schedule().Find("amare", k2Sg).level), 2);
+        QCOMPARE(damaged, 6u);
+        QCOMPARE(bad.Schedule().Form("amare", k2Sg).stability, 2.5f);
+        QCOMPARE(bad.Schedule().Form("amare", k2Sg).lapses, std::uint16_t(1));
     }
 };
 

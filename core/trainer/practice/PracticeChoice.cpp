@@ -72,9 +72,9 @@ std::uint8_t ParseCodes(std::string_view part, const CodeRange& range)
     return bits;
 }
 
-// The option numbers 1 .. 5; bit n of the options is Option n, so the bits
+// The option numbers 1 .. 6; bit n of the options is Option n, so the bits
 // of this range are the options shifted down by one.
-constexpr CodeRange kOptionCodes{1, 5};
+constexpr CodeRange kOptionCodes{1, 6};
 
 } // namespace
 

@@ -8,10 +8,11 @@
 // Imperativ, Infinitiv, Partizip, where Partizip stands for the participles,
 // the gerund and the gerundive together.
 //
-// Three more options, all off by default: a new verb of the list for every
+// Four more options, all off by default: a new verb of the list for every
 // task, answers that differ from the form only in capitals or blanks counted
 // as right, and tasks of the other direction ("Form bestimmen": a form is
-// shown and named by its person, number, tense and voice).
+// shown and named by its person, number, tense and voice), and with drilling
+// only the forms due today.
 //
 // The choice is kept in the settings store as a short text (ToSettingsText)
 // of the tenses' and voices' codes (Grammar.h), e.g. "-1 0 / 0 / 1" for imperfect and
@@ -54,6 +55,7 @@ public:
         kNameForm = 3,             // "Form bestimmen"
         kShowLengths = 4,          // "Längen zeigen": solutions and tables with their long vowels
         kCheckLengths = 5,         // "Längen prüfen": an answer without the right macrons is wrong
+        kDueOnly = 6,              // "Nur heute fällige Formen üben" (with "Schwächen üben")
     };
     bool Has(Option option) const { return m_options >> static_cast<int>(option) & 1u; }
     void Set(Option option, bool on);

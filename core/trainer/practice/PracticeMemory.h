@@ -1,17 +1,13 @@
-// What the trainer's draws read of the learner's progress: the counts over
-// all runs (weak forms come first) and the schedule of "Schwächen üben" with
-// its clock, which every task posed moves on. The application keeps them
-// (ProgressKeeper, which reads the file when first asked); the trainer only
-// works on them in memory. What an answer adds goes the other way, in the
-// verdict (Verdict::checked), and the application records it.
+// What one checked answer adds to the learner's progress. The trainer works
+// on its schedule in memory (ReviewSchedule, a value inside Trainer) and
+// hands each counted answer out in its verdict (Verdict::checked); the
+// application records it and keeps the schedule beside the counts
+// (ProgressKeeper). Nothing here reads or writes a file.
 #pragma once
 
 #include "core/trainer/conjugation/TaskCode.h"
 
 #include <string>
-
-class PracticeSchedule;
-class Progress;
 
 // One checked answer, as the progress counts it: the verb (its infinitive,
 // for the schedule), the class it is counted under (the word of its
@@ -22,11 +18,4 @@ struct CheckedAnswer {
     TaskCode task;
     bool right = false;
     friend bool operator==(const CheckedAnswer&, const CheckedAnswer&) = default;
-};
-
-class PracticeMemory {
-public:
-    virtual ~PracticeMemory() = default;
-    virtual const Progress& History() = 0;
-    virtual PracticeSchedule& Schedule() = 0;
 };

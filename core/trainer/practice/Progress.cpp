@@ -64,8 +64,8 @@ std::vector<std::string_view> SplitBlanks(std::string_view line)
 // One line without its line end; false when it is damaged.
 bool ParseLine(std::string_view line, Progress& progress)
 {
-    if (IsScheduleLine(line))
-        return ParseScheduleLine(line, progress.Schedule());
+    if (ReviewSchedule::IsLine(line))
+        return progress.Schedule().ParseLine(line);
     std::vector<std::string_view> f = SplitBlanks(line);
     // "cell konj a ...": the mood's word out, the fields as for the indicative.
     std::optional<Mood> mood;
@@ -225,7 +225,7 @@ std::string FormatProgress(const Progress& progress)
                    std::to_string(cell.wrong) + ' ' + cell.lastDay + "\r\n";
         }
     }
-    out += FormatScheduleLines(progress.Schedule());
+    out += progress.Schedule().FormatLines();
     for (const RunMark& run : progress.Runs()) {
         out += "run " + run.day + ' ' + std::to_string(run.right) + ' ' + std::to_string(run.tasks) + ' ';
         out += GradeMark(run.right, run.tasks);
@@ -255,7 +255,12 @@ Progress ParseProgress(std::string_view bytes, std::size_t* damaged)
         // A line changes the progress only once all its fields are
         // understood; any other line is kept as it stands.
         if (!ParseLine(line, progress)) {
-            ++skipped;
+            // The schedule of an older trainer ("clock 153", "box 2 2 -1 0
+            // 1 156 amare") is kept for it as it stands, without a word:
+            // nothing is wrong with such a file.
+            const std::string_view kind = SplitBlanks(line).front();
+            if (kind != "clock" && kind != "box")
+                ++skipped;
             progress.KeepLine(line);
         }
     }

@@ -34,7 +34,7 @@
 #include "core/files/AtomicFile.h"
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/exercise/FormCells.h"
-#include "core/trainer/practice/PracticeSchedule.h"
+#include "core/trainer/practice/ReviewSchedule.h"
 
 #include <array>
 #include <cstddef>
@@ -108,10 +108,10 @@ public:
     // Oldest first.
     const std::deque<RunMark>& Runs() const { return m_runs; }
     bool Empty() const { return m_cells.empty() && m_runs.empty() && m_schedule.Empty(); }
-    // When each cell of each verb comes back with "Schwächen üben"; kept in
-    // the same file in lines of its own (PracticeSchedule.h).
-    PracticeSchedule& Schedule() { return m_schedule; }
-    const PracticeSchedule& Schedule() const { return m_schedule; }
+    // What "Schwächen üben" remembers of each form and rule, kept in the
+    // same file in lines of its own (ReviewSchedule.h).
+    ReviewSchedule& Schedule() { return m_schedule; }
+    const ReviewSchedule& Schedule() const { return m_schedule; }
 
     friend bool operator==(const Progress&, const Progress&) = default;
 
@@ -125,7 +125,7 @@ private:
     std::map<std::string, Cells, std::less<>> m_cells;
     std::deque<RunMark> m_runs;
     std::vector<std::string> m_keptLines;
-    PracticeSchedule m_schedule;
+    ReviewSchedule m_schedule;
 };
 
 // The file contents, and reading them back; `damaged` (when given) receives

@@ -53,12 +53,6 @@ const Progress& ProgressKeeper::Get()
     return m_progress;
 }
 
-PracticeSchedule& ProgressKeeper::Schedule()
-{
-    Get();
-    return m_progress.Schedule();
-}
-
 void ProgressKeeper::Record(std::string_view verbClass, const TaskCode& code, bool right)
 {
     Get();
@@ -76,9 +70,10 @@ void ProgressKeeper::Record(std::string_view verbClass, const TaskCode& code, bo
     m_scheduler([this] { Flush(); });
 }
 
-void ProgressKeeper::Record(const CheckedAnswer& answer)
+void ProgressKeeper::Record(const CheckedAnswer& answer, const ReviewSchedule& schedule)
 {
-    Schedule().Record(answer.infinitive, answer.task, answer.right);
+    Get();
+    m_progress.Schedule() = schedule;
     Record(answer.verbClass, answer.task, answer.right);
 }
 
@@ -167,15 +162,11 @@ bool ProgressKeeper::TryReadingAgain()
     if (!again)
         return false;
     // What the file holds, with this run's counts added and this run's
-    // boxes over the file's.
+    // schedule over the file's.
     current.Add(m_unsaved);
-    PracticeSchedule& schedule = current.Schedule();
-    for (const auto& [verb, boxes] : m_progress.Schedule().Verbs())
-        for (const TaskCode& code : AllFormCodes())
-            if (const PracticeSchedule::Box box = boxes[static_cast<std::size_t>(Progress::CellIndex(code))];
-                box.level > 0)
-                schedule.Set(verb, code, box);
-    schedule.SetClock(std::max(schedule.Clock(), m_progress.Schedule().Clock()));
+    ReviewSchedule mine = m_progress.Schedule();
+    mine.Merge(current.Schedule());
+    current.Schedule() = std::move(mine);
     m_progress = std::move(current);
     m_load = again;
     m_stamp = again.stamp;
@@ -199,7 +190,7 @@ std::vector<std::string> ProgressKeeper::TakeHandOvers()
         if (!ReadProgressFile(path, handed))
             continue;
         // The other window's schedule is left out: this one's is the newest.
-        handed.Schedule() = PracticeSchedule();
+        handed.Schedule() = ReviewSchedule();
         m_progress.Add(handed);
         m_unsaved.Add(handed);
         taken.push_back(path);
@@ -274,7 +265,7 @@ bool ProgressKeeper::HandOver()
     if (m_unsaved.Empty())
         return true;
     Progress handed = m_unsaved;
-    handed.Schedule() = PracticeSchedule();
+    handed.Schedule() = ReviewSchedule();
     const std::string bytes = FormatProgress(handed);
     const std::string stem = FolderOf(m_path) + "/." + NameOf(m_path) + std::string(kHandOverWord);
     for (int attempt = 0; attempt < 20; ++attempt) {

@@ -41,23 +41,18 @@
 #include <vector>
 #include <string>
 
-class ProgressKeeper : public PracticeMemory {
+class ProgressKeeper {
 public:
     explicit ProgressKeeper(std::string path = kProgressFileName) : m_path(std::move(path)) {}
 
     // The progress, read from the file on the first call.
     const Progress& Get();
-    const Progress& History() override { return Get(); }
-
-    // The schedule of "Schwächen üben", read with the progress; a change
-    // goes out with the next save.
-    PracticeSchedule& Schedule() override;
 
     // Counts one checked answer today and saves.
     void Record(std::string_view verbClass, const TaskCode& code, bool right);
-    // The same for an answer the trainer checked, which also moves its
-    // cell's box in the schedule.
-    void Record(const CheckedAnswer& answer);
+    // The same for an answer the trainer checked, with the trainer's
+    // schedule as it stands after it, which goes out with the save.
+    void Record(const CheckedAnswer& answer, const ReviewSchedule& schedule);
     // Keeps the run's mark when at least one answer was checked, and saves.
     // Called again in the same run ("Bewertung", then the close), it brings
     // the run's one line up to date instead of adding another.
