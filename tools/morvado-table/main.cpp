@@ -220,7 +220,7 @@ std::optional<VerbEntry> NamedVerb(const std::string& infinitive, const VerbList
         return std::nullopt;
     const bool deponent = known->deponent || known->semiDeponent;
     VerbEntry verb{infinitive, deponent ? DeponentPerfect(infinitive).value_or("") : std::string(known->perfect),
-                   deponent ? std::string() : std::string(known->participle), known->conjugation};
+                   deponent ? std::string() : std::string(known->participle), ConjugationCode(known->conjugation)};
     return verb;
 }
 #endif
@@ -242,7 +242,12 @@ int WritePdf(const std::string& file, const std::vector<std::string_view>& words
     int code = 0;
     const auto take = [&](VerbEntry verb) {
         verb.conjugation = LexiconClass(verb).value_or(verb.conjugation);
-        Defuse(verb);
+        const std::string_view parts[3] = {verb.infinitive, verb.perfect, verb.participle};
+        if (const std::string why = FilterRefusal(parts, input::CheckAnsi); !why.empty()) {
+            Write(stderr, "morvado-table: " + why + "\n");
+            code = kExitNoRule;
+            return;
+        }
         if (const std::string why = NoRule(verb); !why.empty()) {
             Write(stderr, "morvado-table: " + why + "\n");
             code = kExitNoRule;
@@ -318,9 +323,7 @@ int PrintLexicon(std::string_view infinitiveUtf8)
     Output out;
     const std::span<const LexiconVerb> verbs = FindLexiconVerbs(infinitive);
     if (verbs.empty()) {
-        std::string shown = std::string(infinitiveUtf8);
-        Defuse(shown);
-        Write(stderr, "morvado-table: „" + shown + "“ steht nicht im Lexikon.\n");
+        Write(stderr, "morvado-table: „" + input::ShownSafely(infinitiveUtf8) + "“ steht nicht im Lexikon.\n");
         return out.Finish(kExitNoRule);
     }
     for (const LexiconVerb& verb : verbs) {

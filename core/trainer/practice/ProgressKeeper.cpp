@@ -1,7 +1,7 @@
 #include "core/trainer/practice/ProgressKeeper.h"
 
 #include "core/text/Windows1252.h"
-#include "core/trainer/FileParts.h"
+#include "core/files/FileParts.h"
 
 #include <cerrno>
 #include <cstdlib>

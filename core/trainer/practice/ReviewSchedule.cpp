@@ -1,6 +1,6 @@
 #include "core/trainer/practice/ReviewSchedule.h"
 
-#include "core/trainer/FileParts.h"
+#include "core/files/FileParts.h"
 #include "core/trainer/exercise/Draw.h"
 #include "core/trainer/practice/Progress.h"
 

@@ -17,7 +17,7 @@
 // lexicon the status bar says so. Texts are Windows-1252.
 #pragma once
 
-#include "core/lexicon/VerbCheck.h"
+#include "core/trainer/verbs/VerbCheck.h"
 #include "core/trainer/verbs/VerbEntry.h"
 
 #include <string>
