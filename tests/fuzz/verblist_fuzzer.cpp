@@ -58,14 +58,15 @@ std::int32_t ReferenceNumber(const std::string& field)
 }
 
 // The file rules, read the slow and obvious way: split into lines at LF and
-// at CR (CR LF is a line and an empty one), skip empty lines, split each line
-// at every comma.
+// at CR (CR LF is a line and an empty one), skip empty lines and comments,
+// split each line at every comma.
 std::vector<VerbEntry> ReferenceRead(std::string_view bytes)
 {
     std::vector<VerbEntry> entries;
     std::string line;
+    // A line that starts with "#" is a comment, not a verb.
     auto finish = [&] {
-        if (!line.empty()) {
+        if (!line.empty() && line[0] != '#') {
             std::vector<std::string> fields(1);
             for (char c : line) {
                 if (c == ',')

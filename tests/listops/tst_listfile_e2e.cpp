@@ -77,9 +77,9 @@ private slots:
         QTest::qWait(300);
 
         // The focus starts in the infinitive field; backwards from there the
-        // tab order wraps to "löschen", which asks before it deletes the
-        // current verb, amare: Alt+J answers "Ja".
-        Keys({"shift+Tab", "space"});
+        // tab order wraps to "Formentabelle", then "löschen", which asks
+        // before it deletes the current verb, amare: Alt+J answers "Ja".
+        Keys({"shift+Tab", "shift+Tab", "space"});
         QTest::qWait(300);
         QCOMPARE(ReadBytes(list), QByteArray("amare,amavi,amatus,-1\r\nregere,rexi,rectus,1\r\n"));
         Keys({"alt+j"});
@@ -89,10 +89,10 @@ private slots:
         Xdotool({"windowfocus", "--sync", window});
         QTest::qWait(200);
 
-        // Forward again to the infinitive field; type a verb, leave the
+        // Forward again, past "Formentabelle", to the infinitive field; type a verb, leave the
         // participle field for "hinzufügen" (the radio buttons are disabled
         // for an "ire" verb and take no focus) and press it.
-        Keys({"Tab"});
+        Keys({"Tab", "Tab"});
         Retype("audire");
         Keys({"Tab"});
         Retype("audivi");

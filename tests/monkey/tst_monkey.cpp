@@ -24,6 +24,7 @@
 #include "qt/balloon/CBalloonHelpWnd.h"
 #include "tests/monkey/QuietOffscreen.h"
 #include "tests/support/TrainerHarness.h"
+#include "qt/table/CFormTableWnd.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/FormBuilder.h"
 #include "core/trainer/conjugation/Stems.h"
@@ -478,9 +479,11 @@ private slots:
 
             monkey.LetGo();
             QTRY_VERIFY_WITH_TIMEOUT(LiveBalloons().isEmpty(), 5000);
-            // The practice window ("Übung…", Ctrl+U) is made once and kept
-            // for the run; it does not pile up, so it is left out.
+            // The practice window ("Übung…", Ctrl+U) and the table of forms
+            // (Ctrl+T) are made once and kept for the run; they do not pile
+            // up, so they are left out.
             delete trainer.app().GetPracticeWnd();
+            delete trainer.app().GetFormTableWnd();
             // Nothing the actions made may pile up under the frame either.
             QCOMPARE(QApplication::allWidgets().size(), widgetsAtStart);
             finalList = Entries(trainer.model().Verbs());

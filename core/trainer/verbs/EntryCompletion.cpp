@@ -125,10 +125,7 @@ EntryCompletion CompleteEntry(const EntryFields& fields)
     result.status = Differences(verb, perfectTyped, participleTyped, parts);
     // A verb the lexicon knows without a perfect the trainer can take: the
     // learner is told at once what to type.
-    if (result.status.empty() && known->noPerfect && !perfectTyped)
-        result.status = Quoted(verb.infinitive) +
-                        std::string(" hat kein Perfekt, das der Trainer bilden kann: es wird nicht abgefragt"_ansi);
-    else if (result.status.empty() && parts.perfect.empty() && !perfectTyped)
+    if (result.status.empty() && parts.perfect.empty() && !perfectTyped)
         result.status = std::string("Das Lexikon kennt das Perfekt von "_ansi) + Quoted(verb.infinitive) +
                         (parts.deponent ? std::string(" nicht: bitte mit „sum“ eingeben (wie „hortatus sum“)"_ansi)
                                         : std::string(" nicht: bitte die 1. Person Singular auf „i“ eingeben (wie „amavi“)"_ansi));
