@@ -50,22 +50,22 @@ private slots:
         row(amare, "ind", {1, 2, -1, 0}, "amābāmus");
         row(amare, "ind", {1, 1, -1, 0}, "amābam");
         row(amare, "ind", {2, 1, 1, 1}, "amāberis");
-        row(amare, "ind", {3, 2, -2, 0}, "amavērunt");  // the stem's own ā only from the lexicon
-        row(amare, "ind", {2, 2, -3, 0}, "amaverātis");
-        row(amare, "ind", {1, 1, 2, 0}, "amaverō");
-        row(amare, "ind", {2, 1, -3, 1}, "amatus erās");
-        row(amare, "ind", {1, 2, -2, 1}, "amatī sumus");
+        row(amare, "ind", {3, 2, -2, 0}, "amāvērunt");  // the stem's own ā from the lexicon
+        row(amare, "ind", {2, 2, -3, 0}, "amāverātis");
+        row(amare, "ind", {1, 1, 2, 0}, "amāverō");
+        row(amare, "ind", {2, 1, -3, 1}, "amātus erās");
+        row(amare, "ind", {1, 2, -2, 1}, "amātī sumus");
         row(amare, "konj", {2, 1, 0, 0}, "amēs");
         row(amare, "konj", {3, 1, 0, 1}, "amētur");
         row(amare, "konj", {1, 2, -1, 1}, "amārēmur");
-        row(amare, "konj", {2, 1, -3, 0}, "amavissēs");
-        row(amare, "konj", {2, 2, -2, 1}, "amatī sītis");
+        row(amare, "konj", {2, 1, -3, 0}, "amāvissēs");
+        row(amare, "konj", {2, 2, -2, 1}, "amātī sītis");
         row(amare, "imp", {2, 1, 0, 0}, "amā");
         row(amare, "imp", {2, 2, 0, 0}, "amāte");
         row(amare, "inf", {1, 1, 0, 1}, "amārī");
-        row(amare, "inf", {1, 1, 1, 1}, "amatum īrī");
+        row(amare, "inf", {1, 1, 1, 1}, "amātum īrī");
         row(amare, "part", {1, 1, 0, 0}, "amāns");
-        row(amare, "part", {1, 1, 1, 0}, "amatūrus");
+        row(amare, "part", {1, 1, 1, 0}, "amātūrus");
         row(amare, "gerund", {1, 1, 0, 0}, "amandī");
         // The e-class: moneō, monēs, monet.
         const char* monere = "monere,monui,monitus,0";

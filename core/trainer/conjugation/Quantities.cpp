@@ -236,6 +236,11 @@ LongForm LongFormOf(const VerbEntry& verb, const TaskCode& task)
         // The stem's own vowels, where the lexicon gives them.
         const LexiconVerb* known = FindLexiconVerb(verb.infinitive, verb.perfect);
         MarkFrom(LongPartFor(known, p.kind, verb), p.prefix + p.stem, mask, 0);
+        // The infinitive's long stem vowel shortens as the class's does:
+        // amāre but amat, amant, amem.
+        if (p.kind == FormPieces::Kind::kPresentStem && !p.stem.empty() && IsVowel(p.stem.back()) &&
+            ShortensBefore(p.sign + p.ending))
+            mask[signAt - 1] = false;
 
         // The vowel of the a-, e- and i-stems: amās, monēmus, audīre; amat,
         // moneō, audiunt, amandī.
