@@ -64,9 +64,10 @@ private slots:
             QTest::keyClick(view, Qt::Key_Delete);
             QTest::qWait(100);
         }
-        const bool deleteOffered = std::any_of(
-            dialog.findChildren<QAction*>().cbegin(), dialog.findChildren<QAction*>().cend(),
-            [](QAction* action) { return action->objectName() == "qt_delete_action" && action->isVisible(); });
+        const QList<QAction*> actions = dialog.findChildren<QAction*>();
+        const bool deleteOffered = std::any_of(actions.cbegin(), actions.cend(), [](QAction* action) {
+            return action->objectName() == "qt_delete_action" && action->isVisible();
+        });
         dialog.close();
         QVERIFY(QFileInfo::exists(folder.filePath("Liste.txt")));
         QVERIFY(QFileInfo::exists(folder.filePath("Latein/Verben")));

@@ -14,13 +14,7 @@ namespace {
 
 constexpr bool IsVowel(char c)
 {
-    switch (c) {
-    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y':
-    case 'A': case 'E': case 'I': case 'O': case 'U': case 'Y':
-        return true;
-    default:
-        return false;
-    }
+    return ansi::IsPlainVowel(c);
 }
 
 // The macron letters, each with the plain vowel it marks.
