@@ -65,11 +65,11 @@
 //   learner|MODEL|WAY|tasks mean|lo|hi|recall mean|lo|hi
 //
 //   bench-learner [learners]        default 200 per model
-#include "core/trainer/CRandom.h"
+#include "core/trainer/random/CRandom.h"
 #include "core/trainer/exercise/AnswerDescription.h"
-#include "core/trainer/exercise/Draw.h"
+#include "core/trainer/practice/Draw.h"
 #include "core/trainer/exercise/FormCells.h"
-#include "core/trainer/exercise/TaskDraw.h"
+#include "core/trainer/practice/TaskDraw.h"
 #include "core/trainer/practice/PracticeChoice.h"
 #include "core/trainer/practice/ReviewSchedule.h"
 

@@ -4,7 +4,7 @@
 // file writer into a new data folder.
 #pragma once
 
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <span>
 

@@ -7,10 +7,10 @@
 #include "core/trainer/conjugation/Stems.h"
 #include "core/trainer/exercise/AnswerDescription.h"
 #include "core/trainer/exercise/BuildUp.h"
-#include "core/trainer/exercise/Draw.h"
+#include "core/trainer/practice/Draw.h"
 #include "core/trainer/exercise/Grade.h"
 #include "core/trainer/exercise/NamingTask.h"
-#include "core/trainer/exercise/TaskDraw.h"
+#include "core/trainer/practice/TaskDraw.h"
 #include "core/trainer/exercise/TaskWords.h"
 #include "core/trainer/conjugation/Quantities.h"
 

@@ -1,12 +1,15 @@
 // Map of the program, one line a layer. Under core/ nothing includes Qt:
 //
 //   core/text/             Windows-1252 and its conversions
+//   core/trainer/random/   the random generator
+//   core/trainer/conjugation/  a verb's entry, task codes, stems, the endings,
+//                          the ending tables and the one mechanism that reads
+//                          them (regular and irregular verbs)
 //   core/trainer/verbs/    the verb list, its file, the store that locks it,
 //                          the one verb check
-//   core/trainer/conjugation/  task codes, stems, the ending tables and the one
-//                          mechanism that reads them (regular and irregular verbs)
-//   core/trainer/exercise/ task draws, questions, naming an answer, build-up, grade
-//   core/trainer/practice/ the practice choice and the learner's progress
+//   core/trainer/exercise/ questions, naming an answer, build-up, grade
+//   core/trainer/practice/ the practice choice, what to ask next, the
+//                          learner's progress and its schedule
 //   core/lexicon/          the built-in verb lexicon: data and lookup only
 //   core/trainer/Trainer   this class: the trainer's state and rules
 //   core/trainer/CMorvadoView  the form's adapter: reads the fields, calls
@@ -34,7 +37,7 @@
 // Texts are Windows-1252 bytes.
 #pragma once
 
-#include "core/trainer/CRandom.h"
+#include "core/trainer/random/CRandom.h"
 #include "core/trainer/conjugation/StemSet.h"
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/practice/PracticeChoice.h"

@@ -19,7 +19,7 @@
 #pragma once
 
 #include "core/trainer/exercise/FormTable.h"
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <QDialog>
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/trainer/conjugation/Grammar.h"
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <cstdint>
 #include <vector>

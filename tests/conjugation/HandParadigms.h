@@ -4,7 +4,7 @@
 // by form and never computed.
 #pragma once
 
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <array>
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include "tests/support/TrainerFixture.h"
 #include "core/trainer/Trainer.h"
 #include "core/trainer/conjugation/Conjugation.h"
-#include "core/trainer/exercise/TaskDraw.h"
+#include "core/trainer/practice/TaskDraw.h"
 #include "core/trainer/practice/Progress.h"
-#include "core/trainer/exercise/Draw.h"
+#include "core/trainer/practice/Draw.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // queue of mistakes, the choice by predicted recall, and its lines in the
 // progress file.
 #include "core/trainer/exercise/AnswerDescription.h"
-#include "core/trainer/exercise/TaskDraw.h"
+#include "core/trainer/practice/TaskDraw.h"
 #include "core/trainer/practice/PracticeChoice.h"
 #include "core/trainer/practice/Progress.h"
 #include "core/trainer/practice/Recall.h"

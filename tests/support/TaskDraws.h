@@ -3,7 +3,7 @@
 // 0..1), so that a test names the task instead of four magic numbers.
 #pragma once
 
-#include "core/trainer/CRandom.h"
+#include "core/trainer/random/CRandom.h"
 #include "core/trainer/conjugation/TaskCode.h"
 
 #include <cstdint>

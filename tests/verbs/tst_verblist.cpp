@@ -1,4 +1,4 @@
-#include "core/trainer/CRandom.h"
+#include "core/trainer/random/CRandom.h"
 #include "core/trainer/verbs/VerbList.h"
 
 #include <QTest>

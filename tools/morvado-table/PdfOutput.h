@@ -3,7 +3,7 @@
 // the core alone has a morvado-table without it.
 #pragma once
 
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <string>
 #include <vector>

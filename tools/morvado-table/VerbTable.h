@@ -9,7 +9,7 @@
 // Everything here is Windows-1252; the caller converts for the terminal.
 #pragma once
 
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include "core/trainer/conjugation/Quantities.h"
 

@@ -19,7 +19,7 @@
 #include "core/lexicon/Lexicon.h"
 #include "core/trainer/verbs/VerbCheck.h"
 #include "core/trainer/conjugation/Conjugation.h"
-#include "core/trainer/Endings.h"
+#include "core/trainer/conjugation/Endings.h"
 #include "core/text/InputFilter.h"
 #include "core/text/Windows1252.h"
 #include "core/trainer/verbs/VerbList.h"

@@ -1,6 +1,6 @@
 #include "core/trainer/conjugation/Conjugation.h"
 
-#include "core/trainer/Endings.h"
+#include "core/trainer/conjugation/Endings.h"
 #include "core/lexicon/Lexicon.h"
 #include "core/trainer/conjugation/Compounds.h"
 #include "core/trainer/conjugation/Deponency.h"

@@ -21,7 +21,7 @@
 #include "core/text/Windows1252.h"
 #include "core/trainer/conjugation/FormPieces.h"
 #include "core/trainer/conjugation/TaskCode.h"
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <optional>
 #include <string>

@@ -17,7 +17,7 @@
 #pragma once
 
 #include "core/trainer/conjugation/Stems.h"
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <cstdint>
 #include <optional>

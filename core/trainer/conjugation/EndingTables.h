@@ -8,7 +8,7 @@
 // the compounds as prefixes on their simple verb.
 #pragma once
 
-#include "core/trainer/Endings.h"
+#include "core/trainer/conjugation/Endings.h"
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/conjugation/VerbClass.h"
 

@@ -24,7 +24,7 @@
 
 #include "core/trainer/conjugation/FormPieces.h"
 #include "core/trainer/conjugation/TaskCode.h"
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "core/trainer/conjugation/Stems.h"
 
-#include "core/trainer/Endings.h"
+#include "core/trainer/conjugation/Endings.h"
 
 namespace {
 

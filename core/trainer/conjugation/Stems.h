@@ -9,7 +9,7 @@
 #pragma once
 
 #include "core/trainer/conjugation/StemSet.h"
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <cstdint>
 #include <optional>

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "core/trainer/conjugation/TaskCode.h"
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <string>
 #include <string_view>

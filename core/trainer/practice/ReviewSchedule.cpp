@@ -1,7 +1,7 @@
 #include "core/trainer/practice/ReviewSchedule.h"
 
 #include "core/files/FileParts.h"
-#include "core/trainer/exercise/Draw.h"
+#include "core/trainer/practice/Draw.h"
 #include "core/trainer/practice/Progress.h"
 
 #include <algorithm>

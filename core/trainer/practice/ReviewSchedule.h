@@ -41,7 +41,7 @@
 //                                             queue: codes, due at task, verb
 #pragma once
 
-#include "core/trainer/CRandom.h"
+#include "core/trainer/random/CRandom.h"
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/practice/Recall.h"

@@ -18,7 +18,7 @@
 #pragma once
 
 #include "core/trainer/verbs/VerbCheck.h"
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <string>
 

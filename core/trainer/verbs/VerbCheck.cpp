@@ -2,7 +2,7 @@
 
 #include "core/lexicon/Lexicon.h"
 #include "core/text/Windows1252.h"
-#include "core/trainer/Endings.h"
+#include "core/trainer/conjugation/Endings.h"
 #include "core/trainer/conjugation/Conjugation.h"
 #include "core/trainer/conjugation/Deponency.h"
 #include "core/trainer/verbs/VerbImport.h"

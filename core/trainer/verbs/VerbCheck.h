@@ -23,7 +23,7 @@
 // sentence about a verb refused anyway.
 #pragma once
 
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <cstdint>
 #include <optional>

@@ -26,7 +26,7 @@
 // walks in 1.7 and 2.2 ns a step and loads in about 8 times `wc -l`.
 #pragma once
 
-#include "core/trainer/verbs/VerbEntry.h"
+#include "core/trainer/conjugation/VerbEntry.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -20,7 +20,7 @@
 // weight (CellWeight).
 #pragma once
 
-#include "core/trainer/CRandom.h"
+#include "core/trainer/random/CRandom.h"
 #include "core/trainer/conjugation/TaskCode.h"
 #include "core/trainer/exercise/FormCells.h"
 

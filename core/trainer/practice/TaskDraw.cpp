@@ -1,7 +1,7 @@
-#include "core/trainer/exercise/TaskDraw.h"
+#include "core/trainer/practice/TaskDraw.h"
 
 #include "core/trainer/exercise/AnswerDescription.h"
-#include "core/trainer/exercise/Draw.h"
+#include "core/trainer/practice/Draw.h"
 #include "core/trainer/exercise/FormCells.h"
 #include "core/trainer/practice/PracticeChoice.h"
 #include "core/trainer/practice/Progress.h"

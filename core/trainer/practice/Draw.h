@@ -7,7 +7,7 @@
 // values; that is accepted (a verb list of that size is not a use case).
 #pragma once
 
-#include "core/trainer/CRandom.h"
+#include "core/trainer/random/CRandom.h"
 #include "core/trainer/conjugation/Grammar.h"
 
 #include <algorithm>
